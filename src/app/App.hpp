@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "app/CommandLine.hpp"
+#include "platform/core/World.hpp"
+
+namespace platform {
+class Window;
+}
+
+namespace app {
+
+// The composition root: opens the save store, the window and the services, registers the scenes
+// and runs the loop until the window closes, the game quits or the frame budget is spent.
+class App {
+ public:
+  explicit App(Options options);
+  ~App();
+
+  // Returns the process exit status.
+  int Run();
+  platform::World& world() { return *world_; }
+
+ private:
+  bool OpenWindow();
+  void LoadFirstScene();
+  float NextFrameSeconds();
+  void DumpSave() const;
+
+  Options options_;
+  std::unique_ptr<platform::World> world_;
+  std::unique_ptr<platform::Window> window_;
+  uint64_t lastTicks_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <functional>
+#include <sstream>
+
+namespace app {
+namespace {
+
+using Setter = std::function<bool(Options&, const std::string&)>;
+
+struct Flag {
+  const char* name;
+  const char* value;  // nullptr: the flag takes no value
+  const char* help;
+  Setter set;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool Positive(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
+
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> flags = {
+      {"--headless", nullptr, "run without a window and without audio",
+       [](Options& o, const std::string&) { return o.headless = true; }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v) { return Positive(v, o.frames); }},
+      {"--frame-ms", "MS", "length of every frame in milliseconds (headless runs default to 20)",
+       [](Options& o, const std::string& v) {
+         o.frameMsGiven = true;
+         return ParseNumber(v, o.frameMs) && o.frameMs > 0 && o.frameMs <= 1000;
+       }},
+      {"--seed", "N", "seed of the game's random generator",
+       [](Options& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+      {"--save", "PATH", "use this save file instead of the one in the data folder",
+       [](Options& o, const std::string& v) { return !(o.savePath = v).empty(); }},
+      {"--dump-save", nullptr, "print every saved key with its kind and value as JSON on exit",
+       [](Options& o, const std::string&) { return o.dumpSave = true; }},
+      {"--log", nullptr, "write the game's diagnostic log",
+       [](Options& o, const std::string&) { return o.log = true; }},
+      {"--scene", "NAME", "start in this scene (Title, Tutorial, Main, or a developer scene)",
+       [](Options& o, const std::string& v) { return !(o.scene = v).empty(); }},
+      {"--screenshot", "PATH", "save a PNG of one frame",
+       [](Options& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
+      {"--screenshot-at", "SECONDS|Nf", "when to take it: seconds of game time, or a frame number with f (120f)",
+       [](Options& o, const std::string& v) {
+         if (!v.empty() && v.back() == 'f') return Positive(v.substr(0, v.size() - 1), o.screenshotAtFrame);
+         return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0;
+       }},
+      {"--lang", "ja|en", "use this language as the system language",
+       [](Options& o, const std::string& v) { return (o.lang = v) == "ja" || v == "en"; }},
+      {"--offline", nullptr, "behave as if no network were reachable",
+       [](Options& o, const std::string&) { return o.offline = true; }},
+      {"--skip-tutorial", nullptr, "start the game in the hub, without the tutorial or the first-run grants",
+       [](Options& o, const std::string&) { return o.skipTutorial = true; }},
+      {"--script", "FILE", "replay the timed inputs of a script file",
+       [](Options& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
+  };
+  return flags;
+}
+
+const Flag* FindFlag(const std::string& name) {
+  for (const Flag& f : Flags())
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Usage() {
+  std::ostringstream out;
+  out << "usage: valdrune [options]\n\noptions:\n";
+  for (const Flag& f : Flags()) {
+    std::string left = std::string(f.name) + (f.value ? std::string(" ") + f.value : "");
+    out << "  " << left << std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') << f.help << "\n";
+  }
+  return out.str();
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const Flag* flag = FindFlag(name);
+    if (!flag) return {std::nullopt, "unknown option '" + args[i] + "'"};
+    if (flag->value && !inlineValue) {
+      if (i + 1 >= args.size()) return {std::nullopt, "option " + name + " needs a value (" + flag->value + ")"};
+      value = args[++i];
+    } else if (!flag->value && inlineValue) {
+      return {std::nullopt, "option " + name + " takes no value"};
+    }
+    if (!flag->set(options, value))
+      return {std::nullopt, "bad value '" + value + "' for " + name + " (expected " + flag->value + ")"};
+  }
+  return {options, ""};
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Scene;
+
+// Scene builders by name: what a scene editor's saved scenes are to the engine.
+class SceneRegistry {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  void Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+  const Builder* Find(std::string_view name) const;
+  bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+ private:
+  std::map<std::string, Builder, std::less<>> builders_;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/core/World.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+World::World(std::unique_ptr<SaveStore> store, uint64_t seed)
+    : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+
+World::World(const StoreOpener& openStore, uint64_t seed)
+    : store_(openStore(log_)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+
+World::~World() {
+  scene_.reset();
+  scheduler_.Clear();
+  while (!services_.empty()) services_.pop_back();
+}
+
+void World::LoadScene(std::string name) {
+  if (!scenes_.Contains(name)) {
+    log_.Error("scene \"" + name + "\" is not registered; staying in \"" + scene_->name() + "\"");
+    return;
+  }
+  pendingScene_ = std::move(name);
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+  if (!scenes_.Contains(name)) {
+    log_.Error("scene \"" + name + "\" is not registered");
+    return false;
+  }
+  SwitchScene(name);
+  return true;
+}
+
+void World::SwitchScene(const std::string& name) {
+  scene_->DestroyAll();
+  scene_.reset();
+  scheduler_.Clear();
+  scene_ = std::make_unique<Scene>(*this, name);
+  {
+    Scene::BuildScope scope(*scene_);
+    (*scenes_.Find(name))(*scene_);
+  }
+  clock_.ResetForScene();
+}
+
+void World::Frame(float realSeconds) {
+  RunPhase(Phase::kInput);
+  const int steps = clock_.BeginFrame(realSeconds);
+  for (int i = 0; i < steps; ++i) {
+    clock_.BeginFixedStep();
+    scene_->RunPendingStarts();
+    scene_->FixedUpdate();
+    RunPhase(Phase::kFixedStep);
+    clock_.EndFixedStep();
+  }
+  scene_->RunPendingStarts();
+  scene_->Update();
+  scheduler_.RunDue(clock_.Time());
+  RunPhase(Phase::kAfterUpdate);
+  scene_->LateUpdate();
+  RunPhase(Phase::kAfterLateUpdate);
+  RunPhase(Phase::kRender);
+  scene_->ProcessRemovals();
+  if (!pendingScene_.empty()) {
+    const std::string next = std::move(pendingScene_);
+    pendingScene_.clear();
+    SwitchScene(next);
+  }
+}
+
+int World::AddHook(Phase phase, PhaseHook hook) {
+  const int id = nextHookId_++;
+  hooks_[static_cast<int>(phase)].push_back(Hook{id, std::move(hook)});
+  return id;
+}
+
+void World::RemoveHook(int id) {
+  for (auto& list : hooks_) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::RunPhase(Phase phase) {
+  // Hooks may add hooks: index, and re-check the bound each time.
+  auto& list = hooks_[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) list[i].run();
+}
+
+}  // namespace platform
