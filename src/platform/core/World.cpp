@@ -70,9 +70,11 @@ void World::Frame(float realSeconds) {
   }
 }
 
-int World::AddHook(Phase phase, PhaseHook hook) {
+int World::AddHook(Phase phase, PhaseHook hook, int order) {
   const int id = nextHookId_++;
-  hooks_[static_cast<int>(phase)].push_back(Hook{id, std::move(hook)});
+  auto& list = hooks_[static_cast<int>(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+  list.insert(at, Hook{id, order, std::move(hook)});
   return id;
 }
 

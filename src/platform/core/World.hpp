@@ -62,8 +62,14 @@ class World {
   T* Service() const;
 
   using PhaseHook = std::function<void()>;
-  // Returns an id for RemoveHook.
-  int AddHook(Phase phase, PhaseHook hook);
+  // Hooks of one phase run by ascending order, then in the order they were added. Engine systems
+  // use the kOrder* constants. Returns an id for RemoveHook.
+  int AddHook(Phase phase, PhaseHook hook, int order = 0);
+  static constexpr int kOrderTweens = 0;
+  static constexpr int kOrderAnimation = 10;
+  static constexpr int kOrderRender3D = 0;
+  static constexpr int kOrderRenderUi = 10;
+  static constexpr int kOrderScreenshot = 20;
   void RemoveHook(int id);
 
   void Quit() { quitRequested_ = true; }
@@ -81,6 +87,7 @@ class World {
   };
   struct Hook {
     int id;
+    int order;
     PhaseHook run;
   };
   void RunPhase(Phase phase);
