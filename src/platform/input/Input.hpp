@@ -1,0 +1,116 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <bitset>
+#include <vector>
+
+#include "platform/core/Math.hpp"
+#include "platform/input/InputAction.hpp"
+#include "platform/input/PointerEvent.hpp"
+
+namespace platform {
+
+class World;
+
+// The input service. The app hands it every SDL event as it polls the window (HandleEvent); at
+// the start of each frame (Phase::kInput, order kOrderInput) it turns what arrived since the last
+// frame into that frame's state, which stays fixed for the whole frame:
+// - pointers: the mouse's left button is pointer 0, fingers are pointers 1 and up (the lowest free
+//   number, kept from touch-down to lift), in window pixels. PointerEvents() lists the frame's
+//   presses, drags and releases in arrival order; the UI's router reads it from a Phase::kInput
+//   hook with an order above kOrderInput.
+// - actions: held, pressed this frame and released this frame, from keys and pad buttons through
+//   InputMap. A press and release within one frame reads as pressed and released, not held.
+// - the virtual stick: keys, pad left stick (dead zone InputMap::kStickDeadZone) and injected
+//   values added together, within the unit circle; +y is up.
+// Scripts and tests inject input with the Inject* calls; injection before kOrderInput lands in
+// the same frame.
+class Input {
+ public:
+  static constexpr int kOrderInput = -100;
+  static constexpr int kOrderInjection = -200;
+  static constexpr int kMaxFingers = 10;
+
+  // Adds the service and its frame hook to the world, or returns the one already there.
+  static Input& Install(World& world);
+  // The installed service; asserts that Install was called.
+  static Input& Of(World& world);
+
+  explicit Input(World& world);
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  void HandleEvent(const SDL_Event& event);
+  // Window size in pixels, to place touches (SDL gives them as fractions of the window).
+  void SetWindowSize(Vec2 size) { windowSize_ = size; }
+  // Opens the pads already connected; later ones open as SDL reports them.
+  void OpenGamepads();
+
+  void InjectPointer(const PointerEvent& event);
+  void InjectAction(InputAction action, bool down);
+  void SetInjectedStick(Vec2 value) { injectedStick_ = value; }
+  // Lets go of everything held (focus lost): releases are reported next frame.
+  void ReleaseAll();
+
+  bool Held(InputAction action) const { return frame_.held[Index(action)]; }
+  bool Pressed(InputAction action) const { return frame_.pressed[Index(action)]; }
+  bool Released(InputAction action) const { return frame_.released[Index(action)]; }
+  Vec2 Stick() const { return frame_.stick; }
+  const std::vector<PointerEvent>& PointerEvents() const { return framePointers_; }
+  // Wheel steps this frame; +y scrolls away from the user.
+  Vec2 Wheel() const { return frame_.wheel; }
+  Vec2 MousePosition() const { return mousePosition_; }
+  bool IsPointerDown(int pointerId) const;
+
+  // Makes the events since the last frame into this frame's state. The frame hook calls this.
+  void BeginFrame();
+
+ private:
+  using ActionBits = std::bitset<kInputActionCount>;
+  struct FrameState {
+    ActionBits held;
+    ActionBits pressed;
+    ActionBits released;
+    Vec2 stick{0};
+    Vec2 wheel{0};
+  };
+  static size_t Index(InputAction action) { return static_cast<size_t>(action); }
+  void HandleMouseButton(const SDL_MouseButtonEvent& e, PointerEvent::Phase phase);
+  void HandleMouseMotion(const SDL_MouseMotionEvent& e);
+  void HandleFinger(const SDL_TouchFingerEvent& e);
+  void HandleKey(const SDL_KeyboardEvent& e);
+  void HandleButton(const SDL_ControllerButtonEvent& e);
+  void HandleAxis(const SDL_ControllerAxisEvent& e);
+  void HandleDevice(const SDL_ControllerDeviceEvent& e, bool added);
+  void HandleWindow(const SDL_WindowEvent& e);
+  // An action is held while any key, button or injection holding it is down.
+  void Hold(InputAction action, bool down);
+  int FingerSlot(SDL_FingerID finger) const;
+  Vec2 PadStick() const;
+  Vec2 DirectionStick() const;
+
+  World& world_;
+  int hookId_ = 0;
+  Vec2 windowSize_{1280, 720};
+  Vec2 mousePosition_{0};
+  bool mouseDown_ = false;
+  std::array<SDL_FingerID, kMaxFingers> fingers_{};
+  std::bitset<kMaxFingers> fingerDown_;
+  std::bitset<SDL_NUM_SCANCODES> keysDown_;
+  std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttonsDown_;
+  ActionBits injectedDown_;
+  std::array<int, kInputActionCount> holders_{};
+  ActionBits pendingPressed_;
+  ActionBits pendingReleased_;
+  Vec2 padAxes_{0};  // raw left stick, −1..1, +y down as SDL reports it
+  Vec2 injectedStick_{0};
+  Vec2 pendingWheel_{0};
+  std::vector<PointerEvent> pendingPointers_;
+  std::vector<PointerEvent> framePointers_;
+  std::vector<SDL_GameController*> pads_;
+  FrameState frame_;
+};
+
+}  // namespace platform
