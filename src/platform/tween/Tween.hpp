@@ -37,7 +37,8 @@ class Tween {
   friend class Tweens;
   Tween(Tweens* tweens, uint32_t slot, uint32_t generation)
       : tweens_(tweens), slot_(slot), generation_(generation) {}
-  TweenDesc* Desc() const;
+  // The record this handle names while it is live, or null; defined where the record is known.
+  auto Live() const;
 
   Tweens* tweens_ = nullptr;
   uint32_t slot_ = 0;

@@ -77,9 +77,9 @@ class Tweens {
     bool live = false;
     bool paused = false;
     bool started = false;  // the delay is over and the start value has been read
-    uint64_t bornPass = 0;
+    long bornFrame = 0;    // a tween advances from the first frame that begins after it was made
     TweenDesc desc;
-    float elapsed = 0;  // seconds since the record was made, delay included
+    double elapsed = 0;  // seconds since the record was made, delay included
     Ref<const Component> owner;
     std::weak_ptr<const void> subject;
     std::unique_ptr<TweenTarget> target;
@@ -89,18 +89,16 @@ class Tweens {
   Tween Start(const Component& owner, const Tracked& subject, std::unique_ptr<TweenTarget> target,
               float duration);
   Record* Find(uint32_t slot, uint32_t generation);
+  static bool IsAlive(const Record& record);
   void Advance(uint32_t slot, float seconds);
-  // Applies the value at the record's elapsed time; returns true once its last play is done.
-  bool Sample(Record& record);
+  void Kill(uint32_t slot, bool complete);
   void Finish(uint32_t slot, bool runCallback);
-  void Free(Record& record, uint32_t slot);
 
   World& world_;
   int hookId_ = 0;
   std::vector<Record> records_;
   std::vector<uint32_t> free_;
   int active_ = 0;
-  uint64_t pass_ = 0;
 };
 
 template <TweenValue T>
