@@ -1,0 +1,33 @@
+#include "platform/services/MainLoopQueue.hpp"
+
+#include "platform/core/World.hpp"
+
+namespace platform {
+
+MainLoopQueue& MainLoopQueue::Of(World& world) {
+  if (auto* queue = world.Service<MainLoopQueue>()) return *queue;
+  MainLoopQueue& queue = world.AddService<MainLoopQueue>();
+  world.AddHook(Phase::kInput, [&queue] { queue.RunPending(); });
+  return queue;
+}
+
+void MainLoopQueue::Post(std::function<void()> call) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(call));
+}
+
+void MainLoopQueue::RunPending() {
+  {
+    std::lock_guard lock(mutex_);
+    running_.swap(pending_);
+  }
+  for (auto& call : running_) call();
+  running_.clear();
+}
+
+bool MainLoopQueue::Empty() const {
+  std::lock_guard lock(mutex_);
+  return pending_.empty();
+}
+
+}  // namespace platform

@@ -1,0 +1,112 @@
+#include "platform/services/SystemDevice.hpp"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/core/World.hpp"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+constexpr int kMinFrameRate = 1;
+constexpr int kMaxFrameRate = 240;
+constexpr float kMinRenderScale = 0.1f;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+SystemDevice::SystemDevice(World& world, Desc desc) : world_(&world), desc_(std::move(desc)) {}
+
+std::string SystemDevice::LanguageOfLocale(std::string_view locale) {
+  const size_t end = locale.find_first_of("_.@");
+  const std::string_view head = locale.substr(0, end);
+  if (head.empty() || head == "C" || head == "POSIX") return "";
+  std::string code(head);
+  std::transform(code.begin(), code.end(), code.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return code;
+}
+
+std::string SystemDevice::MessageLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (std::string value = Env(name); !value.empty()) return value;
+  return "";
+}
+
+std::string SystemDevice::SystemLanguage() const {
+  if (!desc_.languageOverride.empty()) return desc_.languageOverride;
+  return LanguageOfLocale(MessageLocale());
+}
+
+bool SystemDevice::AnyInterfaceUp() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (const ifaddrs* a = list; a && !up; a = a->ifa_next)
+    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && !(a->ifa_flags & IFF_LOOPBACK) &&
+         (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6);
+  freeifaddrs(list);
+  return up;
+}
+
+bool SystemDevice::HasNetwork() const {
+  return !desc_.forceOffline && AnyInterfaceUp();
+}
+
+void SystemDevice::OpenURI(std::string_view uri) {
+  // A URI starting with '-' would be read as an option of the handler.
+  if (uri.empty() || uri.front() == '-') {
+    world_->log().Error("not opening \"" + std::string(uri) + "\": not a URI");
+    return;
+  }
+  std::string tool = "xdg-open";
+  std::string arg(uri);
+  char* argv[] = {tool.data(), arg.data(), nullptr};
+  pid_t pid = 0;
+  if (const int err = posix_spawnp(&pid, tool.c_str(), nullptr, nullptr, argv, environ); err != 0) {
+    world_->log().Error("cannot start xdg-open to open \"" + arg + "\" (error " + std::to_string(err) + ")");
+    return;
+  }
+  // Reaps the handler when it exits, so no zombie stays behind; nothing waits for it.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+}
+
+void SystemDevice::SetTargetFrameRate(int framesPerSecond) {
+  frameRate_ = std::clamp(framesPerSecond, kMinFrameRate, kMaxFrameRate);
+  if (desc_.applyFrameRate) desc_.applyFrameRate(frameRate_);
+}
+
+void SystemDevice::SetRenderScale(float factor) {
+  renderScale_ = std::clamp(factor, kMinRenderScale, 1.0f);
+  if (desc_.applyRenderScale) desc_.applyRenderScale(renderScale_);
+}
+
+bool SystemDevice::BackKeyDown() const {
+  return desc_.backKeyDown && desc_.backKeyDown();
+}
+
+void SystemDevice::Quit() {
+  world_->Quit();
+}
+
+void SystemDevice::SetLogOutput(bool on) {
+  world_->log().SetEnabled(on);
+}
+
+}  // namespace platform

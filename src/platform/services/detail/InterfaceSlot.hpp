@@ -1,0 +1,27 @@
+#pragma once
+#include <cassert>
+#include <memory>
+#include <utility>
+
+#include "platform/core/World.hpp"
+
+namespace platform::detail {
+
+// World services are keyed by their exact type; an interface is installed through this holder so
+// every user looks it up by the interface, whatever implementation the composition root chose.
+template <class Interface>
+struct InterfaceSlot {
+  std::unique_ptr<Interface> impl;
+
+  static Interface& Install(World& world, std::unique_ptr<Interface> impl) {
+    assert(impl && "install a real implementation or a test double, not null");
+    assert(!world.Service<InterfaceSlot>() && "this service is already installed in the world");
+    return *world.AddService<InterfaceSlot>(std::move(impl)).impl;
+  }
+  static Interface* Find(const World& world) {
+    auto* slot = world.Service<InterfaceSlot>();
+    return slot ? slot->impl.get() : nullptr;
+  }
+};
+
+}  // namespace platform::detail
