@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+#include "platform/ui/FloatingTextStyle.hpp"
+
+namespace platform {
+
+class Text;
+class RectTransform;
+
+// Texts at world positions that rise and fade: damage numbers, healing, gold. Lives on an object
+// under a canvas; labels are pooled children, so dozens at once cost nothing new per frame.
+// Kinds: 0 hit, 1 critical or axe hit, 2 unused (ordinary), 3 HP restored, 4 MP or EXP,
+// 5 level up, 6 damage taken by the hero, 7 gold.
+class FloatingTextDisplay : public Component {
+ public:
+  static constexpr int kKinds = 8;
+  // World position to window pixels (origin top left); nothing when behind the camera.
+  std::function<std::optional<Vec2>(Vec3)> worldToScreen;
+  std::array<FloatingTextStyle, kKinds> styles = DefaultStyles();
+
+  void Awake() override;
+  void Update() override;
+  void Show(Vec3 worldPosition, std::string_view text, int kind);
+  int activeCount() const;
+
+  static std::array<FloatingTextStyle, kKinds> DefaultStyles();
+
+ private:
+  struct Label {
+    Text* text;
+    RectTransform* rect;
+    Vec3 world{0};
+    float age = 0;
+    int kind = 0;
+    bool live = false;
+  };
+  Label& FreeLabel();
+  void Place(Label& label) const;
+
+  std::vector<Label> labels_;
+  RectTransform* rect_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/GlyphAtlas.hpp"
+#include "platform/ui/TextLayout.hpp"
+
+namespace platform {
+
+// The UI's typeface (a regular and a bold face) rasterised by FreeType into a glyph atlas.
+// A code the face lacks is drawn as a hollow box.
+class Font : public GlyphSource {
+ public:
+  // Null, with a message, when a file cannot be opened.
+  static std::unique_ptr<Font> Open(const std::string& regularPath, const std::string& boldPath,
+                                    GlyphAtlas& atlas, std::string& error);
+  ~Font() override;
+
+  const GlyphInfo& Glyph(char32_t code, int pixelSize, bool bold) override;
+  float LineHeight(int pixelSize) const override;
+  float Ascender(int pixelSize) const override;
+  bool HasGlyph(char32_t code) const;
+
+ private:
+  struct Library;
+  Font(std::unique_ptr<Library> library, GlyphAtlas& atlas);
+  GlyphInfo Rasterise(char32_t code, int pixelSize, bool bold);
+  GlyphInfo Placeholder(int pixelSize);
+
+  std::unique_ptr<Library> lib_;
+  GlyphAtlas& atlas_;
+  std::unordered_map<uint64_t, GlyphInfo> cache_;
+};
+
+}  // namespace platform

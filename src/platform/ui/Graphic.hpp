@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace platform {
+
+class UiMesh;
+class UiSystem;
+
+using Color = Vec4;
+
+// What a graphic needs to draw itself: where (window pixels, origin bottom left), how opaque its
+// canvas groups make it, and where the quads go.
+struct UiDrawContext {
+  UiMesh& mesh;
+  UiSystem& ui;
+  UiRect pixelRect;  // the element's rectangle in window pixels
+  float pixelsPerUnit = 1;
+  float alpha = 1;
+};
+
+// Base of everything drawn on a canvas. The drawn colour is color × tint × the canvas groups'
+// alpha; tint belongs to the button driving this graphic, so game code may set color freely.
+class Graphic : public Component {
+ public:
+  Color color{1};
+  bool raycastTarget = true;
+
+  void Awake() override;
+  RectTransform& rectTransform() const { return *rect_; }
+  Color tint() const { return tint_; }
+  void SetTint(Color tint) { tint_ = tint; }
+  void SetAlpha(float a) { color.a = a; }
+  Color DrawColor(float groupAlpha) const { return color * tint_ * Color(1, 1, 1, groupAlpha); }
+
+  virtual void Draw(const UiDrawContext& context) = 0;
+
+ private:
+  RectTransform* rect_ = nullptr;
+  Color tint_{1};
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/UiMesh.hpp"
+
+namespace platform {
+
+class UiSystem;
+class World;
+
+// Draws the UI with OpenGL over the 3D frame at full window resolution: one draw call per batch
+// (sprite page, glyph page, clip), atlas pages uploaded when they change.
+class UiRenderer {
+ public:
+  explicit UiRenderer(UiSystem& ui);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Adds the renderer as a world service with its frame hook; `drawable` gives the window's pixels.
+  static UiRenderer& Install(World& world, std::function<glm::ivec2()> drawable);
+  void Render(glm::ivec2 drawableSize);
+  int lastDrawCalls() const { return drawCalls_; }
+
+ private:
+  void UploadPages();
+  void EnsureCapacity(size_t quads);
+
+  UiSystem& ui_;
+  UiMesh mesh_;
+  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+  int screenLoc_ = -1;
+  size_t quadCapacity_ = 0;
+  std::vector<uint32_t> spriteTextures_, glyphTextures_;
+  std::vector<int> spriteRevisions_, glyphRevisions_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace platform
