@@ -23,7 +23,9 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool Positive(const std::string& text, long& out) { return ParseNumber(text, out) && out >= 0; }
+bool Positive(const std::string& text, long& out) {
+  return ParseNumber(text, out) && out >= 0;
+}
 
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
@@ -48,7 +50,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--screenshot", "PATH", "save a PNG of one frame",
        [](Options& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
-      {"--screenshot-at", "SECONDS|Nf", "when to take it: seconds of game time, or a frame number with f (120f)",
+      {"--screenshot-at", "SECONDS|Nf",
+       "when to take it: seconds of game time, or a frame number with f (120f)",
        [](Options& o, const std::string& v) {
          if (!v.empty() && v.back() == 'f') return Positive(v.substr(0, v.size() - 1), o.screenshotAtFrame);
          return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0;
@@ -98,7 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const Flag* flag = FindFlag(name);
     if (!flag) return {std::nullopt, "unknown option '" + args[i] + "'"};
     if (flag->value && !inlineValue) {
-      if (i + 1 >= args.size()) return {std::nullopt, "option " + name + " needs a value (" + flag->value + ")"};
+      if (i + 1 >= args.size())
+        return {std::nullopt, "option " + name + " needs a value (" + flag->value + ")"};
       value = args[++i];
     } else if (!flag->value && inlineValue) {
       return {std::nullopt, "option " + name + " takes no value"};

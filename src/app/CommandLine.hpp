@@ -8,19 +8,19 @@ namespace app {
 
 // Everything the command line can ask for. Defaults are the game's normal start.
 struct Options {
-  bool headless = false;       // no window, no audio
-  long frames = -1;            // stop after this many frames; -1 runs until closed
-  float frameMs = 20.0f;       // frame length of headless runs, milliseconds of real time
-  bool frameMsGiven = false;   // a window uses real time unless --frame-ms fixes it
+  bool headless = false;      // no window, no audio
+  long frames = -1;           // stop after this many frames; -1 runs until closed
+  float frameMs = 20.0f;      // frame length of headless runs, milliseconds of real time
+  bool frameMsGiven = false;  // a window uses real time unless --frame-ms fixes it
   uint64_t seed = 1;
-  std::string savePath;        // empty: the platform's data folder
+  std::string savePath;  // empty: the platform's data folder
   bool dumpSave = false;
   bool log = false;
-  std::string scene;           // empty: the title
+  std::string scene;  // empty: the title
   std::string screenshotPath;
   float screenshotAtSeconds = -1;
   long screenshotAtFrame = -1;
-  std::string lang;            // "ja" or "en"; empty: the system's language
+  std::string lang;  // "ja" or "en"; empty: the system's language
   bool offline = false;
   bool skipTutorial = false;
   std::string scriptPath;

@@ -26,7 +26,9 @@ void Clock::BeginFixedStep() {
   inFixedStep_ = true;
 }
 
-void Clock::EndFixedStep() { inFixedStep_ = false; }
+void Clock::EndFixedStep() {
+  inFixedStep_ = false;
+}
 
 void Clock::ResetForScene() {
   accumulator_ = 0;

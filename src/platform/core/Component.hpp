@@ -86,7 +86,9 @@ void Component::CancelInvoke(void (T::*method)()) {
   Cancel(&key);
 }
 
-inline void Component::CancelInvoke() { Cancel(nullptr); }
+inline void Component::CancelInvoke() {
+  Cancel(nullptr);
+}
 
 template <class T>
 bool Component::IsInvoking(void (T::*method)()) const {

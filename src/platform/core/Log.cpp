@@ -18,7 +18,9 @@ void Log::Info(std::string_view line) {
   if (enabled_) Write(Level::kInfo, line);
 }
 
-void Log::Error(std::string_view line) { Write(Level::kError, line); }
+void Log::Error(std::string_view line) {
+  Write(Level::kError, line);
+}
 
 void Log::SetSink(Sink sink) {
   std::lock_guard lock(mutex_);

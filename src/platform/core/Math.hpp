@@ -22,10 +22,14 @@ inline Quat EulerDegrees(float x, float y, float z) {
   return glm::angleAxis(y * kDeg2Rad, Vec3(0, 1, 0)) * glm::angleAxis(x * kDeg2Rad, Vec3(1, 0, 0)) *
          glm::angleAxis(z * kDeg2Rad, Vec3(0, 0, 1));
 }
-inline Quat EulerDegrees(Vec3 e) { return EulerDegrees(e.x, e.y, e.z); }
+inline Quat EulerDegrees(Vec3 e) {
+  return EulerDegrees(e.x, e.y, e.z);
+}
 
 // Yaw in degrees of a direction on the ground plane; 0 faces +Z, 90 faces +X.
-inline float YawDegrees(Vec3 dir) { return std::atan2(dir.x, dir.z) * kRad2Deg; }
+inline float YawDegrees(Vec3 dir) {
+  return std::atan2(dir.x, dir.z) * kRad2Deg;
+}
 
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;

@@ -25,20 +25,26 @@ int SaveStore::GetInt(std::string_view key, int defaultValue) const {
   return v ? *v : defaultValue;
 }
 
-void SaveStore::SetInt(std::string_view key, int value) { Put(key, int32_t{value}); }
+void SaveStore::SetInt(std::string_view key, int value) {
+  Put(key, int32_t{value});
+}
 
 float SaveStore::GetFloat(std::string_view key, float defaultValue) const {
   const float* v = Find<float>(key);
   return v ? *v : defaultValue;
 }
 
-void SaveStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void SaveStore::SetFloat(std::string_view key, float value) {
+  Put(key, value);
+}
 
 std::string SaveStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const std::string* v = Find<std::string>(key);
   return v ? *v : std::string(defaultValue);
 }
 
-void SaveStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void SaveStore::SetString(std::string_view key, std::string_view value) {
+  Put(key, std::string(value));
+}
 
 }  // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 
 Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -43,8 +45,8 @@ void Scene::Destroy(GameObject& object, float seconds) {
     return;
   }
   Ref<GameObject> target(&object);
-  world_->scheduler().Schedule(world_->clock().Time() + seconds, Scheduler::Owner{object.LifeToken(), &object},
-                               InvokeKey{}, [this, target] {
+  world_->scheduler().Schedule(world_->clock().Time() + seconds,
+                               Scheduler::Owner{object.LifeToken(), &object}, InvokeKey{}, [this, target] {
                                  if (GameObject* o = target.Get()) MarkDestroyed(*o);
                                });
 }
@@ -72,7 +74,9 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
     if (o->tag_ == tag && o->activeInHierarchy_ && !o->beingDestroyed_) out.push_back(o.get());
 }
 
-Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) {
+  ++scene_.buildDepth_;
+}
 
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ == 0) scene_.EndBuild();

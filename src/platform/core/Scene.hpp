@@ -95,7 +95,8 @@ class Scene {
 template <class T>
 T* Scene::FindComponent(bool includeInactive) const {
   for (Component* c : components_)
-    if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || t->gameObject().activeInHierarchy())) return t;
+    if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || t->gameObject().activeInHierarchy()))
+      return t;
   return nullptr;
 }
 

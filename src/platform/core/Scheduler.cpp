@@ -23,9 +23,8 @@ void Scheduler::Cancel(const void* ownerId, const InvokeKey* key) {
 }
 
 bool Scheduler::IsScheduled(const void* ownerId, const InvokeKey* key) const {
-  return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) {
-    return Matches(e, ownerId, key) && !e.owner.life.expired();
-  });
+  return std::any_of(heap_.begin(), heap_.end(),
+                     [&](const Entry& e) { return Matches(e, ownerId, key) && !e.owner.life.expired(); });
 }
 
 void Scheduler::RunDue(double now) {

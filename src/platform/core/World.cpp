@@ -57,7 +57,9 @@ void World::Frame(float realSeconds) {
   }
   scene_->RunPendingStarts();
   scene_->Update();
-  scheduler_.RunDue(clock_.Time());
+  // Delays are floats and frame lengths add up in floats: a microsecond of slack keeps a call due
+  // "after 0.2 s" from slipping a frame because 10 × 0.02f falls a hair short of 0.2f.
+  scheduler_.RunDue(clock_.Time() + 1e-6);
   RunPhase(Phase::kAfterUpdate);
   scene_->LateUpdate();
   RunPhase(Phase::kAfterLateUpdate);
@@ -73,7 +75,8 @@ void World::Frame(float realSeconds) {
 int World::AddHook(Phase phase, PhaseHook hook, int order) {
   const int id = nextHookId_++;
   auto& list = hooks_[static_cast<int>(phase)];
-  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+  auto at =
+      std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
   list.insert(at, Hook{id, order, std::move(hook)});
   return id;
 }

@@ -18,11 +18,11 @@ namespace platform {
 
 // Where engine systems hook into the frame, in the order they run.
 enum class Phase {
-  kInput,          // before the fixed steps
-  kFixedStep,      // after each step's FixedUpdate: physics and contacts
-  kAfterUpdate,    // after Update and the delayed calls: tweens, then animation
+  kInput,            // before the fixed steps
+  kFixedStep,        // after each step's FixedUpdate: physics and contacts
+  kAfterUpdate,      // after Update and the delayed calls: tweens, then animation
   kAfterLateUpdate,  // after LateUpdate: cameras
-  kRender,         // drawing; not registered in headless runs
+  kRender,           // drawing; not registered in headless runs
   kCount
 };
 

@@ -83,12 +83,16 @@ std::unique_ptr<SqliteBackend> SqliteBackend::Open(const std::filesystem::path& 
   // WAL with synchronous=NORMAL: a commit is in the log before the call returns, so it survives
   // a crash of the game; the log is synced to disk at each checkpoint and on close.
   sqlite3_stmt* upsert = nullptr;
-  const bool ok = Exec(db, "PRAGMA journal_mode=WAL;", error) && Exec(db, "PRAGMA synchronous=NORMAL;", error) &&
-                  QuickCheck(db, error) && Exec(db, kSchema, error) && ReadAll(db, values, error) &&
-                  sqlite3_prepare_v3(db,
-                                     "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
-                                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK;
+  // One game owns its save: exclusive locking keeps the WAL index in process memory and skips the
+  // file locks every commit would otherwise take.
+  const bool ok =
+      Exec(db, "PRAGMA locking_mode=EXCLUSIVE;", error) && Exec(db, "PRAGMA journal_mode=WAL;", error) &&
+      Exec(db, "PRAGMA synchronous=NORMAL;", error) && QuickCheck(db, error) && Exec(db, kSchema, error) &&
+      ReadAll(db, values, error) &&
+      sqlite3_prepare_v3(db,
+                         "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
+                         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                         -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK;
   if (!ok) {
     if (error.empty()) error = sqlite3_errmsg(db);
     sqlite3_finalize(upsert);

@@ -39,14 +39,15 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() +
-            "). The game needs OpenGL 3.3; Mesa's llvmpipe (package libgl1-mesa-dri) provides it in software.";
+    error =
+        std::string("no OpenGL 3.3 core context (") + SDL_GetError() +
+        "). The game needs OpenGL 3.3; Mesa's llvmpipe (package libgl1-mesa-dri) provides it in software.";
     SDL_DestroyWindow(window);
     return nullptr;
   }
   if (epoxy_gl_version() < 33) {
-    error = "OpenGL 3.3 is needed, but the driver offers " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER) +
-            ". Mesa's llvmpipe (package libgl1-mesa-dri) provides 3.3 in software.";
+    error = "OpenGL 3.3 is needed, but the driver offers " + GlString(GL_VERSION) + " on " +
+            GlString(GL_RENDERER) + ". Mesa's llvmpipe (package libgl1-mesa-dri) provides 3.3 in software.";
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     return nullptr;
@@ -71,7 +72,9 @@ bool Window::PollEvents(const std::function<void(const SDL_Event&)>& handle) {
   return open;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 glm::ivec2 Window::DrawableSize() const {
   glm::ivec2 size;
@@ -87,8 +90,8 @@ glm::ivec2 Window::WindowSize() const {
 
 std::string Window::Describe() const {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return std::string("video driver ") + (driver ? driver : "?") + ", OpenGL " + GlString(GL_VERSION) + " on " +
-         GlString(GL_RENDERER);
+  return std::string("video driver ") + (driver ? driver : "?") + ", OpenGL " + GlString(GL_VERSION) +
+         " on " + GlString(GL_RENDERER);
 }
 
 }  // namespace platform

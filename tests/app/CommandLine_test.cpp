@@ -1,0 +1,87 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
+  const auto r = app::ParseCommandLine({"--headless",
+                                        "--frames",
+                                        "100",
+                                        "--frame-ms=16.5",
+                                        "--seed",
+                                        "7",
+                                        "--save",
+                                        "/tmp/s.sqlite",
+                                        "--dump-save",
+                                        "--log",
+                                        "--scene",
+                                        "Main",
+                                        "--screenshot",
+                                        "/tmp/a.png",
+                                        "--screenshot-at",
+                                        "120f",
+                                        "--lang",
+                                        "ja",
+                                        "--offline",
+                                        "--skip-tutorial",
+                                        "--script",
+                                        "run.txt"});
+  ASSERT_TRUE(r.options) << r.error;
+  const app::Options& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 100);
+  EXPECT_FLOAT_EQ(o.frameMs, 16.5f);
+  EXPECT_TRUE(o.frameMsGiven);
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_EQ(o.savePath, "/tmp/s.sqlite");
+  EXPECT_TRUE(o.dumpSave && o.log && o.offline && o.skipTutorial);
+  EXPECT_EQ(o.scene, "Main");
+  EXPECT_EQ(o.screenshotPath, "/tmp/a.png");
+  EXPECT_EQ(o.screenshotAtFrame, 120);
+  EXPECT_EQ(o.lang, "ja");
+  EXPECT_EQ(o.scriptPath, "run.txt");
+}
+
+TEST(CommandLine, ScreenshotTimeInSeconds) {
+  const auto r = app::ParseCommandLine({"--screenshot", "a.png", "--screenshot-at", "2.5"});
+  ASSERT_TRUE(r.options);
+  EXPECT_FLOAT_EQ(r.options->screenshotAtSeconds, 2.5f);
+  EXPECT_EQ(r.options->screenshotAtFrame, -1);
+}
+
+TEST(CommandLine, RejectsMalformedInputWithAMessageNamingIt) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* messagePart;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "abc"}, "bad value 'abc' for --frames"},
+      {{"--frames", "-3"}, "bad value '-3'"},
+      {{"--frames", "12x"}, "bad value '12x'"},
+      {{"--frame-ms", "0"}, "bad value '0'"},
+      {{"--seed", "x"}, "bad value 'x' for --seed"},
+      {{"--lang", "fr"}, "bad value 'fr' for --lang"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--screenshot-at", "soon"}, "bad value 'soon'"},
+      {{"--scene", ""}, "bad value ''"},
+      {{"headless"}, "unknown option 'headless'"},
+  };
+  for (const Case& c : cases) {
+    const auto r = app::ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.messagePart;
+    EXPECT_NE(r.error.find(c.messagePart), std::string::npos) << r.error;
+  }
+}
+
+TEST(CommandLine, UsageListsEveryFlag) {
+  const std::string usage = app::Usage();
+  for (const char* flag :
+       {"--headless", "--frames", "--frame-ms", "--seed", "--save", "--dump-save", "--log", "--scene",
+        "--screenshot", "--lang", "--offline", "--skip-tutorial", "--script", "--help"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
