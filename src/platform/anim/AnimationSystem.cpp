@@ -1,0 +1,44 @@
+#include "platform/anim/AnimationSystem.hpp"
+
+#include <algorithm>
+
+#include "platform/anim/Animator.hpp"
+#include "platform/core/World.hpp"
+
+namespace platform {
+
+AnimationSystem& AnimationSystem::Of(World& world) {
+  if (AnimationSystem* system = world.Service<AnimationSystem>()) return *system;
+  AnimationSystem& system = world.AddService<AnimationSystem>();
+  world.AddHook(
+      Phase::kAfterUpdate, [&system, &world] { system.Advance(world.clock().DeltaTime()); },
+      World::kOrderAnimation);
+  return system;
+}
+
+void AnimationSystem::Add(Animator& animator) {
+  animators_.push_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+  const auto it = std::find(animators_.begin(), animators_.end(), &animator);
+  if (it == animators_.end()) return;
+  if (advancing_) {
+    *it = nullptr;
+    removedWhileAdvancing_ = true;
+  } else {
+    animators_.erase(it);
+  }
+}
+
+void AnimationSystem::Advance(float seconds) {
+  advancing_ = true;
+  // Indexed: an event may enable another animator, which appends.
+  for (size_t i = 0; i < animators_.size(); ++i)
+    if (Animator* animator = animators_[i]) animator->Advance(seconds);
+  advancing_ = false;
+  if (removedWhileAdvancing_) std::erase(animators_, nullptr);
+  removedWhileAdvancing_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+class Animator;
+class World;
+
+// The world's service that advances every live Animator once per frame, after the updates and
+// the tweens (Phase::kAfterUpdate, World::kOrderAnimation), by the frame's game time.
+class AnimationSystem {
+ public:
+  // The world's system, installed with its frame hook on first use.
+  static AnimationSystem& Of(World& world);
+
+  void Add(Animator& animator);
+  // Safe while the system advances (an event may disable an animator).
+  void Remove(Animator& animator);
+  void Advance(float seconds);
+  size_t size() const { return animators_.size(); }
+
+ private:
+  std::vector<Animator*> animators_;
+  bool advancing_ = false;
+  bool removedWhileAdvancing_ = false;
+};
+
+}  // namespace platform
