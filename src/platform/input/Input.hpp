@@ -62,7 +62,6 @@ class Input {
   // Wheel steps this frame; +y scrolls away from the user.
   Vec2 Wheel() const { return frame_.wheel; }
   Vec2 MousePosition() const { return mousePosition_; }
-  bool IsPointerDown(int pointerId) const;
 
   // Makes the events since the last frame into this frame's state. The frame hook calls this.
   void BeginFrame();
@@ -87,7 +86,10 @@ class Input {
   void HandleWindow(const SDL_WindowEvent& e);
   // An action is held while any key, button or injection holding it is down.
   void Hold(InputAction action, bool down);
+  void Emit(int pointerId, PointerEvent::Phase phase, Vec2 position);
+  void ReleasePointers();
   int FingerSlot(SDL_FingerID finger) const;
+  int FreeFingerSlot() const;
   Vec2 PadStick() const;
   Vec2 DirectionStick() const;
 
@@ -98,6 +100,7 @@ class Input {
   bool mouseDown_ = false;
   std::array<SDL_FingerID, kMaxFingers> fingers_{};
   std::bitset<kMaxFingers> fingerDown_;
+  std::array<Vec2, kMaxFingers> fingerPositions_{};
   std::bitset<SDL_NUM_SCANCODES> keysDown_;
   std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttonsDown_;
   ActionBits injectedDown_;
