@@ -1,5 +1,6 @@
 #include "platform/tween/Tweens.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -8,6 +9,10 @@
 namespace platform {
 
 namespace {
+
+// Frame lengths are floats (0.02f is a little under 0.02 s): a time this close to the end of a
+// delay or a play counts as reached, so a whole number of frames lands exactly on it.
+constexpr double kTimeTolerance = 1e-5;
 
 // Where the last play of a finished tween leaves it: a yoyo with an even number of plays ends
 // back at the start.
@@ -26,7 +31,8 @@ struct Sample {
 Sample SampleAt(const TweenDesc& desc, double playing) {
   assert((desc.duration > 0 || desc.loops != TweenDesc::kEndless) && "an endless tween needs a duration");
   if (desc.duration <= 0) return {EndProgress(desc), true};
-  const double plays = playing / desc.duration;
+  double plays = playing / desc.duration;
+  if (std::abs(plays - std::round(plays)) * desc.duration < kTimeTolerance) plays = std::round(plays);
   const double play = std::floor(plays);
   if (desc.loops != TweenDesc::kEndless && play >= desc.loops) return {EndProgress(desc), true};
   const auto within = static_cast<float>(plays - play);
@@ -184,13 +190,13 @@ Tweens::Record* Tweens::Find(uint32_t slot, uint32_t generation) {
 // Getters and setters are the caller's code: records_ is indexed again after each of them.
 void Tweens::Advance(uint32_t slot, float seconds) {
   records_[slot].elapsed += seconds;
-  if (records_[slot].elapsed < records_[slot].desc.delay) return;
+  if (records_[slot].elapsed + kTimeTolerance < records_[slot].desc.delay) return;
   if (!records_[slot].started) {
     records_[slot].started = true;
     records_[slot].target->CaptureStart();
   }
   const Record& r = records_[slot];
-  const Sample sample = SampleAt(r.desc, r.elapsed - r.desc.delay);
+  const Sample sample = SampleAt(r.desc, std::max(0.0, r.elapsed - r.desc.delay));
   r.target->Apply(sample.progress);
   if (sample.done) Finish(slot, true);
 }
