@@ -1,0 +1,222 @@
+#include "boot/TitleManager.hpp"
+
+#include <cassert>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/World.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/services/SecureRandom.hpp"
+#include "platform/services/UriEscape.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/WindowToggle.hpp"
+
+namespace boot {
+namespace {
+
+// A back-end callback that reaches the title only while it still exists (a scene change may
+// come first).
+template <class... Args>
+auto Bound(TitleManager* self, void (TitleManager::*method)(Args...)) {
+  return [target = platform::Ref<TitleManager>(self), method](Args... args) {
+    if (TitleManager* t = target.Get()) (t->*method)(args...);
+  };
+}
+
+// A decimal integer and nothing else: no sign other than '-', no spaces, no fraction.
+bool ParseDecimal(std::string_view text, int64_t& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+void TitleManager::Awake() {
+  assert(m_LoadTra && m_LoadingPanel && m_LoadingText && m_AlertPanel && m_AlertTitleText && m_AlertMesText &&
+         "the Title scene builder must set every reference of TitleManager");
+  platform::Device& device = platform::Device::Of(world());
+  m_backend = &platform::BackendClient::Of(world());
+  device.SetLogOutput(m_LogDispOn);
+  SpawnAtAnchor(m_FadeOutImg);
+  if (store().GetInt(keys::LANG, defaults::LANG_UNSET) == defaults::LANG_UNSET)
+    store().SetInt(keys::LANG, device.SystemLanguage() == "ja" ? JP : EN);
+  PUB_TextLocalize();
+  if (device.HasNetwork())
+    Login();
+  else
+    ShowOfflinePanel();
+}
+
+void TitleManager::PUB_TextLocalize() {
+  m_lang = store().GetInt(keys::LANG);
+  const std::pair<platform::Text*, const TextPair*> labels[] = {{m_GameTitleText, &m_GameMainTitle},
+                                                                {m_GameSubTitleText, &m_GameSubTitle},
+                                                                {m_GameStartText, &m_GameStart},
+                                                                {m_ConfTitleText, &m_Conf},
+                                                                {m_InfoText, &m_Info},
+                                                                {m_MailText, &m_Mail},
+                                                                {m_HosyouText, &m_Hosyou}};
+  for (const auto& [text, pair] : labels)
+    if (text) text->SetText(std::string(Say(*pair)));
+}
+
+void TitleManager::BTN_LanguageChange() {
+  m_lang = m_lang + 1 > EN ? JP : m_lang + 1;
+  store().SetInt(keys::LANG, m_lang);
+  PUB_TextLocalize();
+}
+
+void TitleManager::PUB_GameStart() {
+  // A second tap while the closing fade runs would load the next scene twice.
+  if (m_starting) return;
+  m_starting = true;
+  SpawnAtAnchor(m_FadeInImg);
+  Invoke(&TitleManager::LateLoadScene, mc_LoadDelay);
+}
+
+void TitleManager::LateLoadScene() {
+  if (store().GetInt(keys::Tutorial) != 0 || m_SkipTutorial) {
+    world().LoadScene("Main");
+    return;
+  }
+  store().SetInt(keys::GOLD, mc_FirstGold);
+  store().SetInt(keys::SwordSkin(0, 0), 1);
+  store().SetInt(keys::ShiledSkin(0, 0), 1);
+  store().SetInt(keys::SPSkin(1, 0), 1);
+  store().SetInt(keys::SPSkin(3, 0), 1);
+  world().LoadScene("Tutorial");
+}
+
+platform::GameObject& TitleManager::SpawnAtAnchor(const platform::Template& tmpl) {
+  return scene().Instantiate(tmpl, m_LoadTra, m_LoadTra->transform().position(), platform::Quat(1, 0, 0, 0));
+}
+
+void TitleManager::ShowOfflinePanel() {
+  platform::GameObject& panel = SpawnAtAnchor(m_OfflinePanel);
+  auto* label = panel.childCount() > 0 ? panel.child(0).GetComponent<platform::Text>() : nullptr;
+  assert(label && "the offline panel template needs a text on its first child");
+  label->SetText(std::string(Say(m_offline_mes)));
+}
+
+void TitleManager::Login() {
+  m_LoadingText->SetText(std::string(Say(m_login_mes)));
+  m_LoadingPanel->Show();
+  customID = LoadCustomID();
+  ++m_createAttempts;
+  m_backend->LoginWithCustomID(customID, shouldCreateAccount, Bound(this, &TitleManager::OnLoginSuccess),
+                               Bound(this, &TitleManager::OnLoginFailure));
+}
+
+std::string TitleManager::LoadCustomID() {
+  const std::string stored = store().GetString(CUSTOM_ID_SAVE_KEY);
+  shouldCreateAccount = stored.empty();
+  return shouldCreateAccount ? GenerateCustomID() : stored;
+}
+
+std::string TitleManager::GenerateCustomID() {
+  // The id is the account's only credential: it comes from the system's secure source.
+  std::string id(mc_CustomIDLength, ID_CHARACTERS.front());
+  for (char& c : id)
+    c = ID_CHARACTERS[platform::SecureRandom::Below(static_cast<uint32_t>(ID_CHARACTERS.size()))];
+  return id;
+}
+
+void TitleManager::SaveCustomID() {
+  store().SetString(CUSTOM_ID_SAVE_KEY, customID);
+}
+
+void TitleManager::OnLoginSuccess(const platform::BackendClient::LoginResult& result) {
+  if (shouldCreateAccount && !result.newlyCreated) {
+    if (m_createAttempts < mc_MaxCreateAttempts) {
+      Login();
+      return;
+    }
+    log().Error("the back-end called " + std::to_string(m_createAttempts) +
+                " fresh account ids taken; playing offline");
+    OnLoginFailure({});
+    return;
+  }
+  if (result.newlyCreated) SaveCustomID();
+  store().SetString(keys::PLAYER_ID, result.playerId);
+  m_LoadingPanel->Hide();
+}
+
+void TitleManager::OnLoginFailure(const platform::BackendClient::Error&) {
+  m_LoadingPanel->Hide();
+  ShowOfflinePanel();
+}
+
+void TitleManager::BTN_Hosyou() {
+  m_LoadingText->SetText(std::string(Say(m_confirm_mes)));
+  m_LoadingPanel->Show();
+  m_backend->GetUserData(Bound(this, &TitleManager::OnPlayerData),
+                         [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
+                           if (self) self->FaleHoten();
+                         });
+}
+
+void TitleManager::OnPlayerData(const platform::BackendClient::PlayerData& data) {
+  const auto found = data.find(mc_HotenKey);
+  if (found == data.end()) {
+    FaleHoten();
+    return;
+  }
+  int64_t amount = 0;
+  const bool parsed = ParseDecimal(found->second, amount);
+  if (parsed && amount == 0) {
+    FaleHoten();
+    return;
+  }
+  const int64_t total = store().GetInt(keys::GOLD) + amount;
+  if (!parsed || amount < 0 || total > std::numeric_limits<int32_t>::max()) {
+    // Left on the server for the operators to correct.
+    log().Error("compensation \"Hoten\" = \"" + found->second +
+                "\" is not a positive amount that fits the gold");
+    ShowMessage(m_error_title, std::string(Say(m_error_mes)));
+    return;
+  }
+  m_compensation = {static_cast<int>(total), static_cast<int>(amount)};
+  m_backend->RemoveUserDataKeys(
+      {std::string(mc_HotenKey)}, Bound(this, &TitleManager::OnHotenRemoved),
+      [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
+        if (self) self->FailHotenRemoval();
+      });
+}
+
+void TitleManager::OnHotenRemoved() {
+  store().SetInt(keys::GOLD, m_compensation.gold);
+  ShowMessage(m_receipt_title, std::string(Say(m_receipt_head)) + std::to_string(m_compensation.hoten_num) +
+                                   std::string(Say(m_receipt_tail)));
+}
+
+void TitleManager::FailHotenRemoval() {
+  ShowMessage(m_error_title, std::string(Say(m_error_mes)));
+}
+
+void TitleManager::FaleHoten() {
+  ShowMessage(m_nothing_title, std::string(Say(m_nothing_mes)));
+}
+
+void TitleManager::ShowMessage(const TextPair& title, const std::string& text) {
+  m_AlertTitleText->SetText(std::string(Say(title)));
+  m_AlertMesText->SetText(text);
+  m_AlertPanel->Show();
+  m_LoadingPanel->Hide();
+}
+
+void TitleManager::BTN_sendMail() {
+  platform::Device& device = platform::Device::Of(world());
+  // The public player id, never the custom id: that one is the account's credential.
+  const std::string body =
+      "Ver:" + device.ApplicationVersion() + "\nID:" + store().GetString(keys::PLAYER_ID);
+  device.OpenURI(std::string("mailto:") + VALDRUNE_SUPPORT_MAIL + "?subject=" +
+                 platform::EscapeDataString(mc_MailSubject) + "&body=" + platform::EscapeDataString(body));
+}
+
+void TitleManager::BTN_ATTDialog() {
+  if (m_ATTPanel) m_ATTPanel->Hide();
+}
+
+}  // namespace boot
