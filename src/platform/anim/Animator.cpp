@@ -160,7 +160,8 @@ void Animator::AdvanceFade(float seconds) {
   const AnimatorController::State& state = StateOf(previous_);
   previous_.phase += seconds * state.speed / StateLength(state);
   fadeElapsed_ += seconds;
-  if (fadeElapsed_ >= fadeDuration_) fadeDuration_ = 0;
+  // Tolerates the rounding of summed frame times, so a fade of n frames ends on the n-th.
+  if (fadeElapsed_ >= fadeDuration_ - 1e-5f) fadeDuration_ = 0;
 }
 
 void Animator::ComputeWeights(const AnimatorController::State& state) {

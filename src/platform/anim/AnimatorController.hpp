@@ -44,7 +44,7 @@ struct TransitionDesc {
   static constexpr int kAnyState = -1;
   int from = kAnyState;
   int to = -1;
-  std::vector<Condition> conditions;
+  std::vector<Condition> conditions{};
   bool hasExitTime = false;
   float exitTime = 1;
   // Seconds of cross-fade from the old pose to the new state; 0.1 by default.

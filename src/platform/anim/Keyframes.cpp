@@ -43,10 +43,15 @@ class KeyRing {
   float length_;
 };
 
-Vec3 Tangent(const Keyframe& before, const Keyframe& after, float segment) {
+// Catmull-Rom tangent at `key` for a segment of `segment` seconds, flattened where the curve turns
+// or rests, so that held poses hold and extremes do not overshoot.
+Vec3 Tangent(const Keyframe& before, const Keyframe& key, const Keyframe& after, float segment) {
   const float span = after.time - before.time;
   if (span <= kTimeEpsilon) return Vec3(0);
-  return (after.value - before.value) * (segment / span);
+  Vec3 tangent = (after.value - before.value) * (segment / span);
+  for (int c = 0; c < 3; ++c)
+    if ((key.value[c] - before.value[c]) * (after.value[c] - key.value[c]) <= 0) tangent[c] = 0;
+  return tangent;
 }
 
 Vec3 Hermite(Vec3 p1, Vec3 m1, Vec3 p2, Vec3 m2, float s) {
@@ -68,7 +73,7 @@ Vec3 SampleKeys(std::span<const Keyframe> keys, float time, bool loop, float len
   const float segment = k2.time - k1.time;
   if (segment <= kTimeEpsilon) return k2.value;
   const float s = (time - k1.time) / segment;
-  return Hermite(k1.value, Tangent(k0, k2, segment), k2.value, Tangent(k1, k3, segment), s);
+  return Hermite(k1.value, Tangent(k0, k1, k2, segment), k2.value, Tangent(k1, k2, k3, segment), s);
 }
 
 void Blend1DWeights(std::span<const float> thresholds, float value, std::span<float> weights) {

@@ -11,9 +11,10 @@ struct Keyframe {
   Vec3 value{0};
 };
 
-// Smooth (Catmull-Rom) interpolation through the keys, which are sorted by time. Before the first
-// and after the last key the curve holds; a looping curve of `length` seconds wraps around, so its
-// last key runs smoothly into its first.
+// Smooth interpolation through the keys, which are sorted by time: Catmull-Rom, flattened at keys
+// where a value turns or rests, so it never overshoots a key and equal keys hold. Before the first
+// and after the last key the curve holds, easing in and out; a looping curve of `length` seconds
+// wraps around, so its last key runs smoothly into its first.
 Vec3 SampleKeys(std::span<const Keyframe> keys, float time, bool loop, float length);
 
 // Weights of a 1-D blend: thresholds ascend; at most two neighbours get weight, linearly by where
