@@ -1,0 +1,43 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A sound: interleaved stereo floats at kSampleRate. A clip made from a renderer knows its length
+// at once and gets its samples later, on the audio worker (never on the main loop); once ready it
+// never changes. The Audio service owns every clip, so a clip outlives every voice playing it.
+class AudioClip {
+ public:
+  static constexpr int kSampleRate = 48000;
+  static constexpr int kChannels = 2;
+  using Renderer = std::function<std::vector<float>()>;
+
+  AudioClip(int id, std::string name, std::vector<float> samples);
+  // `frames` is the length the renderer will produce; a renderer's result is cut or padded to it.
+  AudioClip(int id, std::string name, int frames, Renderer renderer);
+
+  int id() const { return id_; }
+  const std::string& name() const { return name_; }
+  int frames() const { return frames_; }
+  float seconds() const { return static_cast<float>(frames_) / kSampleRate; }
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
+  // Empty until ready.
+  std::span<const float> samples() const;
+
+  // Runs the renderer once, on one thread (the audio worker, or a test); later calls do nothing.
+  void Render();
+
+ private:
+  int id_;
+  std::string name_;
+  int frames_;
+  Renderer renderer_;
+  std::vector<float> samples_;
+  std::atomic<bool> ready_{false};
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/audio/SoundPlayer.hpp"
+
+#include "platform/core/World.hpp"
+
+namespace platform {
+
+void SoundPlayer::Awake() {
+  audio_ = &Audio::Of(world());
+  appliedVolume_ = volume;
+}
+
+void SoundPlayer::OnEnable() {
+  if (playOnAwake && clip) Play();
+}
+
+void SoundPlayer::OnDisable() {
+  Stop();
+}
+
+void SoundPlayer::Play() {
+  if (!clip) {
+    log().Error("SoundPlayer on \"" + gameObject().name() + "\": Play without a clip");
+    return;
+  }
+  audio_->Stop(own_);
+  own_ = audio_->Play(*clip, Audio::PlayDesc{volume, loop, 0});
+  appliedVolume_ = volume;
+}
+
+void SoundPlayer::Stop() {
+  audio_->Stop(own_);
+  for (Shot& shot : shots_) audio_->Stop(shot.voice);
+}
+
+void SoundPlayer::PlayOneShot(const AudioClip& shot, float volumeScale) {
+  shots_[nextShot_] = Shot{audio_->Play(shot, Audio::PlayDesc{volume * volumeScale, false, 0}), volumeScale};
+  nextShot_ = (nextShot_ + 1) % kTrackedShots;
+}
+
+bool SoundPlayer::IsPlaying() const {
+  return audio_ && audio_->IsPlaying(own_);
+}
+
+void SoundPlayer::LateUpdate() {
+  if (volume == appliedVolume_) return;
+  appliedVolume_ = volume;
+  audio_->SetVolume(own_, volume);
+  for (const Shot& shot : shots_) audio_->SetVolume(shot.voice, volume * shot.scale);
+}
+
+}  // namespace platform
