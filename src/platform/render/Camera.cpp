@@ -1,0 +1,37 @@
+#include "platform/render/Camera.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/RenderRegistry.hpp"
+
+namespace platform {
+
+Mat4 Camera::ViewMatrix() const {
+  const Mat4 pose = glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+  return glm::inverse(pose);
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+  if (orthographic) {
+    const float h = orthographicSize;
+    return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(fieldOfView * kDeg2Rad, aspect, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world, float aspect) const {
+  const Vec4 view = ViewMatrix() * Vec4(world, 1);
+  const Vec4 clip = ProjectionMatrix(aspect) * view;
+  const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+  return Vec3(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z);
+}
+
+void Camera::OnEnable() {
+  RenderRegistry::Of(world()).cameras.Add(this);
+}
+
+void Camera::OnDisable() {
+  RenderRegistry::Of(world()).cameras.Remove(this);
+}
+
+}  // namespace platform

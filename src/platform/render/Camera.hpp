@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Component.hpp"
+
+namespace platform {
+
+// A view of the world from its object, looking along the object's +Z with +Y up. The renderer
+// draws every live camera, lowest depth first, into its viewport rectangle.
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;      // vertical, degrees
+  float nearClipPlane = 0.3f;  // metres
+  float farClipPlane = 1000;   // metres
+  bool orthographic = false;   // top-down maps
+  float orthographicSize = 5;  // half the view height in metres, when orthographic
+  Vec4 viewport{0, 0, 1, 1};   // x, y, width, height as fractions of the render target
+  int depth = 0;               // draw order; the lowest draws the sky, the others only clear depth
+
+  Mat4 ViewMatrix() const;
+  Mat4 ProjectionMatrix(float aspect) const;
+  Mat4 ViewProjection(float aspect) const { return ProjectionMatrix(aspect) * ViewMatrix(); }
+  // x, y in 0..1 of the viewport (0, 0 bottom left), z the distance in front of the camera
+  // (negative: behind it). For floating texts and markers.
+  Vec3 WorldToViewportPoint(Vec3 world, float aspect) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int registrySlot = -1;  // owned by the registry
+};
+
+}  // namespace platform

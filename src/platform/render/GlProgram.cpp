@@ -1,0 +1,59 @@
+#include "platform/render/GlProgram.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const char* what, const std::string& log) {
+  std::fprintf(stderr, "valdrune: a built-in shader failed to %s: %s\n", what, log.c_str());
+  std::abort();
+}
+
+std::string InfoLog(GLuint object, bool program) {
+  GLint length = 0;
+  program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+          : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+  program ? glGetProgramInfoLog(object, length, nullptr, text.data())
+          : glGetShaderInfoLog(object, length, nullptr, text.data());
+  return text.data();
+}
+
+GLuint Compile(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) Fail("compile", InfoLog(shader, false));
+  return shader;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+  id_ = glCreateProgram();
+  glAttachShader(id_, vertex);
+  glAttachShader(id_, fragment);
+  glLinkProgram(id_);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  if (!ok) Fail("link", InfoLog(id_, true));
+}
+
+GlProgram::~GlProgram() {
+  glDeleteProgram(id_);
+}
+
+GLint GlProgram::Uniform(const char* name) const {
+  return glGetUniformLocation(id_, name);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <string>
+
+namespace platform {
+
+// A linked GLSL program. Shader text that fails to compile is a programming error: the message
+// carries the driver's log.
+class GlProgram {
+ public:
+  GlProgram(const char* vertexSource, const char* fragmentSource);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  GLuint id() const { return id_; }
+  // Looked up once when a pass is set up, never per frame.
+  GLint Uniform(const char* name) const;
+
+ private:
+  GLuint id_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/render/Shaders.hpp"
+
+namespace platform::shaders {
+
+// Per-instance placement and look, shared by the lit and the shadow programs.
+#define VALDRUNE_INSTANCE_INPUTS              \
+  "layout(location = 0) in vec3 aPosition;\n" \
+  "layout(location = 1) in vec3 aNormal;\n"   \
+  "layout(location = 2) in vec4 aColor;\n"    \
+  "layout(location = 3) in vec4 iModel0;\n"   \
+  "layout(location = 4) in vec4 iModel1;\n"   \
+  "layout(location = 5) in vec4 iModel2;\n"   \
+  "layout(location = 6) in vec4 iModel3;\n"   \
+  "layout(location = 7) in vec4 iColor;\n"    \
+  "layout(location = 8) in vec4 iEmissive;\n" \
+  "layout(location = 9) in vec4 iFlags;\n"
+
+const char* const kMeshVertex = "#version 330 core\n" VALDRUNE_INSTANCE_INPUTS R"(
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmissive;
+out vec2 vFlags;
+out vec4 vLightPos;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  mat3 m = mat3(model);
+  // The cofactor matrix keeps normals right under non-uniform scale without an inverse.
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  float handedness = sign(dot(m[0], cross(m[1], m[2])));
+  vec3 n = normalize(cofactor * aNormal) * handedness;
+  vWorld = world.xyz;
+  vNormal = n;
+  vColor = aColor * iColor;
+  vEmissive = iEmissive.rgb;
+  vFlags = iFlags.xy;
+  vLightPos = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPos;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+uniform int uShadowsOn;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmissive;
+in vec2 vFlags;
+in vec4 vLightPos;
+out vec4 outColor;
+
+float Lit() {
+  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+  if (uShadowsOn == 0 || vFlags.y < 0.5 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) ||
+      any(greaterThan(p.xy, vec2(1.0))))
+    return 1.0;
+  float sum = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.25, p.z));
+  return sum / 9.0;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 color = vColor.rgb;
+  if (vFlags.x < 0.5) {
+    float facing = max(dot(n, uToSun), 0.0);
+    float light = facing > 0.0 ? mix(1.0, Lit(), uShadowStrength) : 0.0;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    color = color * (ambient + uSunColor * facing * light);
+  }
+  color += vEmissive;
+  float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  color = mix(color, uFogColor, fog);
+  outColor = vec4(color * vColor.a, vColor.a);
+}
+)";
+
+const char* const kShadowVertex = "#version 330 core\n" VALDRUNE_INSTANCE_INPUTS R"(
+uniform mat4 uLightViewProj;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  gl_Position = uLightViewProj * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+in vec2 vNdc;
+out vec4 outColor;
+void main() {
+  vec4 nearPoint = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = dir.y;
+  vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uBottom, min(-up * 4.0, 1.0));
+  float sun = max(dot(dir, uToSun), 0.0);
+  color += uSunColor * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.18);
+  outColor = vec4(color, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec4 iVelocityStretch;
+uniform mat4 uView;
+uniform mat4 uProj;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+void main() {
+  vec4 view = uView * vec4(iPositionSize.xyz, 1.0);
+  float radius = iPositionSize.w * 0.5;
+  vec2 offset = aCorner * radius;
+  vec2 motion = (mat3(uView) * iVelocityStretch.xyz).xy * iVelocityStretch.w;
+  float length2 = dot(motion, motion);
+  if (length2 > 1e-8) {
+    // Stretched along the motion on screen: sparks and trails.
+    float len = sqrt(length2);
+    vec2 along = motion / len;
+    vec2 across = vec2(-along.y, along.x);
+    offset = along * aCorner.x * (radius + len * 0.5) + across * aCorner.y * radius;
+  }
+  view.xy += offset;
+  vUv = aCorner;
+  vColor = iColor;
+  vDistance = length(view.xyz);
+  gl_Position = uProj * view;
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform int uAdditive;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+out vec4 outColor;
+void main() {
+  float d = clamp(1.0 - length(vUv), 0.0, 1.0);
+  float a = vColor.a * d * d * (3.0 - 2.0 * d);
+  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  if (uAdditive == 1) {
+    outColor = vec4(vColor.rgb * a * (1.0 - fog), 0.0);
+  } else {
+    outColor = vec4(mix(vColor.rgb, uFogColor, fog) * a, a);
+  }
+}
+)";
+
+#undef VALDRUNE_INSTANCE_INPUTS
+
+}  // namespace platform::shaders

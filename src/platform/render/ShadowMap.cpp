@@ -1,0 +1,56 @@
+#include "platform/render/ShadowMap.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace platform {
+namespace {
+
+constexpr float kCasterReach = 60;  // metres behind the focus (towards the sun) that still cast
+
+}  // namespace
+
+ShadowMap::ShadowMap() {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+ShadowMap::~ShadowMap() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
+}
+
+Mat4 ShadowMap::LightViewProjection(Vec3 toSun, Vec3 focus, float radius) {
+  const Vec3 up = std::abs(toSun.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 view = glm::lookAtLH(Vec3(0), -toSun, up);
+  // Snap the focus to the texel grid in light space.
+  const float texel = 2 * radius / static_cast<float>(kSize);
+  Vec3 center = Vec3(view * Vec4(focus, 1));
+  center.x = std::floor(center.x / texel) * texel;
+  center.y = std::floor(center.y / texel) * texel;
+  const Mat4 projection =
+      glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
+                      center.z - radius - kCasterReach, center.z + radius);
+  return projection * view;
+}
+
+void ShadowMap::BeginCasting() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kSize, kSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace platform
