@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/SceneCatalog.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/store/SaveFile.hpp"
 #include "platform/window/Window.hpp"
 
@@ -55,6 +56,7 @@ float App::NextFrameSeconds() {
 
 int App::Run() {
   if (!options_.headless && !OpenWindow()) return 1;
+  platform::Audio::Install(*world_, !options_.headless);
   LoadFirstScene();
   for (long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
     if (window_ && !window_->PollEvents(nullptr)) break;
