@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/core/Component.hpp"
+
+namespace platform {
+class Text;
+}
+
+namespace hub {
+
+// The hub menu: its entries open the medal window, the status window and the battle log.
+class MainMenuWindow : public platform::Component {
+ public:
+  using TextPair = std::array<std::string_view, 2>;
+  static constexpr TextPair m_title{"メニュー", "Menu"};
+  static constexpr TextPair m_medal{"魔物メダル", "Monster Medal"};
+  static constexpr TextPair m_status{"ステータス", "Status"};
+  static constexpr TextPair m_log{"戦歴ログ", "Battle Log"};
+
+  // Set in the scene.
+  platform::Text* m_TitleText = nullptr;
+  platform::Text* m_MedalText = nullptr;
+  platform::Text* m_StatusText = nullptr;
+  platform::Text* m_LogText = nullptr;
+
+  void PUB_Open();
+};
+
+}  // namespace hub

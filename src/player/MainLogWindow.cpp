@@ -1,0 +1,39 @@
+#include "player/MainLogWindow.hpp"
+
+#include <string>
+#include <utility>
+
+#include "boot/SaveKeys.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/ui/Text.hpp"
+#include "player/MainPlayerController.hpp"
+
+namespace player {
+namespace keys = boot::keys;
+
+void MainLogWindow::Awake() {
+  if (platform::GameObject* hero = scene().FindWithTag("Player"))
+    m_PlyContr = hero->GetComponent<MainPlayerController>();
+}
+
+void MainLogWindow::PUB_Open() {
+  const platform::SaveStore& st = store();
+  m_lang = st.GetInt(keys::LANG, 0) == 1 ? 1 : 0;
+  const auto lang = static_cast<size_t>(m_lang);
+  const std::pair<platform::Text*, const TextPair*> captions[] = {{m_TitleText, &m_Title},
+                                                                  {m_NextEXPTitleText, &m_NextEXP},
+                                                                  {m_TotalEXPTitleText, &m_TotalEXP},
+                                                                  {m_DieNumTitleText, &m_DieNum},
+                                                                  {m_KillMonsterTitleText, &m_KillMonster},
+                                                                  {m_MaxDamegeTitleText, &m_MaxDamege}};
+  for (const auto& [text, pair] : captions) text->SetText(std::string((*pair)[lang]));
+
+  m_NextEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetNextEXP() : 0));
+  m_TotalEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetTotalEXP() : 0));
+  m_DieNumText->SetText(std::to_string(st.GetInt(keys::Die, 0)));
+  m_KillMonsterText->SetText(std::to_string(st.GetInt(keys::Kill, 0)));
+  m_MaxDamegeText->SetText(std::to_string(st.GetInt(keys::MaxDamege, 0)));
+}
+
+}  // namespace player

@@ -1,0 +1,192 @@
+#include "player/MainPlayerController.hpp"
+
+#include <cassert>
+
+#include "boot/SaveKeys.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/ui/Slider.hpp"
+#include "player/FixedFloatingJoystick.hpp"
+#include "player/MainStatusWindow.hpp"
+
+namespace player {
+namespace keys = boot::keys;
+using platform::GameObject;
+
+namespace {
+
+// HP, ATK, VIT, MP and the EXP to the next level, by level; no formula behind them.
+constexpr std::array<std::array<int, MainPlayerController::NUM>, MainPlayerController::MAX_LV> kLevelRows{{
+    {60, 8, 0, 10, 16},          // 1
+    {68, 10, 0, 15, 28},         // 2
+    {75, 12, 0, 20, 49},         // 3
+    {84, 13, 0, 23, 87},         // 4
+    {91, 15, 0, 25, 130},        // 5
+    {98, 16, 1, 27, 195},        // 6
+    {108, 18, 1, 30, 292},       // 7
+    {114, 19, 1, 33, 438},       // 8
+    {120, 21, 1, 36, 751},       // 9
+    {125, 23, 1, 39, 809},       // 10
+    {130, 24, 3, 41, 1241},      // 11
+    {138, 26, 3, 43, 1706},      // 12
+    {145, 27, 3, 46, 2345},      // 13
+    {157, 28, 4, 48, 3224},      // 14
+    {164, 30, 4, 50, 3546},      // 15
+    {170, 32, 4, 52, 3901},      // 16
+    {176, 34, 4, 55, 4291},      // 17
+    {183, 35, 5, 57, 4720},      // 18
+    {188, 38, 4, 60, 5192},      // 19
+    {194, 40, 4, 61, 5711},      // 20
+    {200, 42, 5, 63, 6282},      // 21
+    {206, 43, 5, 65, 6990},      // 22
+    {212, 45, 5, 67, 7602},      // 23
+    {220, 48, 5, 68, 8362},      // 24
+    {228, 50, 5, 70, 9198},      // 25
+    {238, 51, 6, 72, 10118},     // 26
+    {245, 52, 6, 74, 11130},     // 27
+    {252, 54, 6, 76, 12243},     // 28
+    {259, 57, 7, 79, 13467},     // 29
+    {266, 60, 7, 81, 14814},     // 30
+    {271, 61, 8, 82, 16295},     // 31
+    {278, 63, 8, 84, 17925},     // 32
+    {285, 65, 8, 86, 19717},     // 33
+    {291, 67, 9, 89, 21689},     // 34
+    {297, 69, 9, 91, 23858},     // 35
+    {302, 70, 9, 92, 26244},     // 36
+    {310, 72, 10, 94, 28868},    // 37
+    {318, 74, 10, 96, 31755},    // 38
+    {326, 77, 11, 98, 34931},    // 39
+    {337, 80, 11, 100, 38424},   // 40
+    {343, 82, 11, 101, 42266},   // 41
+    {351, 85, 11, 102, 46493},   // 42
+    {360, 87, 12, 104, 51142},   // 43
+    {369, 90, 12, 105, 56256},   // 44
+    {381, 92, 12, 106, 59069},   // 45
+    {390, 95, 15, 108, 62023},   // 46
+    {402, 97, 15, 110, 65124},   // 47
+    {412, 100, 15, 111, 68380},  // 48
+    {420, 103, 15, 113, 71799},  // 49
+    {428, 106, 15, 114, -1},     // 50
+}};
+
+constexpr std::array<ST_MEDAL_POWER, MainPlayerController::kMedalCount> kMedalRows{{
+    {10, 0, 0, 0, 0.0f, 0, 0, false},   // MN01_GREEN_SLIME
+    {5, 0, 0, 1, 0.0f, 0, 0, false},    // MN02_GRIMM_RATZ
+    {0, 0, 0, 2, 0.0f, 0, 0, false},    // MN03_GRIMM_EYE
+    {0, 0, 2, 0, 0.0f, 0, 0, false},    // MN04_CRIMSON_EYE
+    {5, 0, 1, 0, 0.0f, 0, 0, false},    // MN05_ASSASSIN_RATZ
+    {15, 0, 0, 0, 0.0f, 0, 0, false},   // MN06_PLANTZ_IN_FOOD
+    {10, 0, 0, 2, 0.0f, 0, 0, false},   // MN07_OAK_HEAD
+    {16, 0, 0, 0, 0.0f, 0, 0, false},   // MN08_WERE_WOLF
+    {0, 0, 0, 0, 1.0f, 0, 0, false},    // MN09_PIT_WOLF
+    {0, 0, 3, 0, 0.0f, 0, 0, false},    // MN10_RED_SLIME
+    {0, 0, 0, 2, 0.0f, 0, 0, false},    // MN11_ARMERS
+    {0, 0, 1, 1, 0.0f, 0, 0, false},    // MN12_SKULL_NIGHT
+    {0, 0, 0, 2, 0.0f, 0, 0, false},    // MN13_DOMES
+    {20, 0, 0, 0, 0.0f, 0, 0, false},   // MN14_BALL_DRAGO
+    {20, 0, 2, 0, 0.0f, 0, 0, false},   // MN15_GRIMM_LIZARD
+    {20, 0, 0, 2, 0.0f, 0, 0, false},   // MN16_LIZARD_MAN
+    {25, 0, 0, 0, 0.0f, 0, 0, false},   // MN17_FULL_DRAGO
+    {0, 0, 2, 2, 0.0f, 0, 0, false},    // MN18_HELL_NIGHT
+    {0, 0, 0, 0, 0.0f, 0, 1, false},    // MN19_MACINE_GOLEM
+    {30, 0, 0, 0, 0.0f, 0, 0, false},   // MN20_MAD_SPIDER
+    {0, 10, 0, 0, 0.0f, 0, 0, false},   // MN21_EVIL_MAGE
+    {0, 0, 4, 0, 0.0f, 0, 0, false},    // MN22_KILLER_BOX
+    {30, 10, 0, 0, 0.0f, 0, 0, false},  // MN23_CLEY_GARDIAN
+    {0, 10, 0, 2, 0.0f, 0, 0, false},   // MN24_VENOM
+    {0, 10, 3, 0, 0.0f, 0, 0, false},   // MN25_GOAST_SWORD
+    {0, 20, 0, 0, 0.0f, 0, 0, false},   // MN26_BOOST_MAGE
+    {30, 15, 0, 0, 0.0f, 0, 0, false},  // MN27_SEA_GARDIAN
+    {30, 0, 4, 0, 0.0f, 0, 0, false},   // MN28_ANGRY
+    {10, 0, 0, 3, 0.0f, 0, 0, false},   // MN29_PYTHON_SWORD
+    {0, 0, 0, 0, 0.0f, 4, 0, false},    // MN30_WIZARD
+    {0, 0, 0, 0, 0.0f, 0, 0, true},     // MN31_NIGHT_KING
+}};
+
+template <class T>
+T* FindComponentOn(const platform::Scene& scene, std::string_view name) {
+  GameObject* object = scene.Find(name);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+MainPlayerController::MainPlayerController() : m_MedalPowr(kMedalRows) {}
+
+void MainPlayerController::SetLevelParameterTable() {
+  mc_LevelParamTable = kLevelRows;
+}
+
+int MainPlayerController::TotalEXPBelow(int level) {
+  int sum = 0;
+  for (int lv = 1; lv < level; ++lv) sum += kLevelRows[static_cast<size_t>(lv - 1)][EXP];
+  return sum;
+}
+
+void MainPlayerController::Awake() {
+  assert(m_HPGage && m_MPGage && m_EXPGage && "the scene must set the hero's gauges");
+  platform::Scene& s = scene();
+  m_Joystick = FindComponentOn<FixedFloatingJoystick>(s, "FixedFloatingJoystick");
+  m_CharCon = GetComponent<platform::CharacterController>();
+  m_Animator = GetComponent<platform::Animator>();
+  if (GameObject* body = gameObject().FindChild("PlayerBody")) m_plBodyTra = &body->transform();
+  m_StatusWindow = FindComponentOn<MainStatusWindow>(s, "StatusWindow");
+  ResolveAnimator();
+
+  SetLevelParameterTable();
+
+  const platform::SaveStore& st = store();
+  m_LV = st.GetInt(keys::LV, boot::defaults::LV);
+  m_EXP = st.GetInt(keys::EXP, boot::defaults::EXP);
+  m_HP = st.GetInt(keys::HP, mc_BaseHP);
+  m_MP = st.GetInt(keys::MP, mc_BaseMP);
+  m_GOLD = st.GetInt(keys::GOLD, 0);
+  m_ATK = Row()[ATK];
+  m_VIT = Row()[VIT];
+  m_Movespeed = m_Runspeed;
+
+  ShowLevel();
+  m_HPGage->minValue = 0;
+  m_HPGage->maxValue = static_cast<float>(Row()[HP]);
+  // A hero who died and quit comes back with 30 % of the maximum; saved with the next change.
+  if (m_HP <= 0) m_HP = static_cast<int>(static_cast<float>(MaxHP()) * 0.3f);
+  RefreshHPDisplay();
+  m_MPGage->minValue = 0;
+  m_MPGage->maxValue = static_cast<float>(Row()[MP]);
+  RefreshMPDisplay();
+  ShowEXPGauge();
+  ShowGold();
+
+  m_MATK = m_MVIT = m_MHP = m_MMP = m_MCMB = m_MLUC = 0;
+  m_MSPD = 0;
+  m_AttackCntMax = 2;
+  PUB_MedalSet();
+  RefreshStatus();
+
+  m_max_damege = st.GetInt(keys::MaxDamege, 0);
+  m_sword_rare_idx = st.GetInt(keys::SwordRare, 0);
+  m_sword_idx = st.GetInt(keys::Sword, 0);
+  m_shiled_rare_idx = st.GetInt(keys::ShiledRare, 0);
+  m_shiled_idx = st.GetInt(keys::Shiled, 0);
+  m_skin_rare_idx = st.GetInt(keys::SkinRare, boot::defaults::SkinRare);
+  m_skin_idx = st.GetInt(keys::Skin, 0);
+  PUB_SwordChange();
+  PUB_ShiledChange();
+  PUB_SkinChange();
+
+  PrepareActions();
+}
+
+// At the top level nothing more is needed; the table's −1 is no amount to show.
+int MainPlayerController::PUB_GetNextEXP() const {
+  return m_LV >= MAX_LV ? 0 : Threshold() - m_EXP;
+}
+
+int MainPlayerController::PUB_GetTotalEXP() const {
+  return TotalEXPBelow(m_LV) + m_EXP;
+}
+
+}  // namespace player

@@ -1,0 +1,282 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimationEventReceiver.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Tracked.hpp"
+#include "platform/tween/Tween.hpp"
+#include "player/SKIN_INFO.hpp"
+#include "player/ST_MEDAL_POWER.hpp"
+
+namespace platform {
+class Animator;
+class AudioClip;
+class Input;
+class BoxCollider;
+class CanvasGroup;
+class CharacterController;
+class Collider;
+class FloatingTextDisplay;
+class Image;
+class MeshRenderer;
+class ParticleSystem;
+class Slider;
+class SoundPlayer;
+class Text;
+}  // namespace platform
+
+namespace player {
+
+class FixedFloatingJoystick;
+class MainStatusWindow;
+
+// The hero of the scene "Main": parameters and progression, movement, the action states and the
+// examine action. Other components reach it through the object tagged "Player".
+class MainPlayerController : public platform::Component, public platform::AnimationEventReceiver {
+ public:
+  static constexpr int mc_BaseHP = 60;
+  static constexpr int mc_BaseEXP = 16;
+  static constexpr int mc_BaseMP = 10;
+  static constexpr int mc_MaxGoldNum = 99999999;
+
+  enum PARAM_TYPE { HP = 0, ATK = 1, VIT = 2, MP = 3, EXP = 4, NUM = 5, MAX_LV = 50 };
+  enum STATE_TYPE { ATTACK = 0, RUN = 1, HAMMER = 2, AXE = 3, BOW = 4, STATE_NUM = 5 };
+  enum SERCH_TYPE { BASE_OBJ = 0, BASE_GATE, BOSS_GATE, CHEST, ITEM_CHEST, DOOR, WINDOW, SERCH_NUM };
+
+  static constexpr int kMedalCount = 31;
+  static constexpr int kDirectionCount = 8;
+  static constexpr int kLightCount = 4;
+  using TextPair = std::array<std::string_view, 2>;
+
+  // --- set in the scene: parameters display -------------------------------------------------
+  platform::Slider* m_HPGage = nullptr;
+  platform::Slider* m_MPGage = nullptr;
+  platform::Image* m_EXPGage = nullptr;
+  platform::Text* m_LVText = nullptr;
+  platform::Text* m_HPText = nullptr;
+  platform::Text* m_MPText = nullptr;
+  platform::Text* m_GoldText = nullptr;
+  platform::FloatingTextDisplay* m_FloatingText = nullptr;
+  platform::ParticleSystem* m_LevelUpEF = nullptr;
+
+  // --- set in the scene: equipment look --------------------------------------------------------
+  std::array<SKIN_INFO, 4> m_skins;             // by rarity
+  std::vector<platform::MeshRenderer*> m_skin;  // the body's part renderers
+
+  // --- set in the scene: movement and controls -------------------------------------------------
+  float m_Runspeed = 0;   // units/s with the sword sheathed, plus the medal bonus
+  float m_Havespeed = 0;  // units/s with a weapon drawn, plus the medal bonus
+  float m_interpolation = 10;
+  std::array<platform::GameObject*, kLightCount> m_JoyDirectLight{};
+  platform::GameObject* m_SerchBtn = nullptr;
+  platform::Image* m_AttackBtnImg = nullptr;
+  platform::Image* m_RunBtnImg = nullptr;
+  platform::Image* m_ToolBtnImg = nullptr;
+  platform::GameObject* m_Sword = nullptr;
+  platform::GameObject* m_Shiled = nullptr;
+  platform::Transform* m_SwordSheathePos = nullptr;
+  platform::Transform* m_ShiledSheathePos = nullptr;
+  platform::Transform* m_SwordUnSheathePos = nullptr;
+  platform::Transform* m_ShiledUnSheathePos = nullptr;
+  platform::GameObject* m_Hammer = nullptr;
+  platform::GameObject* m_Axe = nullptr;
+  platform::GameObject* m_Bow = nullptr;
+  platform::CanvasGroup* m_StageNameCan = nullptr;
+  platform::Text* m_StageNameText = nullptr;
+  platform::SoundPlayer* m_SE = nullptr;  // plays the hero's one-shot sounds
+  const platform::AudioClip* m_SerchSE = nullptr;
+  const platform::AudioClip* m_RollSE = nullptr;
+  // Hit volumes switched off on creation; their strikes belong to combat.
+  platform::BoxCollider* m_swordCol = nullptr;
+  platform::Collider* m_HammerCol = nullptr;
+  platform::Collider* m_AxeCol = nullptr;
+
+  static constexpr std::array<TextPair, 4> m_StageName{{{"スカイピア", "Zidodo"},
+                                                        {"カービンの森", "Reradod Ovezad"},
+                                                        {"クレーバー砂漠", "Cleaver Desert"},
+                                                        {"マスティフの城跡", "Mastiff Castle"}}};
+  static constexpr TextPair m_SubStageName{"常闇の祭壇", "Everlasting Darkness"};
+  // Which lights burn for each of the eight stick directions.
+  static constexpr std::array<std::array<bool, kLightCount>, kDirectionCount> m_directFlag{{
+      {true, false, false, false},
+      {true, true, false, false},
+      {false, true, false, false},
+      {false, true, true, false},
+      {false, false, true, false},
+      {false, false, true, true},
+      {false, false, false, true},
+      {true, false, false, true},
+  }};
+
+  // --- parameters (read and written by other components) --------------------------------------
+  int m_LV = 0;
+  int m_EXP = 0;
+  int m_PendEXP = 0;
+  float m_PendTime = 0;  // seconds; grows by 0.2 per scheduled level-up, never reset
+  int m_HP = 0;
+  int m_MP = 0;
+  int m_ATK = 0;
+  int m_VIT = 0;
+  int m_GOLD = 0;
+  int m_MATK = 0;
+  int m_MVIT = 0;
+  int m_MHP = 0;
+  int m_MMP = 0;
+  int m_MCMB = 0;
+  float m_MSPD = 0;
+  int m_MLUC = 0;
+  bool m_AutoMPHeal = false;
+  float m_mpTime = 0;
+  int m_AttackCntMax = 2;
+  int m_max_damege = 0;
+  std::array<ST_MEDAL_POWER, kMedalCount> m_MedalPowr;
+  std::array<std::array<int, NUM>, MAX_LV> mc_LevelParamTable{};
+  int m_sword_rare_idx = 0;
+  int m_sword_idx = 0;
+  int m_shiled_rare_idx = 0;
+  int m_shiled_idx = 0;
+  int m_skin_rare_idx = 0;
+  int m_skin_idx = 0;
+
+  // --- action state ------------------------------------------------------------------------------
+  int m_State = RUN;
+  bool m_ActionFrame = false;
+  bool m_WeponChangeAnima = false;
+  float m_Movespeed = 0;
+  float m_CurrentV = 0;
+  float m_CurrentH = 0;
+  platform::Vec3 m_PastVec{0};
+  bool m_RollOk = true;
+  bool m_RollExec = false;
+  platform::Vec3 m_RollVec{0};
+  int m_joy_direct = 0;
+  int m_Serch = BASE_OBJ;
+  platform::Ref<platform::GameObject> m_SerchObj;
+  platform::Transform* m_plBodyTra = nullptr;
+  // Fields the fighting side reads and writes.
+  int m_AttackCnt = -1;
+  bool m_AttackDist = false;
+  bool m_AutoAttack = true;
+  bool m_AttackOn = false;
+  bool m_GameOver = false;
+  bool m_Hit = false;
+  bool m_EventOn = false;
+  platform::Ref<platform::GameObject> m_Enemy;
+
+  MainPlayerController();
+
+  void Awake() override;
+  void FixedUpdate() override;
+  const platform::AnimationEventTable& AnimationEvents() const override;
+
+  // Progression.
+  void PUB_UpdateEXP(int exp, int gold);
+  void PUB_UpdateGold(int gold);
+  void PUB_UpdateGold2(int gold);
+  void PUB_HPHeal(int heal);
+  void PUB_MPHeal(int heal);
+  void PUB_AllHeal();
+  void PUB_UpdateMP(int mp);
+  void PUB_MedalSet();
+  void PUB_SwordChange();
+  void PUB_ShiledChange();
+  void PUB_SkinChange();
+  int PUB_GetGold() const { return m_GOLD; }
+  int PUB_GetHP() const { return m_HP; }
+  int PUB_GetMP() const { return m_MP; }
+  int PUB_GetAtk() const { return m_ATK; }
+  int PUB_GetMAXHP() const;
+  bool PUB_GetHPHealCheack() const;
+  bool PUB_GetMPHealCheack() const;
+  int PUB_GetNextEXP() const;
+  int PUB_GetTotalEXP() const;
+  void LevelUp();
+
+  // Controls.
+  void PUB_Action();
+  void BTN_Attack();
+  void BTN_Run();
+  void BTN_Hammer();
+  void BTN_Axe();
+  void BTN_Bow();
+  void PUB_EventHit(platform::Collider& col);
+  void PUB_EventHitExit();
+  void PUB_SerchOff();
+  void PUB_StageNameView(int stage);
+  void PUB_SubStageNameView();
+  void JoystickDirect(float h, float v);
+
+  // Animation events and their follow-ups.
+  void ANM_UnSheathe();
+  void ANM_Sheathe();
+  void ANM_HanmmerUnSheathe();
+  void ANM_HanmmerSheathe();
+  void ANM_AxeUnSheathe();
+  void ANM_AxeSheathe();
+  void ANM_BowUnSheathe();
+  void ANM_BowSheathe();
+  void ANM_ActionEnd();
+  void ANM_RollStart();
+  void ANM_RollEnd();
+  void ANM_SUB_RollOk();
+
+  // The level table's EXP column summed over levels 1 .. level − 1.
+  static int TotalEXPBelow(int level);
+  // The stick direction (0..7, −1 when centred) of raw values h, v; any non-zero value counts.
+  static int StickDirection(float h, float v);
+
+ private:
+  void SetLevelParameterTable();
+  const std::array<int, NUM>& Row() const { return mc_LevelParamTable[static_cast<size_t>(m_LV - 1)]; }
+  int Threshold() const { return Row()[EXP]; }
+  int MaxHP() const;
+  int MaxMP() const;
+  void AddToMaxima(int hp, int mp);
+  void RefreshHPDisplay();
+  void RefreshMPDisplay();
+  void RefreshStatus();
+  void PlayLevelUpEffect();
+  void ResolveAnimator();
+  void PrepareActions();
+  void ShowLevel();
+  void ShowGold();
+  void ShowEXPGauge();
+  void Announce(std::string_view text, int kind);
+  void AnnounceAmount(std::string_view prefix, int amount, std::string_view suffix, int kind);
+  void RemoveMedalBonus();
+  void ApplyMedalBonus(const ST_MEDAL_POWER& power);
+  template <class Pick>
+  void ShowOnly(Pick pick, int& rare, int& idx, std::string_view what);
+  template <class Pick>
+  bool HasEntry(Pick pick, int rare, int idx);
+
+  void RegenerateMP(float dt);
+  platform::Vec2 StickValues() const;
+  void StepMovement(float dt);
+  void Walk(platform::Vec3 move);
+  void FaceTowards(platform::Vec3 target);
+  bool SwitchRefused(int state, bool testAttackOn) const;
+  void SwitchState(int state, platform::Image* button);
+  void SwitchTool(int state);
+  void Holster(platform::Transform* swordPos, platform::Transform* shieldPos);
+  void ShowTool(platform::GameObject* tool, bool shown);
+  void Roll(platform::Vec3 direction);
+  void PlaySE(const platform::AudioClip* clip);
+  void StageNameShow(std::string_view text);
+  int Lang() const;
+  void SetBool(int parameter, bool value);
+
+  FixedFloatingJoystick* m_Joystick = nullptr;
+  platform::CharacterController* m_CharCon = nullptr;
+  platform::Animator* m_Animator = nullptr;
+  MainStatusWindow* m_StatusWindow = nullptr;
+  platform::Input* m_Input = nullptr;  // the desktop's virtual stick, when the service runs
+  std::array<platform::Tween, 2> m_StageNameFades;
+  std::array<int, 7> m_AnimParam{-1, -1, -1, -1, -1, -1, -1};  // animator ids, resolved once
+};
+
+}  // namespace player

@@ -1,0 +1,36 @@
+#include "player/MainStatusWindow.hpp"
+
+#include <string>
+
+#include "boot/SaveKeys.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace player {
+
+namespace {
+std::string GaugeText(const platform::Slider& gauge) {
+  return std::to_string(static_cast<int>(gauge.value())) + " / " +
+         std::to_string(static_cast<int>(gauge.maxValue));
+}
+std::string WithBonus(int value, int bonus) {
+  return std::to_string(value - bonus) + "(+" + std::to_string(bonus) + ")";
+}
+}  // namespace
+
+void MainStatusWindow::PUB_Open() {
+  const size_t lang = store().GetInt(boot::keys::LANG, 0) == 1 ? 1 : 0;
+  m_ATKtitleText->SetText(std::string(m_ATKtitle[lang]));
+  m_VITtitleText->SetText(std::string(m_VITtitle[lang]));
+}
+
+void MainStatusWindow::PUB_UpdateStatus(const platform::Slider& hp, const platform::Slider& mp, int atk,
+                                        int vit, int matk, int mvit) {
+  m_HPText->SetText(GaugeText(hp));
+  m_MPText->SetText(GaugeText(mp));
+  m_ATKText->SetText(WithBonus(atk, matk));
+  m_VITText->SetText(WithBonus(vit, mvit));
+}
+
+}  // namespace player
