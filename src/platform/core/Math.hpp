@@ -1,6 +1,5 @@
 #pragma once
 // The engine's vector maths: glm, with the short names the rest of the code uses.
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
