@@ -1,0 +1,157 @@
+#include "app/ScriptParser.hpp"
+
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "platform/input/Input.hpp"
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// A line's words after "at TIME VERB", read left to right; the first problem is kept.
+class Words {
+ public:
+  Words(std::vector<std::string> words, size_t next) : words_(std::move(words)), next_(next) {}
+
+  const std::string& error() const { return error_; }
+  bool ok() const { return error_.empty(); }
+
+  std::string Word(const char* what) {
+    if (next_ < words_.size()) return words_[next_++];
+    Fail(std::string("missing ") + what);
+    return {};
+  }
+  double Number(const char* what) {
+    const std::string word = Word(what);
+    if (!ok()) return 0;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size())
+      Fail(std::string(what) + " must be a number, not \"" + word + "\"");
+    return value;
+  }
+  double NumberIn(const char* what, double min, double max) {
+    const double value = Number(what);
+    if (ok() && (value < min || value > max))
+      Fail(std::string(what) + " must be between " + Short(min) + " and " + Short(max));
+    return value;
+  }
+  // "for SECONDS"; with `optional`, nothing at the end of the line reads as 0.
+  double Duration(bool optional) {
+    if (optional && next_ >= words_.size()) return 0;
+    if (Word("\"for SECONDS\"") != "for") Fail("expected \"for SECONDS\"");
+    return ok() ? Positive("the duration") : 0;
+  }
+  double Positive(const char* what) {
+    const double value = Number(what);
+    if (ok() && value <= 0) Fail(std::string(what) + " must be above 0");
+    return value;
+  }
+  void End() {
+    if (ok() && next_ < words_.size()) Fail("unexpected \"" + words_[next_] + "\"");
+  }
+  void Fail(std::string message) {
+    if (ok()) error_ = std::move(message);
+  }
+
+ private:
+  static std::string Short(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  }
+
+  std::vector<std::string> words_;
+  size_t next_;
+  std::string error_;
+};
+
+std::vector<std::string> Split(std::string_view line) {
+  std::istringstream in{std::string(line.substr(0, line.find('#')))};
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+Kind KindOf(const std::string& verb, Words& words) {
+  static const std::pair<const char*, Kind> kVerbs[] = {
+      {"stick", Kind::kStick}, {"tap-stick", Kind::kTapStick},    {"press", Kind::kPress},
+      {"click", Kind::kClick}, {"touch", Kind::kTouch},           {"release", Kind::kRelease},
+      {"key", Kind::kKey},     {"screenshot", Kind::kScreenshot}, {"quit", Kind::kQuit}};
+  for (const auto& [name, kind] : kVerbs)
+    if (verb == name) return kind;
+  words.Fail("unknown command \"" + verb + "\"");
+  return Kind::kQuit;
+}
+
+void ReadArguments(ScriptCommand& c, Words& words) {
+  switch (c.kind) {
+    case Kind::kStick:
+      c.value.x = static_cast<float>(words.NumberIn("the stick's x", -1, 1));
+      c.value.y = static_cast<float>(words.NumberIn("the stick's y", -1, 1));
+      c.duration = words.Duration(false);
+      break;
+    case Kind::kTouch:
+      c.pointerId = static_cast<int>(words.NumberIn("the finger", 1, platform::Input::kMaxFingers));
+      [[fallthrough]];
+    case Kind::kClick:
+      c.value.x = static_cast<float>(words.Number("x"));
+      c.value.y = static_cast<float>(words.Number("y"));
+      break;
+    case Kind::kRelease:
+      c.pointerId = static_cast<int>(words.NumberIn("the finger", 1, platform::Input::kMaxFingers));
+      break;
+    case Kind::kKey: {
+      const std::string name = words.Word("an action name");
+      const auto action = platform::InputActionFromName(name);
+      if (words.ok() && !action) words.Fail("unknown action \"" + name + "\"");
+      c.action = action.value_or(platform::InputAction::kAction);
+      c.duration = words.Duration(true);
+      break;
+    }
+    case Kind::kPress:
+      c.text = words.Word("an object name");
+      break;
+    case Kind::kScreenshot:
+      c.text = words.Word("a file name");
+      break;
+    case Kind::kTapStick:
+    case Kind::kQuit:
+      break;
+  }
+  words.End();
+}
+
+}  // namespace
+
+ScriptParser::Result ScriptParser::Parse(std::string_view text) {
+  Result result;
+  std::istringstream in{std::string(text)};
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    std::vector<std::string> split = Split(line);
+    if (split.empty()) continue;
+    const bool startsWithAt = split[0] == "at";
+    Words words(std::move(split), 1);
+    if (!startsWithAt) words.Fail("a line starts with \"at SECONDS\"");
+    ScriptCommand c;
+    c.line = lineNumber;
+    c.at = words.Number("the time");
+    if (words.ok() && c.at < 0) words.Fail("the time must not be negative");
+    if (words.ok() && !result.commands.empty() && c.at < result.commands.back().at)
+      words.Fail("times must not go back");
+    const std::string verb = words.Word("a command");
+    if (words.ok()) c.kind = KindOf(verb, words);
+    if (words.ok()) ReadArguments(c, words);
+    if (!words.ok()) return Result{{}, lineNumber, words.error()};
+    result.commands.push_back(std::move(c));
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,172 @@
+#include "app/ScriptRunner.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptParser.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/VirtualJoystick.hpp"
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using platform::PointerEvent;
+using platform::Vec2;
+
+// Game time is summed from float frame lengths: a command this close to due runs now.
+constexpr double kTimeTolerance = 1e-5;
+// Presses by object name and clicks use the mouse's pointer.
+constexpr int kMousePointer = 0;
+
+// The window pixel at the centre of an object's UI rectangle, or false when it has none.
+bool ScreenCentre(const platform::GameObject& object, Vec2& centre) {
+  const auto* rect = object.GetComponent<platform::RectTransform>();
+  const auto* canvas = object.GetComponentInParent<platform::Canvas>();
+  if (!rect || !canvas) return false;
+  centre = canvas->CanvasToScreen(rect->worldRect().center());
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::string& path, platform::World& world,
+                                                 platform::Input& input, Screenshot screenshot,
+                                                 std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path + ": cannot read the script";
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  ScriptParser::Result parsed = ScriptParser::Parse(text.str());
+  if (parsed.errorLine != 0) {
+    error = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
+    return nullptr;
+  }
+  return std::make_unique<ScriptRunner>(path, std::move(parsed.commands), world, input,
+                                        std::move(screenshot));
+}
+
+ScriptRunner::ScriptRunner(std::string file, std::vector<ScriptCommand> commands, platform::World& world,
+                           platform::Input& input, Screenshot screenshot)
+    : file_(std::move(file)),
+      commands_(std::move(commands)),
+      world_(world),
+      input_(input),
+      screenshot_(std::move(screenshot)),
+      fingers_(platform::Input::kMaxFingers + 1),
+      fingerDown_(platform::Input::kMaxFingers + 1) {
+  inputHook_ = world_.AddHook(
+      platform::Phase::kInput, [this] { RunDue(); }, platform::Input::kOrderInjection);
+  // Summed after the updates, when the frame's game time is known and before a scene change
+  // resets the clock.
+  timeHook_ =
+      world_.AddHook(platform::Phase::kAfterUpdate, [this] { elapsed_ += world_.clock().DeltaTime(); });
+}
+
+ScriptRunner::~ScriptRunner() {
+  world_.RemoveHook(inputHook_);
+  world_.RemoveHook(timeHook_);
+}
+
+void ScriptRunner::RunDue() {
+  // Holds first, so one made this frame lasts at least until the next.
+  std::erase_if(holds_, [this](const Hold& hold) {
+    if (hold.due > elapsed_ + kTimeTolerance) return false;
+    LetGo(hold);
+    return true;
+  });
+  if (stickUntil_ >= 0 && stickUntil_ <= elapsed_ + kTimeTolerance) {
+    input_.SetInjectedStick(Vec2(0));
+    stickUntil_ = -1;
+  }
+  while (!Failed() && next_ < commands_.size() && commands_[next_].at <= elapsed_ + kTimeTolerance)
+    Run(commands_[next_++]);
+}
+
+void ScriptRunner::Run(const ScriptCommand& c) {
+  switch (c.kind) {
+    case Kind::kStick:
+      input_.SetInjectedStick(c.value);
+      stickUntil_ = c.at + c.duration;
+      return;
+    case Kind::kKey:
+      input_.InjectAction(c.action, true);
+      holds_.push_back({c.at + c.duration, c.kind, 0, Vec2(0), c.action});
+      return;
+    case Kind::kClick:
+      return Tap(kMousePointer, c.value);
+    case Kind::kPress:
+      return PressObject(c);
+    case Kind::kTapStick:
+      return TapStick(c);
+    case Kind::kTouch:
+      return Touch(c);
+    case Kind::kRelease:
+      return Release(c);
+    case Kind::kScreenshot: {
+      std::string reason = "screenshots need the renderer";
+      if (!screenshot_ || !screenshot_(c.text, reason)) Fail(c, "screenshot " + c.text + ": " + reason);
+      return;
+    }
+    case Kind::kQuit:
+      world_.Quit();
+      return;
+  }
+}
+
+void ScriptRunner::Tap(int pointerId, Vec2 position) {
+  input_.InjectPointer({pointerId, PointerEvent::Phase::kPress, position});
+  holds_.push_back({elapsed_, Kind::kClick, pointerId, position, platform::InputAction::kAction});
+}
+
+void ScriptRunner::Touch(const ScriptCommand& c) {
+  const auto finger = static_cast<size_t>(c.pointerId);
+  const auto phase = fingerDown_[finger] ? PointerEvent::Phase::kDrag : PointerEvent::Phase::kPress;
+  input_.InjectPointer({c.pointerId, phase, c.value});
+  fingerDown_[finger] = true;
+  fingers_[finger] = c.value;
+}
+
+void ScriptRunner::Release(const ScriptCommand& c) {
+  const auto finger = static_cast<size_t>(c.pointerId);
+  if (!fingerDown_[finger]) return Fail(c, "finger " + std::to_string(c.pointerId) + " is not down");
+  input_.InjectPointer({c.pointerId, PointerEvent::Phase::kRelease, fingers_[finger]});
+  fingerDown_[finger] = false;
+}
+
+void ScriptRunner::PressObject(const ScriptCommand& c) {
+  const platform::GameObject* object = world_.scene().Find(c.text);
+  if (!object)
+    return Fail(c, "no object named \"" + c.text + "\" in scene \"" + world_.scene().name() + "\"");
+  Vec2 centre;
+  if (!ScreenCentre(*object, centre)) return Fail(c, "\"" + c.text + "\" has no rectangle on a canvas");
+  Tap(kMousePointer, centre);
+}
+
+void ScriptRunner::TapStick(const ScriptCommand& c) {
+  const auto* stick = world_.scene().FindComponent<platform::VirtualJoystick>();
+  Vec2 centre;
+  if (!stick || !stick->background || !ScreenCentre(stick->background->gameObject(), centre))
+    return Fail(c, "no on-screen joystick in scene \"" + world_.scene().name() + "\"");
+  Tap(kMousePointer, centre);
+}
+
+void ScriptRunner::LetGo(const Hold& hold) {
+  if (hold.kind == Kind::kKey) input_.InjectAction(hold.action, false);
+  if (hold.kind == Kind::kClick)
+    input_.InjectPointer({hold.pointerId, PointerEvent::Phase::kRelease, hold.position});
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& reason) {
+  error_ = file_ + ":" + std::to_string(c.line) + ": " + reason;
+  world_.Quit();
+}
+
+}  // namespace app

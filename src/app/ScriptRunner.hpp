@@ -1,0 +1,95 @@
+#pragma once
+// Input scripts (`--script FILE`) replay timed input into the running game, so a play-through
+// can run headless and be repeated exactly (with --headless and --frame-ms).
+//
+// One command a line; `#` starts a comment; blank lines are skipped. Every command starts with
+// `at SECONDS`, seconds of game time since the script started (scene loads do not reset it), and
+// the times must not go back. A command runs in the first frame that starts at or after its time.
+//
+//   at 1.5 stick 0.0 1.0 for 2.0   hold the virtual stick at (x, y), each −1..1, +y up, for 2 s
+//   at 4 tap-stick                 press and release the on-screen joystick at its centre
+//   at 5 press TitleStartButton    press and release at the centre of that object's UI rectangle
+//   at 6 click 640 360             press and release the mouse at a window pixel (origin top left)
+//   at 6.5 touch 1 100 600         put finger 1 (1..10) down at a window pixel, or drag it there
+//   at 7 release 1                 lift finger 1
+//   at 7 key Action                press an action (Action, Back, Fight, Run, Magic, Roll, Item,
+//   at 7 key Run for 0.5           Menu, Examine, MapZoomIn, MapZoomOut) for one frame or a time
+//   at 8 screenshot /tmp/a.png     save the next drawn frame as PNG
+//   at 9 quit                      end the run
+//
+// Presses and clicks release in the following frame. An error, in the file or while running
+// (an unknown object, a screenshot that fails), names the file and line and ends the run with
+// exit status 2.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScriptCommand.hpp"
+#include "platform/core/Math.hpp"
+
+namespace platform {
+class Input;
+class World;
+}  // namespace platform
+
+namespace app {
+
+class ScriptRunner {
+ public:
+  // Saves a screenshot to the path; returns false with a reason when it cannot.
+  using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+
+  // Reads and checks the file; returns null with "FILE:LINE: reason" in `error` when it is bad.
+  static std::unique_ptr<ScriptRunner> Load(const std::string& path, platform::World& world,
+                                            platform::Input& input, Screenshot screenshot,
+                                            std::string& error);
+
+  ScriptRunner(std::string file, std::vector<ScriptCommand> commands, platform::World& world,
+               platform::Input& input, Screenshot screenshot);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // Set once a command has failed; the world has then been asked to quit.
+  bool Failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  double elapsed() const { return elapsed_; }
+
+ private:
+  // A key or pointer the script holds down until `due`.
+  struct Hold {
+    double due;
+    ScriptCommand::Kind kind;
+    int pointerId;
+    platform::Vec2 position;
+    platform::InputAction action;
+  };
+
+  void RunDue();
+  void Run(const ScriptCommand& c);
+  void Tap(int pointerId, platform::Vec2 position);
+  void Touch(const ScriptCommand& c);
+  void Release(const ScriptCommand& c);
+  void PressObject(const ScriptCommand& c);
+  void TapStick(const ScriptCommand& c);
+  void LetGo(const Hold& hold);
+  void Fail(const ScriptCommand& c, const std::string& reason);
+
+  std::string file_;
+  std::vector<ScriptCommand> commands_;
+  size_t next_ = 0;
+  platform::World& world_;
+  platform::Input& input_;
+  Screenshot screenshot_;
+  std::vector<Hold> holds_;
+  std::vector<platform::Vec2> fingers_;  // last position of each finger the script holds down
+  std::vector<bool> fingerDown_;
+  double stickUntil_ = -1;  // when the held stick goes back to the centre; −1: not held
+  double elapsed_ = 0;
+  int inputHook_ = 0;
+  int timeHook_ = 0;
+  std::string error_;
+};
+
+}  // namespace app
