@@ -1,7 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +8,7 @@
 
 namespace platform {
 
+class Camera;
 class Text;
 class RectTransform;
 
@@ -20,8 +19,8 @@ class RectTransform;
 class FloatingTextDisplay : public Component {
  public:
   static constexpr int kKinds = 8;
-  // World position to window pixels (origin top left); nothing when behind the camera.
-  std::function<std::optional<Vec2>(Vec3)> worldToScreen;
+  // The view the positions are seen through; the scene's first camera when left empty.
+  Camera* camera = nullptr;
   std::array<FloatingTextStyle, kKinds> styles = DefaultStyles();
 
   void Awake() override;

@@ -23,6 +23,8 @@ class PointerRouter {
   // True when the event went to a UI handler (the game world should not see it).
   bool Dispatch(const PointerEvent& event);
   bool Scroll(Vec2 position, float lines);
+  // The mouse moved with no button down: highlights what it is over.
+  void MouseMoved(Vec2 position);
   // True while the pointer is down on a UI handler.
   bool IsCaptured(int pointerId) const;
   // Releases every held pointer (a scene change, the window losing focus).
@@ -47,7 +49,7 @@ class PointerRouter {
   void Press(Pointer& p, Vec2 position);
   void Drag(Pointer& p, Vec2 position);
   void Release(Pointer& p, Vec2 position);
-  void Hover(Pointer& p, Vec2 position);
+  void Hover(Pointer& p, const Target& over);
 
   UiSystem* ui_;
   std::array<Pointer, kMaxPointers> pointers_{};

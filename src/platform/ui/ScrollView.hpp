@@ -22,7 +22,6 @@ class ScrollView : public Component, public PointerHandler {
   // How far the content can move, in reference units (0 when it fits).
   float ScrollRange() const;
 
-  void OnPointerDown(PointerData& data) override;
   void OnDrag(PointerData& data) override;
   void OnScroll(float lines) override;
   bool HandlesDrag() const override { return true; }

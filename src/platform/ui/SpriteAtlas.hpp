@@ -15,7 +15,7 @@ class SpriteImage;
 // when its revision changes. Sprites live as long as the atlas.
 class SpriteAtlas {
  public:
-  static constexpr int kPageSize = 2048;
+  static constexpr int kPageSize = 1024;
   struct Page {
     std::vector<uint8_t> pixels;  // RGBA8, row 0 at the bottom
     AtlasPacker packer{kPageSize};

@@ -48,7 +48,6 @@ class Text : public Graphic {
     bool bold = false, richText = false, wrap = false, bestFit = false;
     float lineSpacing = 0;
     TextAnchor alignment = TextAnchor::kUpperLeft;
-    Color color{0};
     bool operator==(const LayoutKey&) const = default;
   };
   LayoutKey CurrentKey(Vec2 box, float pixelsPerUnit) const;

@@ -72,11 +72,12 @@ class TextLayout {
     float width;
   };
   void BreakLines(const std::vector<StyledChar>& chars, const TextLayoutDesc& desc, GlyphSource& source);
-  void EndLine(size_t end, float width);
+  void EndLine(size_t end);
   void Align(const TextLayoutDesc& desc, GlyphSource& source);
 
   std::vector<PlacedGlyph> glyphs_;
   std::vector<float> advances_;
+  std::vector<char32_t> codes_;
   std::vector<Line> lines_;
   Vec2 extent_{0};
 };

@@ -79,6 +79,7 @@ class UiSystem {
   std::unordered_map<std::string, std::vector<Ref<WindowToggle>>> windows_;
   PointerRouter router_{*this};
   int sceneHook_ = 0;
+  Vec2 lastMouse_{0};
 };
 
 template <class Fn>

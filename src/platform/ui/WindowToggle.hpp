@@ -27,6 +27,9 @@ class WindowToggle : public Component {
 
   // Every toggle named `name` in the world's scene, in the order they joined.
   static void ToggleAll(World& world, const std::string& name, bool on);
+
+ private:
+  bool toggling_ = false;
 };
 
 }  // namespace platform

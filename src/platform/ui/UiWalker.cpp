@@ -1,0 +1,51 @@
+#include "platform/ui/UiWalker.hpp"
+
+#include <algorithm>
+
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/RectMask.hpp"
+
+namespace platform {
+namespace {
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+  const Vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
+  return UiRect{lo, glm::max(hi - lo, Vec2(0))};
+}
+
+}  // namespace
+
+UiWalker::State UiWalker::RootState(const Canvas& canvas) {
+  const RectTransform& rect = canvas.rectTransform();
+  const UiRect local = rect.rect();
+  const UiFrame frame = rect.frame();
+  return State{frame, local,   UiRect{frame.ToCanvas(local.min), local.size * frame.scale}, 1, true,
+               false, UiRect{}};
+}
+
+bool UiWalker::Enter(GameObject& object, const State& parent, float pixelsPerUnit, State& out,
+                     Graphic*& graphic) {
+  if (!object.activeSelf()) return false;
+  out = parent;
+  if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+    out.frame = rect->FrameFor(parent.frame, parent.local);
+    out.local = rect->RectFor(parent.local);
+    out.world = UiRect{out.frame.ToCanvas(out.local.min), out.local.size * out.frame.scale};
+  }
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    out.alpha *= group->alpha;
+    out.receivesPointers = out.receivesPointers && group->blocksRaycasts && group->interactable;
+  }
+  if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+    const UiRect pixels{out.world.min * pixelsPerUnit, out.world.size * pixelsPerUnit};
+    out.clip = parent.clipped ? Intersect(parent.clip, pixels) : pixels;
+    out.clipped = true;
+  }
+  graphic = object.GetComponent<Graphic>();
+  if (graphic && !graphic->enabled()) graphic = nullptr;
+  return true;
+}
+
+}  // namespace platform
