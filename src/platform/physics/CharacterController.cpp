@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Clock.hpp"
-#include "platform/physics/Overlap.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace platform {
@@ -15,6 +15,7 @@ constexpr int kResolvePasses = 4;
 // thin, so it is always pushed back out on the side it came from.
 constexpr float kSubStepPerRadius = 0.5f;
 constexpr float kCeilingNormalY = -0.5f;
+constexpr float kEdgeTolerance = 1e-3f;  // units; a ledge exactly at the step height is climbed
 
 Capsule Shifted(Capsule capsule, Vec3 offset) {
   capsule.a += offset;
@@ -83,24 +84,25 @@ void CharacterController::Travel(Vec3 delta) {
   const int steps = SubSteps(glm::length(delta));
   for (int i = 0; i < steps; ++i) {
     capsule_ = Shifted(capsule_, delta / static_cast<float>(steps));
-    Resolve();
+    Resolve(-std::numeric_limits<float>::infinity());
   }
 }
 
 // Goes down `distance`, and `snap` further to stay on ground that falls away (a ramp, a step
-// down); stops on walkable ground and gives the snap back if none was found.
+// down); stops when a support holds it and gives the snap back if none was met.
 void CharacterController::Descend(float distance, float snap) {
   const float total = distance + snap;
+  const float feet = std::min(capsule_.a.y, capsule_.b.y) - capsule_.radius + kEdgeTolerance;
   const int steps = SubSteps(total);
   for (int i = 0; i < steps; ++i) {
     capsule_ = Shifted(capsule_, Vec3(0, -total / static_cast<float>(steps), 0));
-    Resolve();
-    if (grounded_) return;
+    if (Resolve(feet)) return;
   }
-  capsule_ = Shifted(capsule_, Vec3(0, snap, 0));
+  if (!grounded_) capsule_ = Shifted(capsule_, Vec3(0, snap, 0));
 }
 
-void CharacterController::Resolve() {
+bool CharacterController::Resolve(float edgeSupportBelow) {
+  bool supported = false;
   for (int pass = 0; pass < kResolvePasses; ++pass) {
     bool pushed = false;
     const Aabb reach = BoundsOf(capsule_).Expanded(skinWidth);
@@ -108,20 +110,23 @@ void CharacterController::Resolve() {
       if (!solidBounds_[i].Overlaps(reach)) continue;
       const Penetration contact = PenetrationOf(capsule_, solids_[i]);
       if (contact.depth <= -skinWidth) continue;
-      Touch(contact.normal);
+      const ContactRole role = RoleOf(contact, MinGroundNormalY(), edgeSupportBelow);
+      Touch(contact, role);
       if (contact.depth <= 0) continue;
-      capsule_ = Shifted(capsule_, ContactPush(contact, MinGroundNormalY()));
+      capsule_ = Shifted(capsule_, ContactPush(contact, role));
       pushed = true;
+      supported = supported || role == ContactRole::kSupport;
     }
-    if (!pushed) return;
+    if (!pushed) break;
   }
+  return supported;
 }
 
-void CharacterController::Touch(Vec3 normal) {
-  if (normal.y >= MinGroundNormalY()) {
+void CharacterController::Touch(const Penetration& contact, ContactRole role) {
+  if (role == ContactRole::kSupport) {
     grounded_ = true;
     flags_ |= kCollisionBelow;
-  } else if (normal.y <= kCeilingNormalY) {
+  } else if (contact.normal.y <= kCeilingNormalY) {
     flags_ |= kCollisionAbove;
   } else {
     flags_ |= kCollisionSides;

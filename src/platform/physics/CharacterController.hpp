@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.hpp"
+#include "platform/physics/Overlap.hpp"
 
 namespace platform {
 
@@ -43,8 +44,9 @@ class CharacterController final : public Collider {
   int SubSteps(float distance) const;
   void Travel(Vec3 delta);
   void Descend(float distance, float snap);
-  void Resolve();
-  void Touch(Vec3 normal);
+  // Pushes the capsule out of the solids; true when a support pushed it up.
+  bool Resolve(float edgeSupportBelow);
+  void Touch(const Penetration& contact, ContactRole role);
   float MinGroundNormalY() const;
 
   std::vector<Shape> solids_;  // reused by every move

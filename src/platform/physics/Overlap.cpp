@@ -55,12 +55,16 @@ Penetration BoxDistance(const Obb& box, Vec3 p) {
   const Vec3 beyond = glm::abs(local) - box.halfExtents;
   const Vec3 outside = glm::max(beyond, Vec3(0));
   const float outsideLength = glm::length(outside);
-  if (outsideLength > 0) return {outsideLength, box.axes * (outside * glm::sign(local) / outsideLength)};
+  if (outsideLength > 0) {
+    const int axesOutside = (beyond.x > 0) + (beyond.y > 0) + (beyond.z > 0);
+    const Vec3 normal = box.axes * (outside * glm::sign(local) / outsideLength);
+    return {outsideLength, normal, p - normal * outsideLength, axesOutside > 1};
+  }
   int axis = 0;
   if (beyond.y > beyond[axis]) axis = 1;
   if (beyond.z > beyond[axis]) axis = 2;
   const float side = local[axis] < 0 ? -1.0f : 1.0f;
-  return {beyond[axis], box.axes[axis] * side};
+  return {beyond[axis], box.axes[axis] * side, p - box.axes[axis] * side * beyond[axis]};
 }
 
 // The box's signed distance is convex, so along a segment it has a single minimum.
@@ -80,19 +84,15 @@ Penetration CapsuleInBox(const Capsule& capsule, const Obb& box) {
   Penetration best = at((lo + hi) * 0.5f);
   for (float end : {0.0f, 1.0f})
     if (const Penetration p = at(end); p.depth < best.depth) best = p;
-  return {capsule.radius - best.depth, best.normal};
-}
-
-Penetration BetweenPoints(Vec3 mover, Vec3 solid, float radii) {
-  const Vec3 apart = mover - solid;
-  const float distance = glm::length(apart);
-  const Vec3 normal = distance > 1e-6f ? apart / distance : Vec3(0, 1, 0);
-  return {radii - distance, normal};
+  return {capsule.radius - best.depth, best.normal, best.point, best.edge};
 }
 
 Penetration CapsuleInCapsule(const Capsule& mover, const Capsule& solid) {
   const SegmentPoints closest = ClosestBetweenSegments(mover.a, mover.b, solid.a, solid.b);
-  return BetweenPoints(closest.onFirst, closest.onSecond, mover.radius + solid.radius);
+  const Vec3 apart = closest.onFirst - closest.onSecond;
+  const float distance = glm::length(apart);
+  const Vec3 normal = distance > 1e-6f ? apart / distance : Vec3(0, 1, 0);
+  return {mover.radius + solid.radius - distance, normal, closest.onSecond + normal * solid.radius};
 }
 
 float ProjectedRadius(const Obb& box, Vec3 axis) {
@@ -140,9 +140,17 @@ bool Overlaps(const Shape& a, const Shape& b) {
   return PenetrationOf(RoundShape(a), b).depth > 0;
 }
 
-Vec3 ContactPush(const Penetration& contact, float minGroundNormalY) {
+ContactRole RoleOf(const Penetration& contact, float minGroundNormalY, float edgeSupportBelow) {
+  if (contact.edge)
+    return contact.normal.y > 0 && contact.point.y <= edgeSupportBelow ? ContactRole::kSupport
+                                                                       : ContactRole::kBlock;
+  return contact.normal.y >= minGroundNormalY ? ContactRole::kSupport : ContactRole::kBlock;
+}
+
+Vec3 ContactPush(const Penetration& contact, ContactRole role) {
+  constexpr float kFlattestLift = 0.1f;  // bounds the lift off a grazed edge
   const Vec3 n = contact.normal;
-  if (n.y >= minGroundNormalY) return Vec3(0, contact.depth / n.y, 0);
+  if (role == ContactRole::kSupport) return Vec3(0, contact.depth / std::max(n.y, kFlattestLift), 0);
   const Vec3 across(n.x, 0, n.z);
   const float acrossSq = glm::dot(across, across);
   if (n.y > 1e-3f && acrossSq > 1e-6f) return across * (contact.depth / acrossSq);

@@ -90,6 +90,8 @@ const PenetrationCase kPenetrationCases[] = {
      -0.2f, Vec3(0, 1, 0)},
     {"IntoWallFromMinusX", Upright(Vec3(-0.45f, 1, 0), 0.5f, 0.5f), Box(Vec3(0.1f, 1, 0), Vec3(0.1f, 2, 2)),
      0.05f, Vec3(-1, 0, 0)},
+    {"OnTheEdgeOfALedge", Upright(Vec3(1.3f, 0.9f, 0), 0.5f, 0.5f), Box(Vec3(0, -0.5f, 0), Vec3(1, 0.5f, 1)),
+     0, Vec3(0.6f, 0.8f, 0)},
     {"AxisInsideWallNearItsFarFace", Upright(Vec3(0.15f, 1, 0), 0.5f, 0.5f),
      Box(Vec3(0.1f, 1, 0), Vec3(0.1f, 2, 2)), 0.55f, Vec3(1, 0, 0)},
     {"AgainstSphere", Upright(Vec3(0), 1, 0.5f), Sphere{Vec3(0.8f, 0.5f, 0), 0.5f}, 0.2f, Vec3(-1, 0, 0)},
@@ -111,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PenetrationTable, ::testing::ValuesIn(kPenetrat
 struct PushCase {
   const char* name;
   Penetration contact;
+  float edgeSupportBelow;
+  platform::ContactRole role;
   Vec3 push;
 };
 
@@ -120,19 +124,42 @@ const float kCos30 = std::cos(30 * platform::kDeg2Rad);
 const float kCos60 = 0.5f;
 const float kSin60 = kCos30;
 
+constexpr auto kSupport = platform::ContactRole::kSupport;
+constexpr auto kBlock = platform::ContactRole::kBlock;
+constexpr float kAnyHeight = 100;  // faces ignore where the feet are
+
 const PushCase kPushCases[] = {
-    {"FlatGroundLiftsStraightUp", {0.1f, Vec3(0, 1, 0)}, Vec3(0, 0.1f, 0)},
-    {"WalkableRampLiftsStraightUp", {0.1f, Vec3(kSin30, kCos30, 0)}, Vec3(0, 0.1f / kCos30, 0)},
-    {"SteepSlopePushesSideways", {0.1f, Vec3(kSin60, kCos60, 0)}, Vec3(0.1f / kSin60, 0, 0)},
-    {"WallPushesAlongNormal", {0.1f, Vec3(0, 0, -1)}, Vec3(0, 0, -0.1f)},
-    {"CeilingPushesDown", {0.1f, Vec3(0, -1, 0)}, Vec3(0, -0.1f, 0)},
+    {"FlatGroundLiftsStraightUp", {0.1f, Vec3(0, 1, 0)}, kAnyHeight, kSupport, Vec3(0, 0.1f, 0)},
+    {"WalkableRampLiftsStraightUp",
+     {0.1f, Vec3(kSin30, kCos30, 0)},
+     false,
+     kSupport,
+     Vec3(0, 0.1f / kCos30, 0)},
+    {"SteepSlopePushesSideways",
+     {0.1f, Vec3(kSin60, kCos60, 0)},
+     kAnyHeight,
+     kBlock,
+     Vec3(0.1f / kSin60, 0, 0)},
+    {"WallPushesAlongNormal", {0.1f, Vec3(0, 0, -1)}, kAnyHeight, kBlock, Vec3(0, 0, -0.1f)},
+    {"CeilingPushesDown", {0.1f, Vec3(0, -1, 0)}, kAnyHeight, kBlock, Vec3(0, -0.1f, 0)},
+    {"EdgeBelowTheFeetHolds",
+     {0.1f, Vec3(kSin60, kCos60, 0), Vec3(0, 0.2f, 0), true},
+     0.25f,
+     kSupport,
+     Vec3(0, 0.1f / kCos60, 0)},
+    {"EdgeAboveTheFeetBlocks",
+     {0.1f, Vec3(kSin30, kCos30, 0), Vec3(0, 0.3f, 0), true},
+     0.25f,
+     kBlock,
+     Vec3(0.1f / kSin30, 0, 0)},
 };
 
 class PushTable : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(PushTable, ResolvesTheContact) {
   const PushCase& c = GetParam();
-  const Vec3 push = ContactPush(c.contact, kCos45);
+  ASSERT_EQ(platform::RoleOf(c.contact, kCos45, c.edgeSupportBelow), c.role);
+  const Vec3 push = ContactPush(c.contact, c.role);
   EXPECT_NEAR(glm::length(push - c.push), 0, 1e-4f) << push.x << " " << push.y << " " << push.z;
   EXPECT_NEAR(glm::dot(push, c.contact.normal), c.contact.depth, 1e-4f)
       << "the push must end the overlap exactly";
