@@ -35,7 +35,7 @@ class InputTest : public testing::Test {
     e.caxis.value = static_cast<Sint16>(tilt * 32767);
     input.HandleEvent(e);
   }
-  void Mouse(Uint32 type, int x, int y, SDL_MouseID which = 0) {
+  void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
