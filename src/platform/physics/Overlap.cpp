@@ -70,20 +70,23 @@ Penetration BoxDistance(const Obb& box, Vec3 p) {
 // The box's signed distance is convex, so along a segment it has a single minimum.
 Penetration CapsuleInBox(const Capsule& capsule, const Obb& box) {
   auto at = [&](float t) { return BoxDistance(box, capsule.a + (capsule.b - capsule.a) * t); };
-  constexpr float kGolden = 0.618034f;
-  float lo = 0;
-  float hi = 1;
-  for (int i = 0; i < 28; ++i) {
-    const float m1 = hi - (hi - lo) * kGolden;
-    const float m2 = lo + (hi - lo) * kGolden;
-    if (at(m1).depth < at(m2).depth)
-      hi = m2;
-    else
-      lo = m1;
+  Penetration best = at(0);
+  if (glm::dot(capsule.b - capsule.a, capsule.b - capsule.a) > kTiny) {
+    constexpr float kGolden = 0.618034f;
+    constexpr int kNarrowings = 20;  // leaves 1e-4 of the segment's length
+    float lo = 0;
+    float hi = 1;
+    for (int i = 0; i < kNarrowings; ++i) {
+      const float m1 = hi - (hi - lo) * kGolden;
+      const float m2 = lo + (hi - lo) * kGolden;
+      if (at(m1).depth < at(m2).depth)
+        hi = m2;
+      else
+        lo = m1;
+    }
+    for (float t : {(lo + hi) * 0.5f, 1.0f})
+      if (const Penetration p = at(t); p.depth < best.depth) best = p;
   }
-  Penetration best = at((lo + hi) * 0.5f);
-  for (float end : {0.0f, 1.0f})
-    if (const Penetration p = at(end); p.depth < best.depth) best = p;
   return {capsule.radius - best.depth, best.normal, best.point, best.edge};
 }
 
