@@ -1,7 +1,6 @@
 #include "app/App.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +8,9 @@
 
 #include "content/scenes/SceneCatalog.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/render/FrameLimiter.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Screenshot.hpp"
 #include "platform/store/SaveFile.hpp"
 #include "platform/window/Window.hpp"
 
@@ -20,6 +22,7 @@ App::App(Options options) : options_(std::move(options)) {
   world_ = std::make_unique<platform::World>(
       [&](platform::Log& log) { return platform::SaveFile::Open(savePath, log); }, options_.seed);
   world_->log().SetEnabled(options_.log);
+  world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
 }
 
@@ -37,7 +40,47 @@ bool App::OpenWindow() {
     return false;
   }
   world_->log().Info(window_->Describe());
+  world_->AddService<platform::Renderer>(*world_, *window_);
   return true;
+}
+
+bool App::ScreenshotDue() {
+  const platform::Clock& clock = world_->clock();
+  if (options_.screenshotAtFrame >= 0) return clock.FrameCount() >= options_.screenshotAtFrame;
+  return clock.Time() >= std::max(options_.screenshotAtSeconds, 0.0f);
+}
+
+// Reads the finished frame (after the UI) and ends the run once it is written.
+void App::ArmScreenshot() {
+  if (options_.screenshotPath.empty()) return;
+  if (!window_) {
+    std::fprintf(stderr,
+                 "valdrune: --screenshot needs a window; drop --headless (SDL_VIDEODRIVER=offscreen works "
+                 "without a screen)\n");
+    screenshotFailed_ = true;
+    return;
+  }
+  world_->AddHook(
+      platform::Phase::kRender,
+      [this] {
+        if (world_->QuitRequested() || !ScreenshotDue()) return;
+        std::string error;
+        if (!platform::Screenshot::CaptureWindow(window_->DrawableSize(), options_.screenshotPath, error)) {
+          std::fprintf(stderr, "valdrune: %s\n", error.c_str());
+          screenshotFailed_ = true;
+        }
+        world_->Quit();
+      },
+      platform::World::kOrderScreenshot);
+}
+
+void App::PaceFrame() {
+  auto* limiter = world_->Service<platform::FrameLimiter>();
+  if (!window_ || options_.frameMsGiven) return;
+  const double now =
+      static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = limiter->WaitSeconds(now);
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void App::LoadFirstScene() {
@@ -58,20 +101,16 @@ int App::Run() {
   if (!options_.headless && !OpenWindow()) return 1;
   platform::Audio::Install(*world_, !options_.headless);
   LoadFirstScene();
-  for (long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+  ArmScreenshot();
+  for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
     if (window_ && !window_->PollEvents(nullptr)) break;
-    if (window_) {
-      const glm::ivec2 size = window_->DrawableSize();
-      glViewport(0, 0, size.x, size.y);
-      glClearColor(0.35f, 0.62f, 0.92f, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
     world_->Frame(NextFrameSeconds());
     if (window_) window_->Swap();
     if (world_->QuitRequested()) break;
+    PaceFrame();
   }
   if (options_.dumpSave) DumpSave();
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
 }
 
 void App::DumpSave() const {

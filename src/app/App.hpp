@@ -25,12 +25,17 @@ class App {
   bool OpenWindow();
   void LoadFirstScene();
   float NextFrameSeconds();
+  void ArmScreenshot();
+  bool ScreenshotDue();
+  // Waits out the rest of the frame to hold the target frame rate (windowed runs in real time).
+  void PaceFrame();
   void DumpSave() const;
 
   Options options_;
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<platform::Window> window_;
   uint64_t lastTicks_ = 0;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/core/Scene.hpp"
+
+namespace content::effects {
+
+// The particle looks of the game, as object templates: Instantiate one where it happens. One-shot
+// looks remove themselves when their last particle dies; looping looks (fire, glows, auras,
+// markers, sparkles) run until their object is removed or their systems are stopped.
+
+// The four sword slash arcs, seen from behind the hero; the template's +Z is the hero's forward.
+enum class SlashArc { kLeftToRight, kRightToLeft, kOverhead, kRising };
+
+platform::Template HitSparks();
+platform::Template CriticalFlash();
+platform::Template SwordSlash(SlashArc arc);
+platform::Template HammerShockWave();
+platform::Template AxeWhirlwind();
+platform::Template StepInDust();
+platform::Template LevelUpColumn();
+platform::Template DeathPuff();
+platform::Template Explosion();
+platform::Template Fire();
+platform::Template LockOnMarker();
+platform::Template GateGlow();
+platform::Template MagicAura();
+platform::Template ChestSparkles();
+
+}  // namespace content::effects
