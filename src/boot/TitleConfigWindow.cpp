@@ -1,0 +1,78 @@
+#include "boot/TitleConfigWindow.hpp"
+
+#include <cassert>
+#include <string>
+
+#include "boot/SaveKeys.hpp"
+#include "boot/TitleManager.hpp"
+#include "platform/audio/MusicPlayer.hpp"
+#include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/World.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace boot {
+
+void TitleConfigWindow::Awake() {
+  platform::GameObject* manager = scene().Find("TitleManager");
+  m_TitlMng = manager ? manager->GetComponent<TitleManager>() : nullptr;
+  assert(m_TitlMng && "the title settings window needs the scene object \"TitleManager\"");
+  m_fps = store().GetInt(keys::FPS, defaults::FPS_TITLE);
+  platform::Device::Of(world()).SetTargetFrameRate(m_fps);
+  ShowFps();
+  m_BGMSlider->SetValueWithoutNotify(store().GetFloat(keys::BGM, defaults::BGM));
+  m_SESlider->SetValueWithoutNotify(store().GetFloat(keys::SE, defaults::SE));
+  ApplyVolumes();
+  m_GasituSlider->SetValueWithoutNotify(store().GetFloat(keys::Gasitu, defaults::Gasitu));
+}
+
+void TitleConfigWindow::FixedUpdate() {
+  if (m_open) ApplyVolumes();
+}
+
+void TitleConfigWindow::PUB_Open() {
+  m_open = true;
+  m_lang = store().GetInt(keys::LANG);
+  Relabel();
+}
+
+void TitleConfigWindow::PUB_Close() {
+  m_open = false;
+  store().SetFloat(keys::BGM, m_BGMSlider->value());
+  store().SetFloat(keys::SE, m_SESlider->value());
+  store().SetFloat(keys::Gasitu, m_GasituSlider->value());
+  platform::Device::Of(world()).SetRenderScale(m_GasituSlider->value());
+}
+
+void TitleConfigWindow::BTN_Fps() {
+  m_fps = m_fps < 60 ? 60 : 30;
+  platform::Device::Of(world()).SetTargetFrameRate(m_fps);
+  store().SetInt(keys::FPS, m_fps);
+  ShowFps();
+}
+
+void TitleConfigWindow::BTN_Language() {
+  m_lang = EN - m_lang;
+  store().SetInt(keys::LANG, m_lang);
+  Relabel();
+  m_TitlMng->PUB_TextLocalize();
+}
+
+void TitleConfigWindow::ApplyVolumes() {
+  m_BGM->volume = m_BGMSlider->value();
+  m_SE->volume = m_SESlider->value();
+  m_ClickSE->volume = m_SESlider->value();
+}
+
+void TitleConfigWindow::ShowFps() {
+  m_FPSText->SetText("FPS : " + std::to_string(m_fps));
+}
+
+void TitleConfigWindow::Relabel() {
+  m_LangText->SetText(std::string(Localized(m_LangName, m_lang)));
+  m_GasituText->SetText(std::string(Localized(m_Gasitu, m_lang)));
+  m_CleditText->SetText(std::string(Localized(m_Cledit, m_lang)));
+}
+
+}  // namespace boot
