@@ -68,11 +68,14 @@ ScriptRunner::ScriptRunner(std::string file, std::vector<ScriptCommand> commands
   // resets the clock.
   timeHook_ =
       world_.AddHook(platform::Phase::kAfterUpdate, [this] { elapsed_ += world_.clock().DeltaTime(); });
+  renderHook_ = world_.AddHook(
+      platform::Phase::kRender, [this] { TakeScreenshots(); }, platform::World::kOrderScreenshot);
 }
 
 ScriptRunner::~ScriptRunner() {
   world_.RemoveHook(inputHook_);
   world_.RemoveHook(timeHook_);
+  world_.RemoveHook(renderHook_);
 }
 
 void ScriptRunner::RunDue() {
@@ -110,15 +113,23 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       return Touch(c);
     case Kind::kRelease:
       return Release(c);
-    case Kind::kScreenshot: {
-      std::string reason = "screenshots need the renderer";
-      if (!screenshot_ || !screenshot_(c.text, reason)) Fail(c, "screenshot " + c.text + ": " + reason);
+    case Kind::kScreenshot:
+      shots_.push_back(static_cast<size_t>(&c - commands_.data()));
       return;
-    }
     case Kind::kQuit:
       world_.Quit();
       return;
   }
+}
+
+void ScriptRunner::TakeScreenshots() {
+  for (size_t index : shots_) {
+    const ScriptCommand& c = commands_[index];
+    std::string reason = "no screenshot facility";
+    if (!Failed() && (!screenshot_ || !screenshot_(c.text, reason)))
+      Fail(c, "screenshot " + c.text + ": " + reason);
+  }
+  shots_.clear();
 }
 
 void ScriptRunner::Tap(int pointerId, Vec2 position) {

@@ -37,7 +37,7 @@ namespace app {
 
 class ScriptRunner {
  public:
-  // Saves a screenshot to the path; returns false with a reason when it cannot.
+  // Saves the frame just drawn to the path; returns false with a reason when it cannot.
   using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
   // Reads and checks the file; returns null with "FILE:LINE: reason" in `error` when it is bad.
@@ -67,6 +67,7 @@ class ScriptRunner {
   };
 
   void RunDue();
+  void TakeScreenshots();
   void Run(const ScriptCommand& c);
   void Tap(int pointerId, platform::Vec2 position);
   void Touch(const ScriptCommand& c);
@@ -83,12 +84,14 @@ class ScriptRunner {
   platform::Input& input_;
   Screenshot screenshot_;
   std::vector<Hold> holds_;
+  std::vector<size_t> shots_;            // screenshot commands waiting for the frame to be drawn
   std::vector<platform::Vec2> fingers_;  // last position of each finger the script holds down
   std::vector<bool> fingerDown_;
   double stickUntil_ = -1;  // when the held stick goes back to the centre; −1: not held
   double elapsed_ = 0;
   int inputHook_ = 0;
   int timeHook_ = 0;
+  int renderHook_ = 0;
   std::string error_;
 };
 
