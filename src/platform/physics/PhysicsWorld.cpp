@@ -15,7 +15,7 @@ namespace {
 constexpr long kMaxCellsPerVolume = 64;
 // A query spanning more cells than this scans every volume instead.
 constexpr long kMaxCellsPerQuery = 512;
-// Movers query before the step refreshes the grid; volumes moved since are found within this margin.
+// Queries run between steps, before the grid is refreshed; volumes moved since are found within this margin.
 constexpr float kStaleMargin = 1.0f;
 
 int IndexOf(uint64_t key) {
@@ -210,7 +210,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
   const Vec3 end = origin + ray.direction * maxDistance;
   bool found = false;
   float nearest = maxDistance;
-  ForEachCandidate(Aabb{glm::min(origin, end), glm::max(origin, end)}, [&](int index) {
+  ForEachCandidate(Aabb{glm::min(origin, end), glm::max(origin, end)}.Expanded(kStaleMargin), [&](int index) {
     Proxy& proxy = proxies_[static_cast<size_t>(index)];
     if (proxy.collider->IsTriggerVolume()) return;
     const auto rayHit = CastRay(ray, proxy.collider->WorldShape(), nearest);
@@ -226,7 +226,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
 int PhysicsWorld::OverlapSphere(Vec3 position, float radius, std::vector<Collider*>& out) {
   const Shape probe = Sphere{position, radius};
   const size_t before = out.size();
-  ForEachCandidate(BoundsOf(probe), [&](int index) {
+  ForEachCandidate(BoundsOf(probe).Expanded(kStaleMargin), [&](int index) {
     Collider* collider = proxies_[static_cast<size_t>(index)].collider;
     if (Overlaps(probe, collider->WorldShape())) out.push_back(collider);
   });

@@ -186,6 +186,19 @@ TEST_F(MoverTest, DisabledItStaysWhereItIsAndCanBeTeleported) {
   EXPECT_TRUE(mover->isGrounded());
 }
 
+TEST_F(MoverTest, ATriggerBoxTurnedSolidBlocks) {
+  BoxCollider* gate = nullptr;
+  world.Build([&](Scene&) {
+    gate = &Solid(Vec3(2, 1, 0), Vec3(0.5f, 2, 10));
+    gate->isTrigger = true;
+  });
+  Walk(Vec3(5, 0, 0), 1);
+  EXPECT_GT(Feet().x, 4) << "a trigger does not block";
+  gate->isTrigger = false;
+  Walk(Vec3(-5, 0, 0), 1);
+  EXPECT_GT(Feet().x, 2.25f + 0.5f - 1e-3f) << "once solid it does";
+}
+
 TEST_F(MoverTest, AnotherMoverBlocksButItsOwnVolumesDoNot) {
   world.Build([&](Scene& scene) {
     GameObject& other = scene.CreateObject("Other");
