@@ -1,7 +1,6 @@
 #include "platform/input/Input.hpp"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/core/World.hpp"
 #include "platform/input/InputMap.hpp"
@@ -22,11 +21,7 @@ Input& Input::Install(World& world) {
   return world.AddService<Input>(world);
 }
 
-Input& Input::Of(World& world) {
-  auto* input = world.Service<Input>();
-  assert(input && "Input::Install(world) must run before input is read");
-  return *input;
-}
+Input& Input::Of(World& world) { return Install(world); }
 
 Input::Input(World& world) : world_(world) {
   hookId_ = world_.AddHook(

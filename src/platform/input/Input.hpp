@@ -34,7 +34,7 @@ class Input {
 
   // Adds the service and its frame hook to the world, or returns the one already there.
   static Input& Install(World& world);
-  // The installed service; asserts that Install was called.
+  // The world's service, added on first use.
   static Input& Of(World& world);
 
   explicit Input(World& world);

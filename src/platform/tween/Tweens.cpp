@@ -50,11 +50,7 @@ Tweens& Tweens::Install(World& world) {
   return world.AddService<Tweens>(world);
 }
 
-Tweens& Tweens::Of(World& world) {
-  auto* tweens = world.Service<Tweens>();
-  assert(tweens && "Tweens::Install(world) must run before tweens are used");
-  return *tweens;
-}
+Tweens& Tweens::Of(World& world) { return Install(world); }
 
 Tweens::Tweens(World& world) : world_(world) {
   hookId_ = world_.AddHook(

@@ -34,7 +34,7 @@ class Tweens {
  public:
   // Adds the service and its frame hook to the world, or returns the one already there.
   static Tweens& Install(World& world);
-  // The installed service; asserts that Install was called.
+  // The world's service, added on first use.
   static Tweens& Of(World& world);
 
   explicit Tweens(World& world);
