@@ -21,7 +21,9 @@ Input& Input::Install(World& world) {
   return world.AddService<Input>(world);
 }
 
-Input& Input::Of(World& world) { return Install(world); }
+Input& Input::Of(World& world) {
+  return Install(world);
+}
 
 Input::Input(World& world) : world_(world) {
   hookId_ = world_.AddHook(

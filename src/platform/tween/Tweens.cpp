@@ -50,7 +50,9 @@ Tweens& Tweens::Install(World& world) {
   return world.AddService<Tweens>(world);
 }
 
-Tweens& Tweens::Of(World& world) { return Install(world); }
+Tweens& Tweens::Of(World& world) {
+  return Install(world);
+}
 
 Tweens::Tweens(World& world) : world_(world) {
   hookId_ = world_.AddHook(
