@@ -46,9 +46,12 @@ bool MainPlayerController::PUB_GetMPHealCheack() const {
   return m_MP < MaxMP();
 }
 
+// A gauge keeps its value within its range, as the value shown never exceeds the maximum.
 void MainPlayerController::AddToMaxima(int hp, int mp) {
   m_HPGage->maxValue += static_cast<float>(hp);
+  m_HPGage->SetValueWithoutNotify(m_HPGage->value());
   m_MPGage->maxValue += static_cast<float>(mp);
+  m_MPGage->SetValueWithoutNotify(m_MPGage->value());
 }
 
 void MainPlayerController::RefreshHPDisplay() {

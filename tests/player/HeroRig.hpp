@@ -2,11 +2,14 @@
 // A small hero scene for the player tests: the hero tagged "Player" with its gauges, texts,
 // direction lights, state-button images, examine button, banner and status window, as the
 // scene builder wires them.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/Scene.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
@@ -29,6 +32,19 @@ struct HeroRig {
   player::MainPlayerController* pc = nullptr;
   player::MainStatusWindow* status = nullptr;
   platform::GameObject* body = nullptr;
+  platform::GameObject* texts = nullptr;
+
+  // The texts the floating display shows now.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (platform::GameObject* label : texts->children())
+      if (label->activeSelf()) out.push_back(label->GetComponent<platform::Text>()->text());
+    return out;
+  }
+  bool Showing(const std::string& text) const {
+    const auto shown = Shown();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
+  }
 
   // `configure` runs inside the build scope, before the hero wakes.
   template <class F>
@@ -48,6 +64,9 @@ struct HeroRig {
       hero->SetTag("Player");
       body = &s.CreateObject("PlayerBody", hero);
       pc = &hero->AddComponent<player::MainPlayerController>();
+      texts = &s.CreateObject("FloatingTexts");
+      texts->AddComponent<platform::RectTransform>();
+      pc->m_FloatingText = &texts->AddComponent<platform::FloatingTextDisplay>();
       pc->m_HPGage = &AddUi<platform::Slider>(s, "HPGage");
       pc->m_MPGage = &AddUi<platform::Slider>(s, "MPGage");
       pc->m_EXPGage = &AddUi<platform::Image>(s, "EXPGage");

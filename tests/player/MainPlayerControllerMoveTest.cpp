@@ -93,6 +93,7 @@ TEST_F(Controls, StateButtonsSwitchSpeedAndColour) {
   pc().ANM_ActionEnd();
   EXPECT_FALSE(pc().m_ActionFrame);
 
+  pc().m_WeponChangeAnima = true;
   pc().BTN_Run();
   EXPECT_EQ(pc().m_State, MainPlayerController::RUN);
   EXPECT_FLOAT_EQ(pc().m_Movespeed, 6);

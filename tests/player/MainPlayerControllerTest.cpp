@@ -80,30 +80,45 @@ TEST_F(Progress, StoredHpZeroComesBackAtThirtyPercentUnsaved) {
   EXPECT_EQ(tw.store().GetInt(keys::HP, -1), 0);
 }
 
-TEST_F(Progress, GainOfFortyAtLevelOneLevelsUpAfterAFifthOfASecond) {
+// The whole surplus is kept: 10 + 40 − 16 = 34 carries over, which passes level 2's 28 as well.
+TEST_F(Progress, GainOfFortyAtLevelOneWithTenKeepsTheWholeSurplus) {
   tw.store().SetInt(keys::EXP, 10);
   tw.store().SetInt(keys::HP, 30);
   Create();
   pc().PUB_UpdateEXP(40, 0);
   EXPECT_EQ(pc().m_EXP, 16);
-  EXPECT_EQ(pc().m_PendEXP, 24);
+  EXPECT_EQ(pc().m_PendEXP, 34);
   EXPECT_EQ(tw.store().GetInt(keys::EXP, -1), 10);
   EXPECT_FLOAT_EQ(pc().m_EXPGage->fillAmount, 1);
-  tw.AdvanceSeconds(0.18f);
+  tw.StepFrames(9);
   EXPECT_EQ(pc().m_LV, 1);
-  tw.AdvanceSeconds(0.04f);
+  tw.StepFrames(2);
   EXPECT_EQ(pc().m_LV, 2);
   EXPECT_EQ(MaxHP(), 68);
   EXPECT_EQ(MaxMP(), 15);
   EXPECT_EQ(pc().m_HP, 30 + 27);
   EXPECT_EQ(pc().m_MP, 15);  // 10 + 6, capped
-  EXPECT_EQ(pc().m_EXP, 24);
   EXPECT_EQ(pc().m_ATK, 10);
-  EXPECT_EQ(tw.store().GetInt(keys::EXP, -1), 24);
-  EXPECT_EQ(tw.store().GetInt(keys::LV, -1), 2);
-  EXPECT_EQ(tw.store().GetInt(keys::HP, -1), 57);
   EXPECT_EQ(pc().m_HPText->text(), "57 / 68");
   EXPECT_EQ(pc().m_LVText->text(), "2");
+  EXPECT_EQ(tw.store().GetInt(keys::LV, -1), 2);
+  EXPECT_EQ(tw.store().GetInt(keys::HP, -1), 57);
+  EXPECT_EQ(pc().m_EXP, 28);
+  EXPECT_EQ(pc().m_PendEXP, 6);
+  tw.StepFrames(20);
+  EXPECT_EQ(pc().m_LV, 3);
+  EXPECT_EQ(pc().m_EXP, 6);
+  EXPECT_EQ(tw.store().GetInt(keys::EXP, -1), 6);
+}
+
+TEST_F(Progress, GainBelowTheThresholdIsSavedAtOnce) {
+  tw.store().SetInt(keys::EXP, 10);
+  Create();
+  pc().PUB_UpdateEXP(5, 0);
+  EXPECT_EQ(pc().m_EXP, 15);
+  EXPECT_EQ(tw.store().GetInt(keys::EXP, -1), 15);
+  EXPECT_FLOAT_EQ(pc().m_EXPGage->fillAmount, 15.0f / 16.0f);
+  EXPECT_FALSE(pc().IsInvoking(&MainPlayerController::LevelUp));
 }
 
 TEST_F(Progress, SeveralThresholdsLevelUpOneByOneWithGrowingDelays) {
@@ -127,7 +142,10 @@ TEST_F(Progress, ExactThresholdLeavesNoSurplus) {
   Create();
   pc().PUB_UpdateEXP(16, 0);
   EXPECT_EQ(pc().m_PendEXP, 0);
+  EXPECT_TRUE(rig.Showing("+16EXP"));
+  EXPECT_TRUE(rig.Showing("+0G"));
   tw.AdvanceSeconds(0.3f);
+  for (const char* text : {"LEVEL UP", "+27", "+6", "+0EXP"}) EXPECT_TRUE(rig.Showing(text)) << text;
   EXPECT_EQ(pc().m_LV, 2);
   EXPECT_EQ(pc().m_EXP, 0);
   EXPECT_EQ(tw.store().GetInt(keys::EXP, -1), 0);
@@ -152,6 +170,7 @@ TEST_F(Progress, AtLevelFiftyOnlyGoldIsAdded) {
   pc().PUB_UpdateEXP(30, 12);
   EXPECT_EQ(pc().m_EXP, 0);
   EXPECT_EQ(pc().m_GOLD, 12);
+  EXPECT_EQ(rig.Shown(), std::vector<std::string>{"+12G"});
   EXPECT_FALSE(pc().IsInvoking(&MainPlayerController::LevelUp));
   EXPECT_FLOAT_EQ(pc().m_EXPGage->fillAmount, 0);
   EXPECT_EQ(pc().PUB_GetNextEXP(), 0);
@@ -163,6 +182,7 @@ TEST_F(Progress, GoldIsCappedInRedAndTurnsWhiteOnSpending) {
   Create();
   pc().PUB_UpdateGold(20);
   EXPECT_EQ(pc().m_GOLD, 99999999);
+  EXPECT_TRUE(rig.Showing("+20G"));
   EXPECT_EQ(tw.store().GetInt(keys::GOLD, 0), 99999999);
   EXPECT_EQ(pc().m_GoldText->text(), "99999999");
   EXPECT_GT(pc().m_GoldText->color.x, pc().m_GoldText->color.y);
@@ -179,6 +199,7 @@ TEST_F(Progress, HealsStopAtTheMaximumAndSpendingAtZero) {
   Create();
   pc().PUB_HPHeal(50);
   EXPECT_EQ(pc().m_HP, 60);
+  EXPECT_TRUE(rig.Showing("+50"));
   EXPECT_EQ(tw.store().GetInt(keys::HP, 0), 60);
   EXPECT_FALSE(pc().PUB_GetHPHealCheack());
   EXPECT_TRUE(pc().PUB_GetMPHealCheack());
