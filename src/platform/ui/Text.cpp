@@ -11,7 +11,7 @@ namespace {
 
 // Characters outside colour markup carry this and take the text's colour when drawn, so a fade
 // of the colour does not redo the layout.
-constexpr Vec4 kBaseColor{-1};
+constexpr Vec4 kBaseColor{-1, -1, -1, 1};
 
 }  // namespace
 

@@ -1,0 +1,93 @@
+#include "platform/ui/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Font.hpp"
+#include "platform/ui/FontLocator.hpp"
+#include "platform/ui/UiMesh.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "support/TestWorld.hpp"
+
+namespace platform {
+namespace {
+
+TEST(Font, CoversEveryCharacterTheGameShowsAndBoxesTheRest) {
+  testworld::TestWorld world;
+  Font* font = UiSystem::Of(world.world()).font();
+  ASSERT_NE(font, nullptr) << "install " << FontLocator::kFontPackage;
+  std::vector<char32_t> codes;
+  RichText::DecodeUtf8("〜♪「」m(_ _)m(´∀｀)アイテムショップ回復ゴールドABCxyz0189!?", codes);
+  for (char32_t c : codes) EXPECT_TRUE(font->HasGlyph(c)) << static_cast<uint32_t>(c);
+  EXPECT_FALSE(font->HasGlyph(0x10FFFD));
+  const GlyphInfo& box = font->Glyph(0x10FFFD, 32, false);
+  EXPECT_GT(box.size.x, 0);
+  EXPECT_GT(box.advance, 0);
+}
+
+TEST(FontLocator, NamesTheFontPackageWhenNoFaceIsFound) {
+  std::string error;
+  const FontLocator::Faces faces = FontLocator::Find({"No Such Family Valdrune"}, false, error);
+  EXPECT_TRUE(faces.regular.empty());
+  EXPECT_NE(error.find("fonts-morisawa-bizud-gothic"), std::string::npos) << error;
+}
+
+class TextTest : public ::testing::Test {
+ protected:
+  Text& AddText(Vec2 size) {
+    Text* text = nullptr;
+    world.Build([&](Scene& scene) {
+      GameObject& canvas = scene.CreateObject("Canvas");
+      canvas.AddComponent<Canvas>();
+      GameObject& label = scene.CreateObject("Label", &canvas);
+      label.AddComponent<RectTransform>().sizeDelta = size;
+      text = &label.AddComponent<Text>();
+    });
+    return *text;
+  }
+  int GlyphQuads() {
+    UiSystem::Of(world.world()).BuildMesh(mesh);
+    return static_cast<int>(mesh.quadCount());
+  }
+  testworld::TestWorld world;
+  UiMesh mesh;
+};
+
+TEST_F(TextTest, DrawsOneQuadPerVisibleGlyphAndFourMoreForAnOutline) {
+  Text& text = AddText(Vec2(800, 200));
+  text.SetText("<color=red>HP</color> 回復");
+  EXPECT_EQ(GlyphQuads(), 4);
+  text.outline.enabled = true;
+  EXPECT_EQ(GlyphQuads(), 20);
+  text.shadow.enabled = true;
+  EXPECT_EQ(GlyphQuads(), 24);
+}
+
+TEST_F(TextTest, BestFitShrinksLongTextIntoItsBox) {
+  Text& text = AddText(Vec2(300, 60));
+  text.bestFit = true;
+  text.minSize = 10;
+  text.maxSize = 60;
+  text.SetText("Short");
+  UiSystem& ui = UiSystem::Of(world.world());
+  const int shortSize = (text.LayoutFor(ui, Vec2(300, 60), 1), text.laidOutPixelSize());
+  text.SetText("A much longer line of text that cannot fit at a large size");
+  const TextLayout& layout = text.LayoutFor(ui, Vec2(300, 60), 1);
+  EXPECT_LT(text.laidOutPixelSize(), shortSize);
+  EXPECT_GE(text.laidOutPixelSize(), 10);
+  EXPECT_TRUE(layout.Fits(Vec2(300, 60)));
+}
+
+TEST_F(TextTest, FadingTheColourKeepsTheLayout) {
+  Text& text = AddText(Vec2(800, 200));
+  text.SetText("ゴールド");
+  UiSystem& ui = UiSystem::Of(world.world());
+  const PlacedGlyph* first = text.LayoutFor(ui, Vec2(800, 200), 1).glyphs().data();
+  text.color.a = 0.3f;
+  EXPECT_EQ(text.LayoutFor(ui, Vec2(800, 200), 1).glyphs().data(), first);
+  GlyphQuads();
+  EXPECT_EQ(mesh.vertices().front().color >> 24, static_cast<uint32_t>(0.3f * 255 + 0.5f));
+}
+
+}  // namespace
+}  // namespace platform
