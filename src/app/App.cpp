@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptRunner.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/render/FrameLimiter.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
@@ -15,6 +17,34 @@
 #include "platform/window/Window.hpp"
 
 namespace app {
+
+namespace {
+
+// Scripted screenshots read the window's framebuffer after the frame has drawn.
+ScriptRunner::Screenshot WindowScreenshot(const platform::Window* window) {
+  return [window](const std::string& path, std::string& error) {
+    if (window) return platform::Screenshot::CaptureWindow(window->DrawableSize(), path, error);
+    error = "needs a window; drop --headless (SDL_VIDEODRIVER=offscreen works without a screen)";
+    return false;
+  };
+}
+
+platform::Input& InstallInput(platform::World& world, const platform::Window* window) {
+  platform::Input& input = platform::Input::Install(world);
+  if (window) {
+    input.SetWindowSize(platform::Vec2(window->WindowSize()));
+    input.OpenGamepads();
+  }
+  return input;
+}
+
+// An input script's fault ends the run with status 2.
+int ScriptFailure(const std::string& message) {
+  std::fprintf(stderr, "valdrune: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
 
 App::App(Options options) : options_(std::move(options)) {
   const auto savePath = options_.savePath.empty() ? platform::SaveFile::DefaultPath()
@@ -100,15 +130,23 @@ float App::NextFrameSeconds() {
 int App::Run() {
   if (!options_.headless && !OpenWindow()) return 1;
   platform::Audio::Install(*world_, !options_.headless);
+  platform::Input& input = InstallInput(*world_, window_.get());
+  std::unique_ptr<ScriptRunner> script;
+  if (!options_.scriptPath.empty()) {
+    std::string error;
+    script = ScriptRunner::Load(options_.scriptPath, *world_, input, WindowScreenshot(window_.get()), error);
+    if (!script) return ScriptFailure(error);
+  }
   LoadFirstScene();
   ArmScreenshot();
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    if (window_ && !window_->PollEvents(nullptr)) break;
+    if (window_ && !window_->PollEvents([&](const SDL_Event& e) { input.HandleEvent(e); })) break;
     world_->Frame(NextFrameSeconds());
     if (window_) window_->Swap();
     if (world_->QuitRequested()) break;
     PaceFrame();
   }
+  if (script && script->Failed()) return ScriptFailure(script->error());
   if (options_.dumpSave) DumpSave();
   return screenshotFailed_ ? 1 : 0;
 }
