@@ -14,6 +14,8 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
 #include "platform/store/SaveFile.hpp"
+#include "platform/ui/UiRenderer.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
 
 namespace app {
@@ -36,6 +38,17 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
     input.OpenGamepads();
   }
   return input;
+}
+
+// The UI needs its font before anything is shown; without one the run stops, saying what to install.
+bool InstallUi(platform::World& world, const platform::Window* window) {
+  std::string error;
+  if (!platform::UiSystem::Of(world).LoadFonts(error)) {
+    std::fprintf(stderr, "valdrune: %s\n", error.c_str());
+    return false;
+  }
+  if (window) platform::UiRenderer::Install(world, [window] { return window->DrawableSize(); });
+  return true;
 }
 
 // An input script's fault ends the run with status 2.
@@ -129,6 +142,7 @@ float App::NextFrameSeconds() {
 
 int App::Run() {
   if (!options_.headless && !OpenWindow()) return 1;
+  if (!InstallUi(*world_, window_.get())) return 1;
   platform::Audio::Install(*world_, !options_.headless);
   platform::Input& input = InstallInput(*world_, window_.get());
   std::unique_ptr<ScriptRunner> script;

@@ -159,6 +159,7 @@ void UiRenderer::UploadPages() {
 }
 
 void UiRenderer::Render(glm::ivec2 drawableSize) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   ui_.SetScreenSize(Vec2(drawableSize));
   ui_.BuildMesh(mesh_);
   drawCalls_ = 0;
