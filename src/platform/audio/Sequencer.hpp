@@ -21,13 +21,13 @@ namespace platform {
 class Sequencer {
  public:
   struct Instrument {
-    std::vector<SynthLayer> layers;  // pitched: each layer's hz is relative to 440 Hz (A4)
+    std::vector<SynthLayer> layers{};  // pitched: each layer's hz is relative to 440 Hz (A4)
     bool pitched = true;
     float gain = 1;
   };
   struct Track {
-    Instrument instrument;
-    std::string pattern;
+    Instrument instrument{};
+    std::string pattern{};
     int stepsPerBeat = 2;
     int octave = 0;     // added to every note
     float gate = 0.9f;  // part of a note's length held before its release
@@ -42,8 +42,8 @@ class Sequencer {
     int rootMidi = 57;                                // scale degree 0; 57 = A3
     std::vector<int> scale = {0, 2, 4, 5, 7, 9, 11};  // semitones above the root
     int beats = 16;                                   // length of the loop
-    std::vector<Track> tracks;
-    Echo echo;
+    std::vector<Track> tracks{};
+    Echo echo{};
     float peak = 0.6f;  // the loudest sample is scaled to this level
   };
   struct Note {

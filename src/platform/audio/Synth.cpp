@@ -110,10 +110,14 @@ void FadeTail(std::span<float> stereo) {
 
 }  // namespace
 
-std::vector<float> Synth::Render(const Sound& sound) {
+int Synth::Frames(const Sound& sound) {
   float seconds = 0;
   for (const auto& layer : sound.layers) seconds = std::max(seconds, layer.Seconds());
-  std::vector<float> stereo(2 * static_cast<size_t>(std::ceil(seconds * kRate)), 0.0f);
+  return static_cast<int>(std::ceil(seconds * kRate));
+}
+
+std::vector<float> Synth::Render(const Sound& sound) {
+  std::vector<float> stereo(2 * static_cast<size_t>(Frames(sound)), 0.0f);
   for (const auto& layer : sound.layers) Mix(layer, stereo, 0, 1.0f);
   FadeTail(stereo);
   Normalize(stereo, sound.peak);

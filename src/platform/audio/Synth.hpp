@@ -17,6 +17,8 @@ class Synth {
   };
 
   static std::vector<float> Render(const Sound& sound);
+  // Length of Render's result, known without rendering.
+  static int Frames(const Sound& sound);
   // Adds one layer into `stereo` from `startFrame` on, scaled by `gain`; whatever passes the end
   // is cut off.
   static void Mix(const SynthLayer& layer, std::span<float> stereo, int64_t startFrame, float gain);

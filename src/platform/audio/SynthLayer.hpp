@@ -18,7 +18,7 @@ struct SynthLayer {
   float fmIndex = 0;       // modulation depth, scaled by the envelope so brightness fades
   float delay = 0;         // seconds from the start of the sound
   float hold = 0.1f;       // seconds before the release
-  Envelope envelope;
+  Envelope envelope{};
   float gain = 1;            // linear
   float pan = 0;             // -1 left .. 1 right
   float lowPassHz = 0;       // 0: open
