@@ -5,8 +5,12 @@
 namespace platform {
 
 void MusicPlayer::Awake() {
-  audio_ = &Audio::Of(world());
   appliedVolume_ = volume;
+}
+
+Audio& MusicPlayer::audio() {
+  if (!audio_) audio_ = &Audio::Of(world());
+  return *audio_;
 }
 
 void MusicPlayer::OnEnable() {
@@ -22,13 +26,13 @@ void MusicPlayer::Play() {
     log().Error("MusicPlayer on \"" + gameObject().name() + "\": Play without a clip");
     return;
   }
-  audio_->Stop(track_, fadeSeconds);
-  track_ = audio_->Play(*clip, Audio::PlayDesc{volume, true, fadeSeconds});
+  audio().Stop(track_, fadeSeconds);
+  track_ = audio().Play(*clip, Audio::PlayDesc{volume, true, fadeSeconds});
   appliedVolume_ = volume;
 }
 
 void MusicPlayer::Stop() {
-  audio_->Stop(track_, fadeSeconds);
+  audio().Stop(track_, fadeSeconds);
 }
 
 bool MusicPlayer::IsPlaying() const {
@@ -38,7 +42,7 @@ bool MusicPlayer::IsPlaying() const {
 void MusicPlayer::LateUpdate() {
   if (volume == appliedVolume_) return;
   appliedVolume_ = volume;
-  audio_->SetVolume(track_, volume);
+  audio().SetVolume(track_, volume);
 }
 
 }  // namespace platform

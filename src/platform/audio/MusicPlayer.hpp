@@ -27,6 +27,8 @@ class MusicPlayer : public Component {
   void LateUpdate() override;
 
  private:
+  // The world's audio, also for a player told to play before its object was ever active.
+  Audio& audio();
   Audio* audio_ = nullptr;
   Audio::Voice track_;
   float appliedVolume_ = 1;

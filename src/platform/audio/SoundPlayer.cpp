@@ -5,8 +5,12 @@
 namespace platform {
 
 void SoundPlayer::Awake() {
-  audio_ = &Audio::Of(world());
   appliedVolume_ = volume;
+}
+
+Audio& SoundPlayer::audio() {
+  if (!audio_) audio_ = &Audio::Of(world());
+  return *audio_;
 }
 
 void SoundPlayer::OnEnable() {
@@ -22,18 +26,18 @@ void SoundPlayer::Play() {
     log().Error("SoundPlayer on \"" + gameObject().name() + "\": Play without a clip");
     return;
   }
-  audio_->Stop(own_);
-  own_ = audio_->Play(*clip, Audio::PlayDesc{volume, loop, 0});
+  audio().Stop(own_);
+  own_ = audio().Play(*clip, Audio::PlayDesc{volume, loop, 0});
   appliedVolume_ = volume;
 }
 
 void SoundPlayer::Stop() {
-  audio_->Stop(own_);
-  for (Shot& shot : shots_) audio_->Stop(shot.voice);
+  audio().Stop(own_);
+  for (Shot& shot : shots_) audio().Stop(shot.voice);
 }
 
 void SoundPlayer::PlayOneShot(const AudioClip& shot, float volumeScale) {
-  shots_[nextShot_] = Shot{audio_->Play(shot, Audio::PlayDesc{volume * volumeScale, false, 0}), volumeScale};
+  shots_[nextShot_] = Shot{audio().Play(shot, Audio::PlayDesc{volume * volumeScale, false, 0}), volumeScale};
   nextShot_ = (nextShot_ + 1) % kTrackedShots;
 }
 
@@ -44,8 +48,8 @@ bool SoundPlayer::IsPlaying() const {
 void SoundPlayer::LateUpdate() {
   if (volume == appliedVolume_) return;
   appliedVolume_ = volume;
-  audio_->SetVolume(own_, volume);
-  for (const Shot& shot : shots_) audio_->SetVolume(shot.voice, volume * shot.scale);
+  audio().SetVolume(own_, volume);
+  for (const Shot& shot : shots_) audio().SetVolume(shot.voice, volume * shot.scale);
 }
 
 }  // namespace platform

@@ -33,6 +33,8 @@ class SoundPlayer : public Component {
   void LateUpdate() override;
 
  private:
+  // The world's audio, also for a player told to play before its object was ever active.
+  Audio& audio();
   // One-shots beyond this many at once still play but no longer follow volume changes or Stop.
   static constexpr size_t kTrackedShots = 8;
   struct Shot {

@@ -122,3 +122,23 @@ TEST_F(SoundPlayerTest, PlayWithoutAClipIsLoggedAndPlaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundPlayerInactive, APlayerNeverActiveStillPlaysAOneShot) {
+  testworld::TestWorld world;
+  platform::SoundPlayer* player = nullptr;
+  world.Build([&](platform::Scene& scene) {
+    platform::GameObject& object = scene.CreateObject("SEAudio");
+    object.SetActive(false);
+    player = &object.AddComponent<platform::SoundPlayer>();
+  });
+  platform::Audio& audio = platform::Audio::Of(world.world());
+  const platform::AudioClip& coin = audio.AddClip("coin", std::vector<float>(2 * 480, 0.1f));
+  player->PlayOneShot(coin);
+  const auto& silent = dynamic_cast<platform::SilentAudioBackend&>(audio.backend());
+  ASSERT_EQ(silent.records().size(), 1u);
+  EXPECT_EQ(silent.records()[0].clip, &coin);
+}
+
+}  // namespace
