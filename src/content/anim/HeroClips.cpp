@@ -87,9 +87,9 @@ ClipPtr Run(const std::string& name, const Pose& arms) {
 
 Pose SwordGuard() {
   return Pose()
-      .Turn(Rig::kUpperArmR, -18, 0, 14)
-      .Turn(Rig::kLowerArmR, -58)
-      .Turn(Rig::kHandR, 0, 0, -10)
+      .Turn(Rig::kUpperArmR, -25, 0, 18)
+      .Turn(Rig::kLowerArmR, -50)
+      .Turn(Rig::kHandR, 40)
       .Turn(Rig::kUpperArmL, -30, 65, -8)
       .Turn(Rig::kLowerArmL, -70)
       .Turn(Rig::kSpine, 6, 8, 0);
@@ -182,20 +182,20 @@ ClipPtr Swing(const std::string& name, const Pose& windUp, const Pose& strike, c
       .Build();
 }
 
+// The arm held out forward swept about the vertical by `yaw` degrees (+ to the right), the wrist
+// bent so that the blade extends the arm.
+Pose BladeOut(float yaw, float pitch = -90) {
+  return Pose().Turn(Rig::kUpperArmR, pitch, yaw, 0).Turn(Rig::kLowerArmR, -8).Turn(Rig::kHandR, 82);
+}
+
 ClipPtr SlashRightToLeft() {
-  return Swing(
-      "Attack1",
-      Pose().Turn(Rig::kSpine, 5, 35, 0).Turn(Rig::kUpperArmR, -75, 0, 80).Turn(Rig::kLowerArmR, -35),
-      Pose().Turn(Rig::kSpine, 12, -25, 0).Turn(Rig::kUpperArmR, -85, -55, 20).Turn(Rig::kLowerArmR, -10),
-      Pose().Turn(Rig::kSpine, 12, -45, 0).Turn(Rig::kUpperArmR, -70, -80, 0).Turn(Rig::kLowerArmR, -25));
+  return Swing("Attack1", BladeOut(80, -80).Turn(Rig::kSpine, 5, 35, 0),
+               BladeOut(-25).Turn(Rig::kSpine, 12, -25, 0), BladeOut(-80, -80).Turn(Rig::kSpine, 12, -45, 0));
 }
 
 ClipPtr SlashLeftToRight() {
-  return Swing(
-      "Attack2",
-      Pose().Turn(Rig::kSpine, 5, -40, 0).Turn(Rig::kUpperArmR, -80, -70, 10).Turn(Rig::kLowerArmR, -60),
-      Pose().Turn(Rig::kSpine, 12, 25, 0).Turn(Rig::kUpperArmR, -85, 20, 70).Turn(Rig::kLowerArmR, -10),
-      Pose().Turn(Rig::kSpine, 10, 45, 0).Turn(Rig::kUpperArmR, -60, 30, 85).Turn(Rig::kLowerArmR, -20));
+  return Swing("Attack2", BladeOut(-75, -95).Turn(Rig::kSpine, 5, -40, 0),
+               BladeOut(30).Turn(Rig::kSpine, 12, 25, 0), BladeOut(85, -80).Turn(Rig::kSpine, 10, 45, 0));
 }
 
 ClipPtr OverheadChop() {
@@ -203,16 +203,20 @@ ClipPtr OverheadChop() {
                Pose()
                    .Turn(Rig::kSpine, -12)
                    .Turn(Rig::kHead, -10)
-                   .Turn(Rig::kUpperArmR, -175, 0, 10)
-                   .Turn(Rig::kLowerArmR, -50)
+                   .Turn(Rig::kUpperArmR, -170, 0, 10)
+                   .Turn(Rig::kLowerArmR, -40)
+                   .Turn(Rig::kHandR, 0)
                    .Turn(Rig::kUpperArmL, -150, 0, -15),
-               Pose().Turn(Rig::kSpine, 28).Turn(Rig::kUpperArmR, -55, 0, 5).Turn(Rig::kLowerArmR, -5),
-               Pose().Turn(Rig::kSpine, 32).Turn(Rig::kUpperArmR, -30, 0, 5).Turn(Rig::kLowerArmR, -5));
+               BladeOut(0, -75).Turn(Rig::kSpine, 28),
+               BladeOut(0, -40).Turn(Rig::kSpine, 32).Turn(Rig::kHandR, 60));
 }
 
 ClipPtr SpinSlash() {
-  const Pose armOut =
-      Pose().Turn(Rig::kUpperArmR, -80, 0, 85).Turn(Rig::kLowerArmR, -5).Turn(Rig::kUpperArmL, 0, 0, -60);
+  const Pose armOut = Pose()
+                          .Turn(Rig::kUpperArmR, 0, 0, 85)
+                          .Turn(Rig::kLowerArmR, -5)
+                          .Turn(Rig::kHandR, 85)
+                          .Turn(Rig::kUpperArmL, 0, 0, -60);
   return Swing("Attack4", armOut.With(Pose().Turn(Rig::kHips, 0, 60, 0).Turn(Rig::kSpine, 5, 30, 0)),
                armOut.With(Pose().Turn(Rig::kHips, 0, -150, 0)),
                armOut.With(Pose().Turn(Rig::kHips, 0, -330, 0)), Pose().Turn(Rig::kHips, 0, -360, 0));
