@@ -11,6 +11,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/VirtualJoystick.hpp"
 #include "support/TestWorld.hpp"
 
 namespace app {
@@ -143,6 +144,25 @@ TEST_F(ScriptRunnerTest, PressFindsTheCentreOfTheObjectsRectangle) {
   Start("at 0 press StartButton");
   Frame();
   ExpectPointer(0, P::kPress, Vec2(1060, 490));  // canvas (1060, 590), y from the top of 1080
+}
+
+TEST_F(ScriptRunnerTest, TapStickTapsTheJoysticksBackground) {
+  tw.Build([](platform::Scene& scene) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    auto& base = scene.CreateObject("StickBase", &canvas);
+    auto& rect = base.AddComponent<platform::RectTransform>();
+    rect.Place(Vec2(0), Vec2(100, 100), Vec2(200, 200));
+    auto& knob = scene.CreateObject("Knob", &base).AddComponent<platform::RectTransform>();
+    auto& stick = base.AddComponent<platform::VirtualJoystick>();
+    stick.background = &rect;
+    stick.handle = &knob;
+  });
+  Start("at 0 tap-stick");
+  Frame();
+  ExpectPointer(0, P::kPress, Vec2(200, 880));
+  Frame();
+  ExpectPointer(0, P::kRelease, Vec2(200, 880));
 }
 
 struct FailureCase {
