@@ -1,0 +1,271 @@
+#include "content/hub/ZidodoArea.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "content/hub/GoddessModels.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Primitives.hpp"
+#include "platform/tween/Tweens.hpp"
+
+namespace content {
+namespace {
+using platform::GameObject;
+using platform::Mat4;
+using platform::MeshPtr;
+using platform::Scene;
+using platform::Vec3;
+using platform::Vec4;
+namespace prim = platform::primitives;
+using L = ZidodoLayout;
+
+constexpr Vec4 kMarble{0.86f, 0.85f, 0.83f, 1};
+constexpr Vec4 kMarbleVein{0.72f, 0.74f, 0.8f, 1};
+constexpr Vec4 kGold{0.95f, 0.78f, 0.35f, 1};
+constexpr Vec4 kRock{0.58f, 0.52f, 0.47f, 1};
+constexpr Vec4 kStone{0.68f, 0.66f, 0.63f, 1};
+constexpr Vec4 kWood{0.55f, 0.35f, 0.2f, 1};
+
+float Hash(int x, int z) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
+  return glm::translate(Mat4(1), position) * glm::mat4_cast(platform::EulerDegrees(euler)) *
+         glm::scale(Mat4(1), scale);
+}
+
+GameObject& Prop(Scene& s, GameObject& parent, const std::string& name, MeshPtr mesh, Vec4 color,
+                 Vec3 position, Vec3 euler = Vec3(0), Vec3 glow = Vec3(0)) {
+  GameObject& o = s.CreateObject(name, &parent);
+  o.transform().SetLocalPosition(position);
+  o.transform().SetLocalEulerAngles(euler);
+  auto& r = o.AddComponent<platform::MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.material.baseColor = color;
+  r.material.emissive = glow;
+  return o;
+}
+
+void Solid(Scene& s, GameObject& parent, const std::string& name, Vec3 center, Vec3 size, float yaw = 0) {
+  GameObject& o = s.CreateObject(name, &parent);
+  o.transform().SetLocalPosition(center);
+  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
+  o.AddComponent<platform::BoxCollider>().size = size;
+}
+
+// A trigger volume that offers the hero something to examine.
+void ExamineVolume(GameObject& target, Vec3 size) {
+  target.SetTag("BaseEvent");
+  auto& box = target.AddComponent<platform::BoxCollider>();
+  box.isTrigger = true;
+  box.size = size;
+  box.center = Vec3(0, size.y * 0.5f, 0);
+}
+
+// The island: grass over a rocky underside, the marble plaza with gold inlays, flowers and walls.
+void BuildIsland(Scene& s, GameObject& area) {
+  prim::HeightFieldDesc grass;
+  grass.width = grass.depth = L::kIslandRadius * 2;
+  grass.cellsX = grass.cellsZ = 40;
+  grass.height = [](float x, float z) {
+    const float r = std::sqrt(x * x + z * z);
+    return r > L::kPlazaRadius ? 0.35f * std::sin(x * 0.6f) * std::cos(z * 0.5f) + 0.2f : -0.05f;
+  };
+  grass.color = [](Vec3 c, Vec3) {
+    const float j = Hash(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.z)));
+    return Vec4(glm::mix(Vec3(0.36f, 0.7f, 0.3f), Vec3(0.5f, 0.8f, 0.35f), j), 1);
+  };
+  Prop(s, area, "Grass", prim::HeightField(grass), Vec4(1), Vec3(0));
+
+  platform::MeshBuilder under;
+  under.Append(*prim::Cone(L::kIslandRadius * 0.98f, 16, 14, kRock),
+               Place(Vec3(0, -8.2f, 0), Vec3(180, 0, 0)));
+  for (int i = 0; i < 9; ++i) {
+    const float a = static_cast<float>(i) * 0.7f;
+    under.Append(*prim::Cone(4 + 2 * Hash(i, 3), 7 + 5 * Hash(i, 5), 7, kRock * 0.9f),
+                 Place(Vec3(std::cos(a) * 12, -10, std::sin(a) * 12), Vec3(180, a * 40, 0)));
+  }
+  Prop(s, area, "Underside", under.Build(), Vec4(1), Vec3(0));
+
+  platform::MeshBuilder plaza;
+  plaza.Append(*prim::Cylinder(L::kPlazaRadius, 0.3f, 40, kMarble), Place(Vec3(0, -0.1f, 0)));
+  plaza.Append(*prim::Torus(L::kPlazaRadius, 0.25f, 48, 6, kGold),
+               Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1, 0.4f, 1)));
+  plaza.Append(*prim::Torus(5, 0.15f, 32, 6, kGold), Place(Vec3(0, 0.04f, 0), Vec3(0), Vec3(1, 0.3f, 1)));
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * platform::kPi / 4;
+    plaza.Append(*prim::Box(Vec3(0.3f, 0.02f, L::kPlazaRadius - 5.5f), kMarbleVein),
+                 Place(Vec3(std::sin(a), 0, std::cos(a)) * (L::kPlazaRadius + 5) * 0.5f + Vec3(0, 0.05f, 0),
+                       Vec3(0, a * platform::kRad2Deg, 0)));
+  }
+  // Columns around the plaza, leaving the way to the gate open.
+  for (int i = 0; i < 14; ++i) {
+    const float a = (static_cast<float>(i) + 0.5f) * 2 * platform::kPi / 14;
+    const Vec3 p(std::sin(a) * (L::kPlazaRadius - 0.8f), 0, std::cos(a) * (L::kPlazaRadius - 0.8f));
+    if (std::abs(p.x) < 4 && p.z > 0) continue;
+    plaza.Append(*prim::Cylinder(0.45f, 4, 10, kMarble), Place(p + Vec3(0, 2, 0)));
+    plaza.Append(*prim::Box(Vec3(1.3f, 0.35f, 1.3f), kMarbleVein), Place(p + Vec3(0, 4.1f, 0)));
+    plaza.Append(*prim::Box(Vec3(1.3f, 0.3f, 1.3f), kMarbleVein), Place(p + Vec3(0, 0.15f, 0)));
+  }
+  Prop(s, area, "Plaza", plaza.Build(), Vec4(1), Vec3(0));
+
+  platform::MeshBuilder flowers;
+  const Vec4 petals[] = {{1, 0.45f, 0.55f, 1}, {1, 0.9f, 0.3f, 1}, {0.7f, 0.5f, 1, 1}, {1, 1, 1, 1}};
+  for (int i = 0; i < 160; ++i) {
+    const float a = Hash(i, 11) * 2 * platform::kPi;
+    const float r = L::kPlazaRadius + 1 + Hash(i, 17) * (L::kIslandRadius - L::kPlazaRadius - 2.5f);
+    const Vec3 p(std::cos(a) * r, 0.3f, std::sin(a) * r);
+    flowers.Append(*prim::Cylinder(0.03f, 0.4f, 4, {0.25f, 0.55f, 0.2f, 1}), Place(p));
+    flowers.Append(*prim::Sphere(0.14f, 6, 4, petals[i % 4]), Place(p + Vec3(0, 0.22f, 0)));
+  }
+  for (int i = 0; i < 24; ++i) {
+    const float a = Hash(i, 23) * 2 * platform::kPi;
+    const float r = L::kPlazaRadius + 2 + Hash(i, 29) * 5;
+    flowers.Append(*prim::Sphere(0.8f + Hash(i, 31) * 0.6f, 8, 5, {0.3f, 0.62f, 0.28f, 1}),
+                   Place(Vec3(std::cos(a) * r, 0.4f, std::sin(a) * r), Vec3(0), Vec3(1, 0.7f, 1)));
+  }
+  Prop(s, area, "Flowers", flowers.Build(), Vec4(1), Vec3(0));
+
+  Solid(s, area, "Ground", Vec3(0, -0.5f, 0), Vec3(L::kIslandRadius * 2, 1, L::kIslandRadius * 2));
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 2 * platform::kPi / 16;
+    const float r = L::kIslandRadius - 2.5f;
+    Solid(s, area, "Edge", Vec3(std::sin(a) * r, 1.5f, std::cos(a) * r), Vec3(10.5f, 3, 1),
+          a * platform::kRad2Deg);
+  }
+}
+
+void BuildClouds(Scene& s, GameObject& area) {
+  platform::MeshBuilder clouds;
+  for (int i = 0; i < 70; ++i) {
+    const float a = Hash(i, 41) * 2 * platform::kPi;
+    const float r = 20 + Hash(i, 43) * 90;
+    const float size = 5 + Hash(i, 47) * 9;
+    const Vec3 p(std::cos(a) * r, -22 - Hash(i, 53) * 10, std::sin(a) * r);
+    clouds.Append(*prim::Sphere(size, 10, 6, Vec4(1)), Place(p, Vec3(0), Vec3(1.6f, 0.55f, 1.2f)));
+    clouds.Append(*prim::Sphere(size * 0.7f, 8, 5, Vec4(0.95f, 0.97f, 1, 1)),
+                  Place(p + Vec3(size, 1.5f, 0.5f * size), Vec3(0), Vec3(1.4f, 0.6f, 1.1f)));
+  }
+  GameObject& o = Prop(s, area, "Clouds", clouds.Build(), Vec4(1), Vec3(0), Vec3(0.25f));
+  o.GetComponent<platform::MeshRenderer>()->castShadows = false;
+}
+
+GameObject& BuildSpring(Scene& s, GameObject& area) {
+  GameObject& spring = s.CreateObject("HealingSpring", &area);
+  spring.transform().SetLocalPosition(L::kSpring);
+  platform::MeshBuilder rim;
+  rim.Append(*prim::Torus(2.3f, 0.35f, 24, 8, kMarble), Place(Vec3(0, 0.25f, 0)));
+  rim.Append(*prim::Cylinder(2.3f, 0.2f, 24, kMarbleVein), Place(Vec3(0, 0.05f, 0)));
+  rim.Append(*prim::Cylinder(0.35f, 1.4f, 10, kMarble), Place(Vec3(0, 0.7f, 0)));
+  rim.Append(*prim::Cylinder(0.8f, 0.2f, 14, kMarble), Place(Vec3(0, 1.45f, 0)));
+  Prop(s, spring, "Rim", rim.Build(), Vec4(1), Vec3(0));
+  Prop(s, spring, "Water", prim::Cylinder(2.15f, 0.12f, 24), {0.45f, 0.85f, 1, 0.85f}, Vec3(0, 0.32f, 0),
+       Vec3(0), Vec3(0.25f, 0.55f, 0.7f));
+  Prop(s, spring, "Fount", prim::Sphere(0.55f, 12, 8), {0.6f, 0.95f, 1, 0.8f}, Vec3(0, 1.75f, 0), Vec3(0),
+       Vec3(0.4f, 0.8f, 0.9f));
+  Solid(s, spring, "SpringSolid", Vec3(0, 0.6f, 0), Vec3(4.2f, 1.2f, 4.2f));
+  return spring;
+}
+
+void BuildFreyaCorner(Scene& s, GameObject& area) {
+  GameObject& mirror = s.CreateObject("Mirror", &area);
+  mirror.transform().SetLocalPosition(L::kMirror);
+  mirror.transform().SetLocalEulerAngles(Vec3(0, -60, 0));
+  Prop(s, mirror, "Frame", prim::Torus(0.75f, 0.1f, 20, 6), kGold, Vec3(0, 1.7f, 0), Vec3(90, 0, 0));
+  GameObject& glass = Prop(s, mirror, "Glass", prim::Cylinder(0.7f, 0.04f, 20), {0.75f, 0.88f, 1, 1},
+                           Vec3(0, 1.7f, 0), Vec3(90, 0, 0), Vec3(0.35f, 0.4f, 0.5f));
+  glass.transform().SetLocalScale(Vec3(0.8f, 1, 1.15f));
+  Prop(s, mirror, "Stand", prim::Cylinder(0.07f, 1.1f, 6), kGold, Vec3(0, 0.55f, 0));
+  Prop(s, mirror, "Foot", prim::Cylinder(0.4f, 0.08f, 10), kGold, Vec3(0, 0.04f, 0));
+  Solid(s, mirror, "MirrorSolid", Vec3(0, 1, 0), Vec3(1.6f, 2, 0.6f));
+
+  GameObject& wardrobe = s.CreateObject("Wardrobe", &area);
+  wardrobe.transform().SetLocalPosition(L::kWardrobe);
+  wardrobe.transform().SetLocalEulerAngles(Vec3(0, -150, 0));
+  platform::MeshBuilder w;
+  w.Append(*prim::RoundedBox(Vec3(2.2f, 3, 1), 0.08f, 2, kWood), Place(Vec3(0, 1.5f, 0)));
+  w.Append(*prim::Box(Vec3(2.4f, 0.2f, 1.15f), Vec4(0.45f, 0.28f, 0.16f, 1)), Place(Vec3(0, 3.05f, 0)));
+  w.Append(*prim::Box(Vec3(0.04f, 2.6f, 0.05f), Vec4(0.3f, 0.18f, 0.1f, 1)), Place(Vec3(0, 1.5f, 0.51f)));
+  for (float side : {-0.2f, 0.2f})
+    w.Append(*prim::Sphere(0.07f, 6, 4, kGold), Place(Vec3(side, 1.5f, 0.55f)));
+  Prop(s, wardrobe, "Body", w.Build(), Vec4(1), Vec3(0));
+  Solid(s, wardrobe, "WardrobeSolid", Vec3(0, 1.5f, 0), Vec3(2.2f, 3, 1));
+}
+
+GameObject& BuildGate(Scene& s, GameObject& area) {
+  GameObject& gate = s.CreateObject("BaseGate", &area);
+  gate.transform().SetLocalPosition(L::kGate);
+  platform::MeshBuilder stone;
+  stone.Append(*prim::Torus(3, 0.55f, 28, 8, kStone), Place(Vec3(0, 3.6f, 0), Vec3(90, 0, 0)));
+  for (float side : {-1.0f, 1.0f})
+    stone.Append(*prim::Box(Vec3(1.2f, 1.4f, 1.6f), kStone * 0.9f), Place(Vec3(side * 2.6f, 0.7f, 0)));
+  stone.Append(*prim::Cylinder(4, 0.4f, 24, kStone * 0.95f), Place(Vec3(0, 0.2f, 0)));
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * platform::kPi / 4;
+    stone.Append(
+        *prim::Box(Vec3(0.35f, 0.35f, 0.3f), Vec4(0.55f, 0.85f, 1, 1)),
+        Place(Vec3(std::cos(a) * 3, 3.6f + std::sin(a) * 3, 0.55f), Vec3(0, 0, a * platform::kRad2Deg)));
+  }
+  Prop(s, gate, "Ring", stone.Build(), Vec4(1), Vec3(0));
+  const struct {
+    float radius, speed;
+    Vec4 color;
+  } swirls[] = {
+      {2.5f, 4, {0.45f, 0.75f, 1, 0.75f}}, {1.7f, -6, {0.75f, 0.9f, 1, 0.7f}}, {0.9f, 9, {1, 1, 1, 0.8f}}};
+  for (const auto& sw : swirls) {
+    GameObject& pivot = s.CreateObject("SwirlPivot", &gate);
+    pivot.transform().SetLocalPosition(Vec3(0, 3.6f, 0.1f));
+    pivot.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+    GameObject& disc = Prop(s, pivot, "Swirl", prim::Torus(sw.radius, sw.radius * 0.28f, 20, 4), sw.color,
+                            Vec3(0), Vec3(0), Vec3(sw.color) * 0.9f);
+    disc.transform().SetLocalScale(Vec3(1, 0.15f, 1));
+    auto& renderer = *disc.GetComponent<platform::MeshRenderer>();
+    renderer.castShadows = false;
+    // A quarter turn repeats seamlessly: the ring looks the same every 18 degrees.
+    platform::Tweens::Of(s.world())
+        .LocalRotate(renderer, disc.transform(), Vec3(0, sw.speed > 0 ? 90 : -90, 0), 9 / std::abs(sw.speed))
+        .SetEase(platform::Ease::kLinear)
+        .SetLoops(platform::TweenDesc::kEndless, platform::LoopType::kRestart);
+  }
+  Solid(s, gate, "GateSolidL", Vec3(-2.6f, 2, 0), Vec3(1.2f, 4, 1.6f));
+  Solid(s, gate, "GateSolidR", Vec3(2.6f, 2, 0), Vec3(1.2f, 4, 1.6f));
+  ExamineVolume(gate, Vec3(6, 4, 5));
+  return gate;
+}
+
+GameObject& Goddess(Scene& s, GameObject& area, const char* name, Vec3 at, float yaw,
+                    GameObject& (*build)(Scene&, GameObject&)) {
+  GameObject& o = s.CreateObject(name, &area);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
+  build(s, o);
+  Prop(s, o, "Dais", prim::Cylinder(1.1f, 0.25f, 18), kMarbleVein, Vec3(0, 0.12f, 0));
+  Solid(s, o, std::string(name) + "Solid", Vec3(0, 1.2f, 0), Vec3(1.6f, 2.4f, 1.6f));
+  ExamineVolume(o, Vec3(4, 3, 4));
+  return o;
+}
+
+}  // namespace
+
+ZidodoRefs BuildZidodo(Scene& s) {
+  ZidodoRefs r;
+  GameObject& area = s.CreateObject("BaseArea");
+  r.area = &area;
+  BuildIsland(s, area);
+  BuildClouds(s, area);
+  r.spring = &BuildSpring(s, area);
+  BuildFreyaCorner(s, area);
+  r.gate = &BuildGate(s, area);
+  r.dore = &Goddess(s, area, "Dore", L::kDore, 180, &BuildDore);
+  r.winde = &Goddess(s, area, "Winde", L::kWinde, 110, &BuildWinde);
+  r.freya = &Goddess(s, area, "Freya", L::kFreya, -110, &BuildFreya);
+  return r;
+}
+
+}  // namespace content

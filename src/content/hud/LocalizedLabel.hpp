@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/core/Component.hpp"
+
+namespace platform {
+class Text;
+}
+
+namespace content {
+
+// A HUD caption in both languages, written in the stored "LANG" when it becomes active.
+class LocalizedLabel : public platform::Component {
+ public:
+  std::array<std::string_view, 2> m_Text{};  // Japanese, English; set in the scene
+  platform::Text* m_Label = nullptr;
+
+  void OnEnable() override;
+};
+
+}  // namespace content

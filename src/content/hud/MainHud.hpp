@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+
+#include "platform/core/Scene.hpp"
+
+namespace platform {
+class Button;
+class CanvasGroup;
+class Image;
+class Slider;
+class Text;
+class WindowToggle;
+}  // namespace platform
+
+namespace player {
+class FixedFloatingJoystick;
+}
+
+namespace content {
+
+class MiniMap;
+
+// What the HUD of the scene "Main" hands to the builders that wire it: the hero's displays and
+// the buttons whose clicks the scene binds.
+struct MainHudRefs {
+  platform::GameObject* root = nullptr;
+  platform::CanvasGroup* group = nullptr;  // the whole HUD's opacity
+  platform::Slider* hpGauge = nullptr;
+  platform::Slider* mpGauge = nullptr;
+  platform::Image* expGauge = nullptr;
+  platform::Text* lvText = nullptr;
+  platform::Text* hpText = nullptr;
+  platform::Text* mpText = nullptr;
+  platform::Text* goldText = nullptr;
+  player::FixedFloatingJoystick* joystick = nullptr;
+  std::array<platform::GameObject*, 4> directionLights{};
+  platform::Button* attackButton = nullptr;
+  platform::Button* runButton = nullptr;
+  platform::Button* toolButton = nullptr;
+  platform::Image* attackImage = nullptr;
+  platform::Image* runImage = nullptr;
+  platform::Image* toolImage = nullptr;
+  platform::WindowToggle* toolWindow = nullptr;
+  platform::Button* hammerButton = nullptr;
+  platform::Button* axeButton = nullptr;
+  platform::Button* bowButton = nullptr;
+  platform::Button* itemButton = nullptr;
+  platform::GameObject* examineButton = nullptr;
+  platform::Button* examine = nullptr;
+  platform::CanvasGroup* stageBanner = nullptr;
+  platform::Text* stageBannerText = nullptr;
+  platform::Button* menuButton = nullptr;
+  MiniMap* miniMap = nullptr;
+  platform::Button* zoomIn = nullptr;
+  platform::Button* zoomOut = nullptr;
+  platform::GameObject* floatingTexts = nullptr;
+};
+
+// Builds the HUD canvas for a phone held sideways (1920 × 1080 reference), usable with a mouse.
+MainHudRefs BuildMainHud(platform::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,204 @@
+#include "content/scenes/MainScene.hpp"
+
+#include <vector>
+
+#include "content/anim/HeroAnimator.hpp"
+#include "content/audio/MusicBank.hpp"
+#include "content/audio/SoundBank.hpp"
+#include "content/hub/ZidodoArea.hpp"
+#include "content/hud/HudKeys.hpp"
+#include "content/hud/MainHud.hpp"
+#include "content/hud/MainWindows.hpp"
+#include "content/hud/MiniMap.hpp"
+#include "content/models/HumanoidRig.hpp"
+#include "content/models/WeaponModels.hpp"
+#include "content/skins/SkinLooks.hpp"
+#include "effects/CameraRig.hpp"
+#include "effects/Quit.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/MusicPlayer.hpp"
+#include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/World.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/SphereCollider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/CameraBrain.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/render/VirtualCamera.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/FloatingTextDisplay.hpp"
+#include "platform/ui/WindowToggle.hpp"
+#include "player/FixedFloatingJoystick.hpp"
+#include "player/MainPlayerController.hpp"
+#include "player/PlayerEventSenser.hpp"
+
+namespace content {
+namespace {
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec3;
+using player::MainPlayerController;
+
+void BuildSky(Scene& s) {
+  auto& sky = s.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>();
+  auto& v = sky.values;
+  v.sunDirection = glm::normalize(Vec3(-0.25f, -1.0f, 0.35f));  // noon: the sun stands high
+  v.sunColor = Vec3(1, 0.97f, 0.9f);
+  v.sunIntensity = 1.1f;
+  v.skyAmbient = Vec3(0.55f, 0.65f, 0.8f);
+  v.groundAmbient = Vec3(0.45f, 0.45f, 0.45f);
+  v.skyTop = Vec3(0.2f, 0.48f, 0.95f);
+  v.skyHorizon = Vec3(0.78f, 0.9f, 1);
+  v.skyBottom = Vec3(0.92f, 0.95f, 1);
+  v.fogColor = Vec3(0.85f, 0.92f, 1);
+  v.fogStart = 45;
+  v.fogEnd = 160;
+  v.shadowDistance = 45;
+}
+
+struct Hero {
+  GameObject* object = nullptr;
+  MainPlayerController* pc = nullptr;
+};
+
+Hero BuildHero(Scene& s) {
+  Hero h;
+  GameObject& hero = s.CreateObject("Player");
+  hero.SetTag("Player");
+  hero.transform().SetPosition(ZidodoLayout::kArrival + Vec3(0, 1.05f, 0));
+  auto& mover = hero.AddComponent<platform::CharacterController>();
+  mover.radius = 0.4f;
+  mover.height = 1.6f;
+  mover.center = Vec3(0);
+
+  GameObject& body = s.CreateObject("PlayerBody", &hero);
+  body.transform().SetLocalPosition(Vec3(0, -0.8f, 0));
+  HumanoidRig rig(s, body);
+  std::vector<platform::MeshRenderer*> parts;
+  body.GetComponentsInChildren(parts, true);
+
+  auto& pc = hero.AddComponent<MainPlayerController>();
+  h.object = &hero;
+  h.pc = &pc;
+  pc.m_Runspeed = 6;
+  pc.m_Havespeed = 4.5f;
+  pc.m_skin = parts;
+  pc.m_Sword = &s.CreateObject("Sword", &rig.swordBack());
+  pc.m_Shiled = &s.CreateObject("Shiled", &rig.shieldBack());
+  pc.m_SwordSheathePos = &rig.swordBack().transform();
+  pc.m_ShiledSheathePos = &rig.shieldBack().transform();
+  pc.m_SwordUnSheathePos = &rig.swordHand().transform();
+  pc.m_ShiledUnSheathePos = &rig.shieldHand().transform();
+  BuildSkins(s, *pc.m_Sword, *pc.m_Shiled, parts, pc.m_skins);
+  pc.m_Hammer = &weapon_models::Hammer(s, rig.hammerHand());
+  pc.m_Axe = &weapon_models::Axe(s, rig.axeHand());
+  pc.m_Bow = &weapon_models::Bow(s, rig.bowHand());
+
+  auto& animator = hero.AddComponent<platform::Animator>();
+  animator.controller = HeroAnimator::Controller();
+  auto& se = hero.AddComponent<platform::SoundPlayer>();
+  pc.m_SE = &se;
+  const SoundBank& sounds = SoundBank::Of(s.world());
+  pc.m_SerchSE = &sounds.Clip(Sound::kExamine);
+  pc.m_RollSE = &sounds.Clip(Sound::kRoll);
+
+  GameObject& events = s.CreateObject("EventSenser", &hero);
+  auto& eventVolume = events.AddComponent<platform::SphereCollider>();
+  eventVolume.isTrigger = true;
+  eventVolume.radius = 1.2f;
+  events.AddComponent<player::PlayerEventSenser>();
+  GameObject& hurt = s.CreateObject("PlayerDamege", &hero);
+  hurt.SetTag("PlayerDamege");
+  auto& hurtVolume = hurt.AddComponent<platform::CapsuleCollider>();
+  hurtVolume.isTrigger = true;
+  return h;
+}
+
+void BuildCameras(Scene& s) {
+  GameObject& main = s.CreateObject("DangeonCamera");
+  main.SetTag("MainCamera");
+  main.AddComponent<platform::Camera>().fieldOfView = 50;
+  main.AddComponent<platform::CameraBrain>();
+
+  GameObject& rig = s.CreateObject("CameraRig");
+  rig.transform().SetPosition(ZidodoLayout::kArrival);
+  rig.AddComponent<effects::CameraRig>();
+  GameObject& follow = s.CreateObject("PlayerFollowVC", &rig);
+  follow.transform().SetLocalPosition(Vec3(0, 5.2f, -7.8f));
+  follow.transform().SetLocalEulerAngles(Vec3(30, 0, 0));
+  follow.AddComponent<platform::VirtualCamera>().priority = 10;
+}
+
+void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+  pc.m_HPGage = hud.hpGauge;
+  pc.m_MPGage = hud.mpGauge;
+  pc.m_EXPGage = hud.expGauge;
+  pc.m_LVText = hud.lvText;
+  pc.m_HPText = hud.hpText;
+  pc.m_MPText = hud.mpText;
+  pc.m_GoldText = hud.goldText;
+  pc.m_JoyDirectLight = hud.directionLights;
+  pc.m_SerchBtn = hud.examineButton;
+  pc.m_AttackBtnImg = hud.attackImage;
+  pc.m_RunBtnImg = hud.runImage;
+  pc.m_ToolBtnImg = hud.toolImage;
+  pc.m_StageNameCan = hud.stageBanner;
+  pc.m_StageNameText = hud.stageBannerText;
+  pc.m_FloatingText = &hud.floatingTexts->AddComponent<platform::FloatingTextDisplay>();
+
+  MainPlayerController* hero = &pc;
+  hud.attackButton->onClick.AddListener([hero] { hero->BTN_Attack(); });
+  hud.runButton->onClick.AddListener([hero] { hero->BTN_Run(); });
+  platform::WindowToggle* tools = hud.toolWindow;
+  hud.toolButton->onClick.AddListener([tools] { tools->Toggle(!tools->isOn()); });
+  hud.hammerButton->onClick.AddListener([hero] { hero->BTN_Hammer(); });
+  hud.axeButton->onClick.AddListener([hero] { hero->BTN_Axe(); });
+  hud.bowButton->onClick.AddListener([hero] { hero->BTN_Bow(); });
+  hud.examine->onClick.AddListener([hero] { hero->PUB_Action(); });
+  MiniMap* map = hud.miniMap;
+  hud.zoomIn->onClick.AddListener([map] { map->ZoomIn(); });
+  hud.zoomOut->onClick.AddListener([map] { map->ZoomOut(); });
+
+  MainWindowRefs windows = BuildMainWindows(s, *hud.root);
+  platform::WindowToggle* menu = windows.menu;
+  hud.menuButton->onClick.AddListener([menu] { menu->Show(); });
+
+  using A = platform::InputAction;
+  auto& keys = hud.root->AddComponent<HudKeys>();
+  keys.m_Bindings = {{{A::kFight, hud.attackButton},
+                      {A::kRun, hud.runButton},
+                      {A::kMagic, hud.toolButton},
+                      {A::kItem, hud.itemButton},
+                      {A::kMenu, hud.menuButton},
+                      {A::kExamine, hud.examine},
+                      {A::kMapZoomIn, hud.zoomIn},
+                      {A::kMapZoomOut, hud.zoomOut}}};
+  keys.m_Hero = &pc;
+}
+
+void BuildMusic(Scene& s) {
+  auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
+  music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
+  music.playOnAwake = true;
+  music.volume = 0.3f;
+}
+
+}  // namespace
+
+void BuildMain(Scene& s) {
+  platform::Tweens::Install(s.world());
+  BuildSky(s);
+  BuildCameras(s);
+  BuildZidodo(s);
+  Hero hero = BuildHero(s);
+  const MainHudRefs hud = BuildMainHud(s);
+  WireHud(s, hud, *hero.pc);
+  BuildMusic(s);
+  s.CreateObject("Quit").AddComponent<effects::Quit>();
+}
+
+}  // namespace content
