@@ -3,8 +3,6 @@
 #include "content/scenes/GalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
-#include "content/scenes/UIGalleryScene.hpp"
-#include "content/scenes/TitleScene.hpp"
 
 namespace content {
 
@@ -12,8 +10,6 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
   registry.Register("Main", BuildMain);
   registry.Register("RigGallery", BuildRigGallery);
-  registry.Register("UIGallery", BuildUIGallery);
-  registry.Register("Title", BuildTitleScene);
   (void)registry;
 }
 
