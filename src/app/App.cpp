@@ -8,11 +8,17 @@
 
 #include "app/ScriptRunner.hpp"
 #include "content/scenes/SceneCatalog.hpp"
+#include "content/title/TitleSwitches.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/FrameLimiter.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/services/BackendClient.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/services/MainLoopQueue.hpp"
+#include "platform/services/SystemDevice.hpp"
+#include "platform/services/UnconfiguredBackend.hpp"
 #include "platform/store/SaveFile.hpp"
 #include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -38,6 +44,24 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
     input.OpenGamepads();
   }
   return input;
+}
+
+// The device answers from the system and drives the loop's own facilities; the back-end is the
+// unconfigured one until a network client exists, so sign-in fails and the title plays offline.
+void InstallServices(platform::World& world, const Options& options, platform::Input& input) {
+  platform::SystemDevice::Desc desc;
+  desc.languageOverride = options.lang;
+  desc.forceOffline = options.offline;
+  desc.version = VALDRUNE_VERSION;
+  desc.applyFrameRate = [&world](int fps) { world.Service<platform::FrameLimiter>()->SetTargetFrameRate(fps); };
+  desc.applyRenderScale = [&world](float scale) {
+    if (auto* renderer = world.Service<platform::Renderer>()) renderer->SetResolutionScale(scale);
+  };
+  desc.backKeyDown = [&input] { return input.Pressed(platform::InputAction::kBack); };
+  platform::Device::Install(world, std::make_unique<platform::SystemDevice>(world, std::move(desc)));
+  platform::BackendClient::Install(
+      world, std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(world)));
+  world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
 }
 
 // The UI needs its font before anything is shown; without one the run stops, saying what to install.
@@ -145,6 +169,7 @@ int App::Run() {
   if (!InstallUi(*world_, window_.get())) return 1;
   platform::Audio::Install(*world_, !options_.headless);
   platform::Input& input = InstallInput(*world_, window_.get());
+  InstallServices(*world_, options_, input);
   std::unique_ptr<ScriptRunner> script;
   if (!options_.scriptPath.empty()) {
     std::string error;

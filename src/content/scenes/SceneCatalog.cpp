@@ -3,6 +3,7 @@
 #include "content/scenes/GalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
+#include "content/scenes/TitleScene.hpp"
 
 namespace content {
 
@@ -10,6 +11,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
   registry.Register("Main", BuildMain);
   registry.Register("RigGallery", BuildRigGallery);
+  registry.Register("Title", BuildTitleScene);
   (void)registry;
 }
 

@@ -1,0 +1,151 @@
+#include "content/scenes/TitleScene.hpp"
+
+#include "boot/TitleATTWindow.hpp"
+#include "boot/TitleConfigWindow.hpp"
+#include "boot/TitleInfoWindow.hpp"
+#include "boot/TitleManager.hpp"
+#include "content/audio/MusicBank.hpp"
+#include "content/audio/SoundBank.hpp"
+#include "content/hud/LocalizedLabel.hpp"
+#include "content/title/TitleBackdrop.hpp"
+#include "content/title/TitleScreen.hpp"
+#include "content/title/TitleSwitches.hpp"
+#include "content/title/TitleTemplates.hpp"
+#include "content/title/TitleWindows.hpp"
+#include "effects/ClickOnSoundEffect.hpp"
+#include "effects/Quit.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/MusicPlayer.hpp"
+#include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/WindowToggle.hpp"
+
+namespace content {
+namespace {
+
+using boot::TitleManager;
+using platform::GameObject;
+using platform::Scene;
+using Fade = ::effects::LoadPanelAnimation;
+
+struct TitleAudio {
+  platform::MusicPlayer* music = nullptr;
+  platform::SoundPlayer* effects = nullptr;
+  ::effects::ClickOnSoundEffect* clicks = nullptr;
+};
+
+TitleAudio AddAudio(Scene& scene) {
+  TitleAudio audio;
+  GameObject& bgm = scene.CreateObject("BGM");
+  audio.music = &bgm.AddComponent<platform::MusicPlayer>();
+  audio.music->clip = &MusicBank::Of(scene.world()).Clip(Music::kTitle);
+  audio.music->playOnAwake = true;
+  GameObject& se = scene.CreateObject("SEAudio");
+  se.SetTag("SEAudio");
+  audio.effects = &se.AddComponent<platform::SoundPlayer>();
+  GameObject& click = scene.CreateObject("ClickSE");
+  click.AddComponent<platform::SoundPlayer>();
+  audio.clicks = &click.AddComponent<::effects::ClickOnSoundEffect>();
+  audio.clicks->m_ClickSE = &SoundBank::Of(scene.world()).Clip(Sound::kClick);
+  audio.clicks->m_ClickSE2 = &SoundBank::Of(scene.world()).Clip(Sound::kExamine);
+  // Rendered now, so the first tap is heard at once.
+  platform::Audio::Of(scene.world()).Prepare(*audio.clicks->m_ClickSE);
+  return audio;
+}
+
+// Every button clicks; the tap area's own sound is the start of the closing fade.
+template <class Fn>
+void Bind(platform::Button& button, const platform::Component& owner, ::effects::ClickOnSoundEffect* clicks,
+          Fn&& fn) {
+  button.onClick.AddListener(owner, [clicks, fn] {
+    clicks->BTN_Click();
+    fn();
+  });
+}
+
+// A heading in the stored language, refreshed each time its window opens.
+void Caption(platform::Text& label, const boot::TextPair& pair) {
+  auto& caption = label.gameObject().AddComponent<LocalizedLabel>();
+  caption.m_Text = pair;
+  caption.m_Label = &label;
+}
+
+}  // namespace
+
+void BuildTitleScene(Scene& scene) {
+  BuildTitleBackdrop(scene);
+  const TitleAudio audio = AddAudio(scene);
+  TitleScreen screen = BuildTitleScreen(scene);
+  GameObject& canvas = *screen.canvas;
+  const ConfigWindowUi config = BuildConfigWindow(scene, canvas);
+  const InfoWindowUi info = BuildInfoWindow(scene, canvas);
+  const ATTWindowUi att = BuildATTWindow(scene, canvas);
+  const AlertWindowUi alert = BuildAlertWindow(scene, canvas);
+  const BusyWindowUi busy = BuildBusyWindow(scene, canvas);
+  GameObject& anchor = BuildLoadAnchor(scene, canvas);
+  scene.CreateObject("Quit").AddComponent<::effects::Quit>();
+
+  // Created after the windows, so they are awake when it first opens one.
+  auto& title = scene.CreateObject("TitleManager").AddComponent<TitleManager>();
+  title.m_GameTitleText = screen.title;
+  title.m_GameSubTitleText = screen.subtitle;
+  title.m_GameStartText = screen.prompt;
+  title.m_ConfTitleText = screen.conf;
+  title.m_InfoText = screen.info;
+  title.m_MailText = screen.mail;
+  title.m_HosyouText = screen.hosyou;
+  title.m_OfflinePanel = OfflinePanelTemplate();
+  title.m_FadeOutImg = LoadPanelTemplate(Fade::FADE_OUT);
+  title.m_FadeInImg = LoadPanelTemplate(Fade::FADE_IN);
+  title.m_LoadTra = &anchor;
+  title.m_LoadingPanel = busy.window.toggle;
+  title.m_LoadingText = busy.label;
+  title.m_AlertPanel = alert.window.toggle;
+  title.m_AlertTitleText = alert.title;
+  title.m_AlertMesText = alert.message;
+  title.m_ATTPanel = att.window.toggle;
+  if (const auto* switches = scene.world().Service<TitleSwitches>()) {
+    title.m_LogDispOn = switches->logDispOn;
+    title.m_SkipTutorial = switches->skipTutorial;
+  }
+
+  auto& configWindow = scene.CreateObject("TitleConfigWindow").AddComponent<boot::TitleConfigWindow>();
+  configWindow.m_BGMSlider = config.bgm;
+  configWindow.m_SESlider = config.se;
+  configWindow.m_GasituSlider = config.gasitu;
+  configWindow.m_BGM = audio.music;
+  configWindow.m_SE = audio.effects;
+  configWindow.m_ClickSE = audio.clicks->GetComponent<platform::SoundPlayer>();
+  configWindow.m_FPSText = config.fpsLabel;
+  configWindow.m_LangText = config.languageLabel;
+  configWindow.m_GasituText = config.gasituLabel;
+  configWindow.m_CleditText = config.creditLabel;
+  Caption(*config.heading, TitleManager::m_Conf);
+  config.window.toggle->onShown.AddListener(configWindow, [w = &configWindow] { w->PUB_Open(); });
+  config.window.toggle->onHidden.AddListener(configWindow, [w = &configWindow] { w->PUB_Close(); });
+
+  auto& infoWindow = info.window.panel->AddComponent<boot::TitleInfoWindow>();
+  infoWindow.m_TweetText = info.tweet;
+  info.window.toggle->onShown.AddListener(infoWindow, [w = &infoWindow] { w->PUB_Open(); });
+  auto& attWindow = att.window.panel->AddComponent<boot::TitleATTWindow>();
+  attWindow.m_MainText = att.main;
+  attWindow.m_SubText = att.sub;
+  att.window.toggle->onShown.AddListener(attWindow, [w = &attWindow] { w->PUB_Open(); });
+
+  TitleManager* t = &title;
+  ::effects::ClickOnSoundEffect* clicks = audio.clicks;
+  screen.tapArea->onClick.AddListener(title, [t] { t->PUB_GameStart(); });
+  Bind(*screen.languageButton, title, clicks, [t] { t->BTN_LanguageChange(); });
+  Bind(*screen.confButton, title, clicks, [w = config.window.toggle] { w->Show(); });
+  Bind(*screen.infoButton, title, clicks, [w = info.window.toggle] { w->Show(); });
+  Bind(*screen.mailButton, title, clicks, [t] { t->BTN_sendMail(); });
+  Bind(*screen.hosyouButton, title, clicks, [t] { t->BTN_Hosyou(); });
+  Bind(*config.fpsButton, configWindow, clicks, [w = &configWindow] { w->BTN_Fps(); });
+  Bind(*config.languageButton, configWindow, clicks, [w = &configWindow] { w->BTN_Language(); });
+  Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
+  Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
+}
+
+}  // namespace content

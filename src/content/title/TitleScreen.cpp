@@ -1,0 +1,104 @@
+#include "content/title/TitleScreen.hpp"
+
+#include "content/hud/HudWidgets.hpp"
+#include "content/title/TitleWidgets.hpp"
+#include "effects/CMN_FadeYoyo.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ProceduralSprites.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace content {
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+constexpr platform::Color kTitleGold{1.0f, 0.87f, 0.48f, 1};
+constexpr platform::Color kSubtitle{0.86f, 0.94f, 1.0f, 1};
+constexpr platform::Color kInkOutline{0.08f, 0.06f, 0.22f, 0.95f};
+
+platform::Text& Styled(platform::Scene& s, const char* name, GameObject& parent, int size,
+                       platform::Color color, Vec2 position, Vec2 box) {
+  platform::Text& t = hud::Label(s, name, parent, "", size, color);
+  RectOf(t).Place(Vec2(0.5f, 1), position, box);
+  t.outline.enabled = true;
+  t.outline.color = kInkOutline;
+  t.outline.distance = Vec2(3, -3);
+  t.shadow.color = platform::Color(0, 0, 0.1f, 0.55f);
+  t.shadow.distance = Vec2(6, -8);
+  return t;
+}
+
+// The name of the game, large and gold, with gold rules beside the subtitle.
+void AddHeading(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
+  out.title = &Styled(s, "GameTitle", canvas, 168, kTitleGold, Vec2(0, -80), Vec2(1500, 220));
+  out.title->outline.distance = Vec2(5, -5);
+  out.subtitle = &Styled(s, "GameSubTitle", canvas, 64, kSubtitle, Vec2(0, -300), Vec2(900, 90));
+  for (const float side : {-1.0f, 1.0f})
+    hud::Box(s, "Rule", canvas, Vec2(0.5f, 1), Vec2(side * 420, -342), Vec2(280, 5), kTitleGold).raycastTarget =
+        false;
+}
+
+void AddPrompt(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
+  out.prompt = &Styled(s, "GameStart", canvas, 60, hud::kWhite, Vec2(0, -850), Vec2(1000, 90));
+  GameObject& prompt = out.prompt->gameObject();
+  prompt.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
+  auto& blink = prompt.AddComponent<::effects::CMN_FadeYoyo>();
+  blink.m_EndAlpha = 0.15f;
+  blink.m_FadeTime = 0.9f;
+}
+
+// Settings, information, contact and compensation in a column on the right; language at bottom left.
+void AddButtons(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
+  const Vec2 size(330, 92);
+  struct Slot {
+    const char* name;
+    platform::Button** button;
+    platform::Text** label;
+  };
+  const Slot slots[] = {{"ConfButton", &out.confButton, &out.conf},
+                        {"InfoButton", &out.infoButton, &out.info},
+                        {"MailButton", &out.mailButton, &out.mail},
+                        {"HosyouButton", &out.hosyouButton, &out.hosyou}};
+  float y = 165;
+  for (const Slot& slot : slots) {
+    *slot.button = &TitleButton(s, slot.name, canvas, Vec2(1, 0.5f), Vec2(-60, y), size, slot.label);
+    y -= 112;
+  }
+  platform::Text* language = nullptr;
+  out.languageButton =
+      &TitleButton(s, "LanguageButton", canvas, Vec2(0, 0), Vec2(60, 50), Vec2(330, 92), &language);
+  language->SetText("日本語 / English");
+}
+
+}  // namespace
+
+TitleScreen BuildTitleScreen(platform::Scene& scene) {
+  TitleScreen out;
+  GameObject& canvas = scene.CreateObject("TitleCanvas");
+  canvas.AddComponent<platform::Canvas>();
+  out.canvas = &canvas;
+  // Behind everything else: a tap that reaches no button starts the game.
+  GameObject& tap = scene.CreateObject("TapToStart", &canvas);
+  tap.AddComponent<platform::RectTransform>().Stretch();
+  tap.AddComponent<platform::Image>().color = platform::Color(0);
+  out.tapArea = &tap.AddComponent<platform::Button>();
+  AddHeading(scene, canvas, out);
+  AddPrompt(scene, canvas, out);
+  AddButtons(scene, canvas, out);
+  return out;
+}
+
+GameObject& BuildLoadAnchor(platform::Scene& scene, GameObject& canvas) {
+  GameObject& anchor = scene.CreateObject("LoadTra", &canvas);
+  anchor.AddComponent<platform::RectTransform>().Stretch();
+  return anchor;
+}
+
+}  // namespace content

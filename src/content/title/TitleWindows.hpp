@@ -1,0 +1,53 @@
+#pragma once
+#include "content/title/TitleWidgets.hpp"
+
+namespace platform {
+class Button;
+class Slider;
+class Text;
+}  // namespace platform
+
+namespace content {
+
+// The title's windows, laid out; the scene binds their components and buttons.
+struct BusyWindowUi {
+  TitleWindow window;
+  platform::Text* label = nullptr;
+};
+struct AlertWindowUi {
+  TitleWindow window;
+  platform::Text* title = nullptr;
+  platform::Text* message = nullptr;
+};
+struct ConfigWindowUi {
+  TitleWindow window;
+  platform::Text* heading = nullptr;
+  platform::Slider* bgm = nullptr;
+  platform::Slider* se = nullptr;
+  platform::Slider* gasitu = nullptr;
+  platform::Text* gasituLabel = nullptr;
+  platform::Text* fpsLabel = nullptr;
+  platform::Text* languageLabel = nullptr;
+  platform::Text* creditLabel = nullptr;
+  platform::Button* fpsButton = nullptr;
+  platform::Button* languageButton = nullptr;
+};
+struct InfoWindowUi {
+  TitleWindow window;
+  platform::Text* tweet = nullptr;
+  platform::Button* link = nullptr;
+};
+struct ATTWindowUi {
+  TitleWindow window;
+  platform::Text* main = nullptr;
+  platform::Text* sub = nullptr;
+  platform::Button* ok = nullptr;
+};
+
+BusyWindowUi BuildBusyWindow(platform::Scene& s, platform::GameObject& canvas);
+AlertWindowUi BuildAlertWindow(platform::Scene& s, platform::GameObject& canvas);
+ConfigWindowUi BuildConfigWindow(platform::Scene& s, platform::GameObject& canvas);
+InfoWindowUi BuildInfoWindow(platform::Scene& s, platform::GameObject& canvas);
+ATTWindowUi BuildATTWindow(platform::Scene& s, platform::GameObject& canvas);
+
+}  // namespace content
