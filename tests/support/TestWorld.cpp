@@ -1,6 +1,11 @@
 #include "support/TestWorld.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+
+#include "platform/input/Input.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace testworld {
 
@@ -23,6 +28,31 @@ void TestWorld::StepFrames(int frames, float frameSeconds) {
 void TestWorld::AdvanceSeconds(float seconds) {
   const int frames = static_cast<int>(std::ceil(seconds / platform::Clock::kFixedStep - 1e-4f));
   StepFrames(frames);
+}
+
+}  // namespace testworld
+
+namespace testworld {
+
+void TestWorld::PressButton(const std::string& objectName) {
+  platform::GameObject* object = scene().Find(objectName);
+  ASSERT_NE(object, nullptr) << "no object named " << objectName;
+  auto* button = object->GetComponent<platform::Button>();
+  ASSERT_NE(button, nullptr) << objectName << " has no button";
+  ASSERT_TRUE(button->isActiveAndEnabled() && button->interactable())
+      << objectName << " cannot be clicked now";
+  button->Press();
+}
+
+void TestWorld::HoldStick(platform::Vec2 value) {
+  platform::Input::Of(*world_).SetInjectedStick(value);
+}
+
+void TestWorld::TapAction(platform::InputAction action) {
+  platform::Input& input = platform::Input::Of(*world_);
+  input.InjectAction(action, true);
+  StepFrames(1);
+  input.InjectAction(action, false);
 }
 
 }  // namespace testworld

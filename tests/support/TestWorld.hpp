@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/World.hpp"
+#include "platform/input/InputAction.hpp"
 
 namespace testworld {
 
@@ -30,6 +31,15 @@ class TestWorld {
   void StepFrames(int frames, float frameSeconds = platform::Clock::kFixedStep);
   // Steps whole fixed-length frames until at least `seconds` of game time have passed.
   void AdvanceSeconds(float seconds);
+
+  // Input as a player gives it. PressButton clicks the UI button on the named object and fails
+  // the test when there is none or it cannot be clicked.
+  void PressButton(const std::string& objectName);
+  // Holds the virtual stick (keyboard or pad) at x, y in -1..1 until ReleaseStick.
+  void HoldStick(platform::Vec2 value);
+  void ReleaseStick() { HoldStick(platform::Vec2(0)); }
+  // Presses a named action for one frame.
+  void TapAction(platform::InputAction action);
 
  private:
   std::unique_ptr<platform::World> world_;
