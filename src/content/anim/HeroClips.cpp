@@ -353,6 +353,7 @@ ClipPtr HammerBlow() {
                         .Turn(Rig::kSpine, 38)
                         .Turn(Rig::kUpperArmR, -70, 0, 5)
                         .Turn(Rig::kLowerArmR, -5)
+                        .Turn(Rig::kHandR, 95)
                         .Turn(Rig::kUpperArmL, -65, 0, -5)
                         .Turn(Rig::kLowerArmL, -10)
                         .Turn(Rig::kUpperLegR, -45)
