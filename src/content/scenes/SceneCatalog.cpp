@@ -4,6 +4,7 @@
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
+#include "content/scenes/UIGalleryScene.hpp"
 
 namespace content {
 
@@ -11,6 +12,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
   registry.Register("Main", BuildMain);
   registry.Register("RigGallery", BuildRigGallery);
+  registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
   (void)registry;
 }

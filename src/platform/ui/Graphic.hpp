@@ -28,7 +28,8 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   void Awake() override;
-  RectTransform& rectTransform() const { return *rect_; }
+  // Usable before Awake too (scene builders); the graphic adds one at Awake when there is none.
+  RectTransform& rectTransform() const;
   Color tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
   void SetAlpha(float a) { color.a = a; }
@@ -37,7 +38,7 @@ class Graphic : public Component {
   virtual void Draw(const UiDrawContext& context) = 0;
 
  private:
-  RectTransform* rect_ = nullptr;
+  mutable RectTransform* rect_ = nullptr;
   Color tint_{1};
 };
 

@@ -147,6 +147,7 @@ TEST_F(PointerRouterTest, DraggingInAScrollViewScrollsInsteadOfClickingTheEntryU
     rect.anchorMin = Vec2(0, 1);
     rect.anchorMax = Vec2(1, 1);
     rect.pivot = Vec2(0.5f, 1);
+    rect.sizeDelta = Vec2(0);
     content->AddComponent<VerticalLayout>().fitHeight = true;
     scroll = &view.AddComponent<ScrollView>();
     scroll->viewport = view.GetComponent<RectTransform>();

@@ -1,0 +1,103 @@
+#include "content/ui/Theme.hpp"
+
+#include "platform/core/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ProceduralSprites.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/ui/WindowToggle.hpp"
+
+namespace content::ui {
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+const platform::ProceduralSprites& Sprites(platform::Scene& scene) {
+  return platform::UiSystem::Of(scene.world()).sprites();
+}
+
+platform::Image& SlicedImage(GameObject& object, const platform::Sprite& sprite, platform::Color color) {
+  auto& image = object.AddComponent<platform::Image>();
+  image.sprite = &sprite;
+  image.type = platform::Image::Type::kSliced;
+  image.color = color;
+  return image;
+}
+
+}  // namespace
+
+platform::Canvas& Theme::MakeCanvas(platform::Scene& scene, const std::string& name, int sortingOrder) {
+  auto& canvas = scene.CreateObject(name).AddComponent<platform::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  return canvas;
+}
+
+GameObject& Theme::Panel(platform::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor,
+                         Vec2 position, Vec2 size, platform::Color fill) {
+  GameObject& panel = scene.CreateObject(name, &parent);
+  panel.AddComponent<platform::RectTransform>().Place(anchor, position, size);
+  SlicedImage(panel, Sprites(scene).roundedRect(), fill);
+  GameObject& border = scene.CreateObject("Border", &panel);
+  border.AddComponent<platform::RectTransform>().Stretch();
+  SlicedImage(border, Sprites(scene).outline(), kBorder).raycastTarget = false;
+  return panel;
+}
+
+platform::Text& Theme::Label(platform::Scene& scene, const std::string& name, GameObject& parent,
+                             const std::string& text, int size, platform::Color color,
+                             platform::TextAnchor alignment, float inset) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<platform::RectTransform>().Stretch(Vec2(inset), Vec2(inset));
+  auto& label = object.AddComponent<platform::Text>();
+  label.SetText(text);
+  label.fontSize = size;
+  label.color = color;
+  label.alignment = alignment;
+  return label;
+}
+
+platform::Button& Theme::MakeButton(platform::Scene& scene, const std::string& name, GameObject& parent,
+                                    Vec2 anchor, Vec2 position, Vec2 size, const std::string& caption) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<platform::RectTransform>().Place(anchor, position, size);
+  platform::Image& face = SlicedImage(object, Sprites(scene).roundedRect(), kButton);
+  GameObject& rim = scene.CreateObject("Rim", &object);
+  rim.AddComponent<platform::RectTransform>().Stretch();
+  SlicedImage(rim, Sprites(scene).outline(), kGold).raycastTarget = false;
+  auto& button = object.AddComponent<platform::Button>();
+  button.targetGraphic = &face;
+  platform::Text& text = Label(scene, "Caption", object, caption, kButtonSize, kInk);
+  text.bold = true;
+  text.bestFit = true;
+  text.wrap = false;
+  text.maxSize = kButtonSize;
+  text.minSize = kButtonSize / 2;
+  return button;
+}
+
+platform::WindowToggle& Theme::MakeWindow(platform::Scene& scene, const std::string& name,
+                                          const std::string& windowName, GameObject& canvas, Vec2 size,
+                                          const std::string& title) {
+  GameObject& root = scene.CreateObject(name, &canvas);
+  root.AddComponent<platform::RectTransform>().Stretch();
+  root.AddComponent<platform::Image>().color = kBackdrop;
+  GameObject& panel = Panel(scene, "Panel", root, Vec2(0.5f), Vec2(0), size);
+  GameObject& header = scene.CreateObject("Title", &panel);
+  header.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, -16), Vec2(size.x - 48, 84));
+  platform::Text& heading =
+      Label(scene, "Text", header, title, kTitleSize, kGold, platform::TextAnchor::kMiddleCenter, 0);
+  heading.bold = true;
+  heading.outline.enabled = true;
+  heading.outline.color = platform::Color(0.2f, 0.1f, 0, 0.8f);
+  GameObject& body = scene.CreateObject("Body", &panel);
+  body.AddComponent<platform::RectTransform>().Stretch(Vec2(32, 32), Vec2(32, 116));
+  auto& toggle = root.AddComponent<platform::WindowToggle>();
+  toggle.windowName = windowName;
+  return toggle;
+}
+
+}  // namespace content::ui
