@@ -92,8 +92,8 @@ void AddGround(Scene& scene) {
   Part(scene, "Ground", primitives::HeightField(ground), Vec4(1), Vec3(0))
       .GetComponent<platform::MeshRenderer>()
       ->castShadows = false;
-  Part(scene, "Plaza", primitives::Cylinder(7.5f, 0.3f, 20), kStone, Vec3(0, 0.05f, 1));
-  Part(scene, "PlazaRim", primitives::Torus(7.5f, 0.18f, 40, 6), kDarkStone, Vec3(0, 0.2f, 1));
+  Part(scene, "Plaza", primitives::Cylinder(7.0f, 0.3f, 20), kStone, Vec3(0, 0.05f, 2.5f));
+  Part(scene, "PlazaRim", primitives::Torus(7.0f, 0.18f, 40, 6), kDarkStone, Vec3(0, 0.2f, 2.5f));
 }
 
 // The primitives on plinths, in an arc facing the close view.
@@ -164,19 +164,19 @@ void AddGate(Scene& scene) {
 
 void AddChestAndCircle(Scene& scene) {
   GameObject& chest = Part(scene, "Chest", primitives::RoundedBox(Vec3(1.2f, 0.7f, 0.8f), 0.06f, 1),
-                           Vec4(0.58f, 0.36f, 0.2f, 1), Vec3(-5.2f, 0.55f, -0.8f), nullptr, Vec3(0, 20, 0));
+                           Vec4(0.58f, 0.36f, 0.2f, 1), Vec3(-4.6f, 0.55f, -1.6f), nullptr, Vec3(0, 20, 0));
   Part(scene, "Lid", primitives::Capsule(0.4f, 1.25f, 10, 2), Vec4(0.52f, 0.3f, 0.16f, 1), Vec3(0, 0.35f, 0),
        &chest, Vec3(0, 0, 90));
   Part(scene, "Lock", primitives::Box(Vec3(0.2f, 0.25f, 0.1f)), Vec4(0.95f, 0.78f, 0.3f, 1),
        Vec3(0, 0.25f, -0.42f), &chest);
-  scene.Instantiate(effects::ChestSparkles(), nullptr, Vec3(-5.2f, 1.2f, -0.8f), platform::Quat(1, 0, 0, 0));
+  scene.Instantiate(effects::ChestSparkles(), nullptr, Vec3(-4.6f, 1.2f, -1.6f), platform::Quat(1, 0, 0, 0));
 
   GameObject& circle = Part(scene, "MagicCircle", primitives::Torus(1.0f, 0.06f, 32, 4),
-                            Vec4(0.7f, 0.5f, 1, 1), Vec3(5.2f, 0.25f, -0.8f));
+                            Vec4(0.7f, 0.5f, 1, 1), Vec3(4.6f, 0.25f, -1.6f));
   auto& glow = circle.GetComponent<platform::MeshRenderer>()->material;
   glow.unlit = true;
   glow.emissive = Vec3(0.3f, 0.15f, 0.5f);
-  scene.Instantiate(effects::MagicAura(), nullptr, Vec3(5.2f, 0.25f, -0.8f), platform::Quat(1, 0, 0, 0));
+  scene.Instantiate(effects::MagicAura(), nullptr, Vec3(4.6f, 0.25f, -1.6f), platform::Quat(1, 0, 0, 0));
 }
 
 void AddTrees(Scene& scene) {
@@ -216,8 +216,8 @@ void AddCameras(Scene& scene) {
   close.AddComponent<platform::VirtualCamera>().priority = 10;
 
   GameObject& wide = scene.CreateObject("GalleryWide");
-  wide.transform().SetPosition(Vec3(0, 7.0f, -14.5f));
-  wide.transform().LookAt(Vec3(0, 1.2f, 3.5f));
+  wide.transform().SetPosition(Vec3(0, 5.8f, -10.5f));
+  wide.transform().LookAt(Vec3(0, 1.4f, 4.0f));
   auto& wideCamera = wide.AddComponent<platform::VirtualCamera>();
   wideCamera.priority = 5;
   platform::VirtualCamera* handle = &wideCamera;
