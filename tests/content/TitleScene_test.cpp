@@ -1,0 +1,151 @@
+#include "content/scenes/TitleScene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "boot/SaveKeys.hpp"
+#include "boot/TitleManager.hpp"
+#include "content/scenes/SceneCatalog.hpp"
+#include "platform/services/BackendClient.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/services/MainLoopQueue.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/WindowToggle.hpp"
+#include "support/ScriptedBackend.hpp"
+#include "support/TestDevice.hpp"
+#include "support/TestWorld.hpp"
+
+namespace {
+namespace keys = boot::keys;
+using platform::GameObject;
+
+// The real scene "Title", played through its buttons.
+class TitleSceneTest : public ::testing::Test {
+ protected:
+  TitleSceneTest() {
+    device = &static_cast<testworld::TestDevice&>(
+        platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>()));
+    backend = &static_cast<testworld::ScriptedBackend&>(platform::BackendClient::Install(
+        tw.world(), std::make_unique<testworld::ScriptedBackend>(platform::MainLoopQueue::Of(tw.world()))));
+    content::RegisterScenes(tw.world().scenes());
+    tw.world().scenes().Register("Tutorial", [](platform::Scene&) {});
+  }
+  void Start() { ASSERT_TRUE(tw.world().LoadSceneNow("Title")); }
+  GameObject& Find(const char* name) {
+    GameObject* o = tw.scene().Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return *o;
+  }
+  void Press(const char* name) { Find(name).GetComponent<platform::Button>()->Press(); }
+  std::string TextOf(const char* name) { return Find(name).GetComponent<platform::Text>()->text(); }
+  bool IsOn(const char* window) { return Find(window).GetComponent<platform::WindowToggle>()->isOn(); }
+
+  testworld::TestWorld tw;
+  testworld::TestDevice* device = nullptr;
+  testworld::ScriptedBackend* backend = nullptr;
+};
+
+TEST_F(TitleSceneTest, OpensCoveredFadesInAndAnnouncesOfflinePlay) {
+  device->language = "ja";
+  device->network = false;
+  Start();
+  EXPECT_EQ(tw.store().GetInt(keys::LANG), 0);
+  EXPECT_EQ(TextOf("GameTitle"), "ヴァルドルーン");
+  EXPECT_EQ(TextOf("GameSubTitle"), "-オルヴェッサ-");
+  EXPECT_EQ(TextOf("GameStart"), "タップしてゲーム開始");
+  GameObject& anchor = Find("LoadTra");
+  ASSERT_NE(anchor.FindChild("LoadPanel"), nullptr);
+  ASSERT_NE(anchor.FindChild("OfflinePanel"), nullptr);
+  EXPECT_EQ(anchor.FindChild("OfflinePanel")->child(0).GetComponent<platform::Text>()->text(),
+            "オフラインモードで実行");
+  EXPECT_TRUE(backend->loginRequests().empty());
+  tw.AdvanceSeconds(3.6f);
+  EXPECT_EQ(anchor.FindChild("LoadPanel"), nullptr);
+  EXPECT_EQ(anchor.FindChild("OfflinePanel"), nullptr);
+}
+
+TEST_F(TitleSceneTest, ATapOnAFreshInstallWritesTheGrantsAndOpensTheTutorial) {
+  device->network = false;
+  Start();
+  tw.AdvanceSeconds(0.5f);
+  Press("TapToStart");
+  Press("TapToStart");
+  tw.AdvanceSeconds(0.9f);
+  EXPECT_EQ(tw.scene().name(), "Title");
+  tw.AdvanceSeconds(0.12f);
+  EXPECT_EQ(tw.scene().name(), "Tutorial");
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 200);
+  for (const char* key : {"Sword00", "Shiled00", "SP10", "SP30"}) EXPECT_EQ(tw.store().GetInt(key), 1) << key;
+}
+
+TEST_F(TitleSceneTest, ServiceButtonsOpenTheirWindowsWithoutStartingTheGame) {
+  device->language = "en";
+  device->network = false;
+  Start();
+  Press("ConfButton");
+  EXPECT_TRUE(IsOn("ConfigWindow"));
+  EXPECT_EQ(TextOf("Heading"), "Config");
+  EXPECT_EQ(TextOf("FpsButtonLabel"), "FPS : 60");
+  Press("InfoButton");
+  EXPECT_TRUE(IsOn("InfoWindow"));
+  EXPECT_NE(TextOf("TweetText").find("Twitter"), std::string::npos);
+  Press("MailButton");
+  ASSERT_EQ(device->openedUris.size(), 1u);
+  EXPECT_EQ(device->openedUris[0].rfind("mailto:", 0), 0u);
+  tw.AdvanceSeconds(1.5f);
+  EXPECT_EQ(tw.scene().name(), "Title");
+  EXPECT_FALSE(tw.store().HasKey(keys::GOLD));
+}
+
+TEST_F(TitleSceneTest, SettingsAreStoredWhenTheWindowClosesAndSwitchTheTitleLanguage) {
+  device->language = "en";
+  device->network = false;
+  Start();
+  Press("ConfButton");
+  Find("BGMSlider").GetComponent<platform::Slider>()->SetValue(0.8f);
+  Press("LangButton");
+  EXPECT_EQ(TextOf("GameTitle"), "ヴァルドルーン");
+  EXPECT_EQ(tw.store().GetInt(keys::LANG), 0);
+  Press("FpsButton");
+  EXPECT_EQ(tw.store().GetInt(keys::FPS), 30);
+  EXPECT_FALSE(tw.store().HasKey(keys::BGM));
+  Press("Close");
+  EXPECT_FALSE(IsOn("ConfigWindow"));
+  EXPECT_FLOAT_EQ(tw.store().GetFloat(keys::BGM), 0.8f);
+  EXPECT_EQ(device->renderScales, std::vector<float>{0.85f});
+}
+
+TEST_F(TitleSceneTest, SignsInAndCollectsCompensationThroughItsButtons) {
+  device->language = "en";
+  backend->ScriptLogin(platform::BackendClient::LoginResult{true, "PUBLIC"});
+  backend->serverData["Hoten"] = "300";
+  backend->ScriptUserData(true);
+  backend->ScriptRemove(true);
+  Start();
+  EXPECT_TRUE(IsOn("LoadingPanel"));
+  tw.StepFrames(1);
+  EXPECT_FALSE(IsOn("LoadingPanel"));
+  EXPECT_EQ(tw.store().GetString(keys::CUSTOM_ID_SAVE_KEY).size(), 32u);
+  Press("HosyouButton");
+  tw.StepFrames(2);
+  EXPECT_TRUE(IsOn("AlertPanel"));
+  EXPECT_EQ(TextOf("AlertMes"), "I received300compensations.");
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 300);
+  Press("AlertOk");
+  EXPECT_FALSE(IsOn("AlertPanel"));
+}
+
+TEST_F(TitleSceneTest, TheBackKeyQuits) {
+  device->network = false;
+  Start();
+  tw.StepFrames(2);
+  EXPECT_FALSE(device->quitRequested);
+  device->backKey = true;
+  tw.StepFrames(1);
+  EXPECT_TRUE(device->quitRequested);
+}
+
+}  // namespace
