@@ -116,8 +116,11 @@ platform::Button& StateButton(platform::Scene& s, platform::GameObject& canvas, 
   platform::Button& button =
       hud::RoundButton(s, name, canvas, Vec2(1, 0), position, Vec2(190, 190), hud::kWhite);
   image = button.gameObject().GetComponent<platform::Image>();
-  image->sprite = &platform::UiSystem::Of(s.world()).sprites().panel();
-  button.gameObject().transform().SetLocalEulerAngles(platform::Vec3(0));
+  platform::Image& edge = hud::Box(s, "Edge", button.gameObject(), Vec2(0.5f), Vec2(0), Vec2(0), hud::kInk);
+  edge.rectTransform().Stretch();
+  edge.sprite = &platform::UiSystem::Of(s.world()).sprites().outline();
+  edge.type = platform::Image::Type::kSliced;
+  edge.raycastTarget = false;
   Caption(s, button.gameObject(), label, 40, hud::kInk);
   return button;
 }

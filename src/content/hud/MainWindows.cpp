@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hud/HudWidgets.hpp"
+#include "content/hud/LocalizedLabel.hpp"
 #include "hub/MainMenuWindow.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -42,7 +43,11 @@ platform::Text& Line(platform::Scene& s, platform::GameObject& panel, const char
 
 void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs& r) {
   platform::GameObject& panel = Window(s, canvas, "StatusWindow", Vec2(760, 560), r.status);
-  hud::Text(s, "Title", panel, "STATUS", 52, hud::kGold, Vec2(0, 1), Vec2(50, -30), Vec2(500, 80));
+  platform::Text& title =
+      hud::Text(s, "Title", panel, "", 52, hud::kGold, Vec2(0, 1), Vec2(50, -30), Vec2(500, 80));
+  auto& heading = panel.AddComponent<LocalizedLabel>();
+  heading.m_Text = hub::MainMenuWindow::m_status;
+  heading.m_Label = &title;
   auto& w = r.status->gameObject().AddComponent<player::MainStatusWindow>();
   const struct {
     const char* caption;
@@ -88,16 +93,17 @@ void BuildMenu(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs&
   auto& w = r.menu->gameObject().AddComponent<hub::MainMenuWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(500, 80), 52, hud::kGold);
   const struct {
+    const char* name;
     platform::Text** text;
     platform::WindowToggle* opens;
     platform::Button** out;
-  } entries[] = {{&w.m_MedalText, nullptr, &r.medalEntry},
-                 {&w.m_StatusText, r.status, nullptr},
-                 {&w.m_LogText, r.log, nullptr}};
+  } entries[] = {{"MedalEntry", &w.m_MedalText, nullptr, &r.medalEntry},
+                 {"StatusEntry", &w.m_StatusText, r.status, nullptr},
+                 {"LogEntry", &w.m_LogText, r.log, nullptr}};
   float y = -180;
   for (const auto& e : entries) {
     platform::Button& b =
-        hud::RoundButton(s, "Entry", panel, Vec2(0.5f, 1), Vec2(0, y), Vec2(480, 110), hud::kPanelLight);
+        hud::RoundButton(s, e.name, panel, Vec2(0.5f, 1), Vec2(0, y), Vec2(480, 110), hud::kPanelLight);
     *e.text = &hud::Label(s, "Label", b.gameObject(), "", 44, hud::kWhite);
     (*e.text)->rectTransform().Stretch();
     if (e.opens) {
