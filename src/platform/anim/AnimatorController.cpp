@@ -50,7 +50,7 @@ int AnimatorController::AddBlendState(std::string name, int floatParameter, std:
 }
 
 void AnimatorController::AddTransition(TransitionDesc transition) {
-  const int states = static_cast<int>(states_.size());
+  [[maybe_unused]] const int states = static_cast<int>(states_.size());
   assert(transition.to >= 0 && transition.to < states && "a transition needs a destination state");
   assert(transition.from >= TransitionDesc::kAnyState && transition.from < states);
   assert(transition.duration >= 0);
