@@ -2,6 +2,10 @@
 function(valdrune_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
+  # GCC 12 at -O3 reports impossible overlaps inside std::string's own copies (a known false alarm).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 set(VALDRUNE_PLATFORM_LIBS "" CACHE INTERNAL "")
