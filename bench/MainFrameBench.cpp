@@ -1,0 +1,41 @@
+// CPU time of one frame of "Main" in the hub: simulation and UI together, headless.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/scenes/MainScene.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/core/World.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/services/SystemDevice.hpp"
+#include "platform/ui/UiMesh.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace {
+
+void MainFrame(benchmark::State& state) {
+  platform::World world(std::make_unique<platform::SaveStore>(), 1);
+  world.log().SetSink(nullptr);
+  platform::Input& input = platform::Input::Install(world);
+  platform::Device::Install(world,
+                            std::make_unique<platform::SystemDevice>(world, platform::SystemDevice::Desc{}));
+  world.scenes().Register("Main", content::BuildMain);
+  world.LoadSceneNow("Main");
+  for (int i = 0; i < 100; ++i) world.Frame(platform::Clock::kFixedStep);  // settle: land, start-up
+  input.SetInjectedStick(platform::Vec2(0.6f, 0.8f));
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  platform::UiMesh mesh;
+  int frame = 0;
+  for (auto _ : state) {
+    // Walk in a slow circle so the hero, camera, mini map and lights keep changing.
+    if (++frame % 50 == 0) input.SetInjectedStick(platform::Vec2(-input.Stick().y, input.Stick().x));
+    world.Frame(1.0f / 30.0f);
+    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
+    ui.ApplyLayouts();
+    ui.BuildMesh(mesh);
+    benchmark::DoNotOptimize(mesh);
+  }
+}
+BENCHMARK(MainFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
