@@ -1,31 +1,15 @@
 #pragma once
-#include "platform/core/Component.hpp"
-#include "platform/tween/Tween.hpp"
-
-namespace platform {
-class CanvasGroup;
-class RectTransform;
-}  // namespace platform
+#include "effects/FadeUpLabel.hpp"
 
 namespace effects {
 
 // A label that fades in while rising, once each time it is enabled, then disables its object.
-class CMN_FadeUpOneTime : public platform::Component {
+class CMN_FadeUpOneTime : public FadeUpLabel {
  public:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   // Delayed call 1.1 s after enabling.
   void Disable();
-
- private:
-  platform::CanvasGroup* m_can = nullptr;
-  platform::RectTransform* m_rect = nullptr;
-  float m_Initpos_x = 0;
-  float m_Initpos_y = 0;
-  float m_Initpos_z = 0;
-  platform::Tween m_tw1;
-  platform::Tween m_tw2;
 };
 
 }  // namespace effects
