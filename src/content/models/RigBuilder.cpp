@@ -1,5 +1,6 @@
 #include "content/models/RigBuilder.hpp"
 
+#include "content/models/MeshPart.hpp"
 #include "platform/render/MeshRenderer.hpp"
 
 namespace content {
@@ -15,14 +16,10 @@ GameObject& RigBuilder::Joint(const std::string& name, GameObject& parent, Vec3 
 
 GameObject& RigBuilder::Part(GameObject& joint, platform::MeshPtr mesh, const platform::Material& material,
                              Vec3 offset, Vec3 eulerDegrees, Vec3 scale) {
-  GameObject& part = scene_.CreateObject(joint.name() + "Part", &joint);
-  part.transform().SetLocalPosition(offset);
-  part.transform().SetLocalEulerAngles(eulerDegrees);
-  part.transform().SetLocalScale(scale);
-  auto& renderer = part.AddComponent<platform::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.material = material;
-  return part;
+  platform::MeshRenderer& part = MeshPart(scene_, joint.name() + "Part", std::move(mesh), material.baseColor,
+                                          offset, &joint, eulerDegrees, scale);
+  part.material = material;
+  return part.gameObject();
 }
 
 GameObject& RigBuilder::Anchor(const std::string& name, GameObject& joint, Vec3 offset, Vec3 eulerDegrees) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/effects/ParticleLooks.hpp"
+#include "content/models/MeshPart.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
@@ -50,17 +51,6 @@ Vec4 GroundColor(Vec3 center, Vec3 normal) {
   return Vec4(glm::mix(grass, rock, glm::smoothstep(0.85f, 0.7f, normal.y)), 1);
 }
 
-GameObject& Part(Scene& scene, const char* name, MeshPtr mesh, Vec4 color, Vec3 position,
-                 GameObject* parent = nullptr, Vec3 eulerDegrees = Vec3(0)) {
-  GameObject& object = scene.CreateObject(name, parent);
-  object.transform().SetLocalPosition(position);
-  object.transform().SetLocalEulerAngles(eulerDegrees);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.material.baseColor = color;
-  return object;
-}
-
 // One-shot looks repeat in the gallery so every screenshot shows them.
 void KeepLooping(GameObject& look) {
   std::vector<platform::ParticleSystem*> systems;
@@ -89,11 +79,9 @@ void AddGround(Scene& scene) {
   ground.cellsX = ground.cellsZ = 70;
   ground.height = GroundHeight;
   ground.color = GroundColor;
-  Part(scene, "Ground", primitives::HeightField(ground), Vec4(1), Vec3(0))
-      .GetComponent<platform::MeshRenderer>()
-      ->castShadows = false;
-  Part(scene, "Plaza", primitives::Cylinder(7.0f, 0.3f, 20), kStone, Vec3(0, 0.05f, 2.5f));
-  Part(scene, "PlazaRim", primitives::Torus(7.0f, 0.18f, 40, 6), kDarkStone, Vec3(0, 0.2f, 2.5f));
+  MeshPart(scene, "Ground", primitives::HeightField(ground), Vec4(1), Vec3(0)).castShadows = false;
+  MeshPart(scene, "Plaza", primitives::Cylinder(7.0f, 0.3f, 20), kStone, Vec3(0, 0.05f, 2.5f));
+  MeshPart(scene, "PlazaRim", primitives::Torus(7.0f, 0.18f, 40, 6), kDarkStone, Vec3(0, 0.2f, 2.5f));
 }
 
 // The primitives on plinths, in an arc facing the close view.
@@ -124,20 +112,20 @@ void AddShowcase(Scene& scene) {
     const Vec3 at =
         Vec3(std::sin(angle * platform::kDeg2Rad), 0, -std::cos(angle * platform::kDeg2Rad)) * 4.8f +
         Vec3(0, 0, 3.2f);
-    GameObject& stand = Part(scene, "Plinth", plinth, kStone, at + Vec3(0, 0.5f, 0));
+    GameObject& stand = MeshPart(scene, "Plinth", plinth, kStone, at + Vec3(0, 0.5f, 0)).gameObject();
     const Exhibit& e = exhibits[i];
-    Part(scene, e.name, e.mesh, e.color, Vec3(0, 0.3f + e.lift, 0), &stand, e.turn);
+    MeshPart(scene, e.name, e.mesh, e.color, Vec3(0, 0.3f + e.lift, 0), &stand, e.turn);
   }
-  GameObject& crystal =
-      Part(scene, "Crystal", primitives::Cone(0.45f, 1.1f, 6), Vec4(0.55f, 0.9f, 1, 1), Vec3(0, 2.4f, 3.2f));
-  Part(scene, "CrystalBase", primitives::Cone(0.45f, 0.7f, 6), Vec4(0.55f, 0.9f, 1, 1), Vec3(0, -0.9f, 0),
-       &crystal, Vec3(180, 0, 0));
-  for (auto* r : {crystal.GetComponent<platform::MeshRenderer>(),
-                  crystal.child(0).GetComponent<platform::MeshRenderer>()}) {
+  platform::MeshRenderer& crystal = MeshPart(scene, "Crystal", primitives::Cone(0.45f, 1.1f, 6),
+                                             Vec4(0.55f, 0.9f, 1, 1), Vec3(0, 2.4f, 3.2f));
+  platform::MeshRenderer& crystalBase =
+      MeshPart(scene, "CrystalBase", primitives::Cone(0.45f, 0.7f, 6), Vec4(0.55f, 0.9f, 1, 1),
+               Vec3(0, -0.9f, 0), &crystal.gameObject(), Vec3(180, 0, 0));
+  for (platform::MeshRenderer* r : {&crystal, &crystalBase}) {
     r->material.opacity = 0.6f;
     r->material.emissive = Vec3(0.1f, 0.25f, 0.35f);
   }
-  Part(scene, "Pedestal", primitives::Cylinder(0.7f, 0.5f, 8), kDarkStone, Vec3(0, 0.45f, 3.2f));
+  MeshPart(scene, "Pedestal", primitives::Cylinder(0.7f, 0.5f, 8), kDarkStone, Vec3(0, 0.45f, 3.2f));
   KeepLooping(
       scene.Instantiate(effects::LevelUpColumn(), nullptr, Vec3(0, 0.7f, 3.2f), platform::Quat(1, 0, 0, 0)));
 }
@@ -145,35 +133,38 @@ void AddShowcase(Scene& scene) {
 void AddGate(Scene& scene) {
   const Vec3 at(0, 0, 10);
   const MeshPtr pillar = primitives::Box(Vec3(0.9f, 4.2f, 0.9f));
-  Part(scene, "PillarLeft", pillar, kStone, at + Vec3(-2.2f, 2.1f, 0));
-  Part(scene, "PillarRight", pillar, kStone, at + Vec3(2.2f, 2.1f, 0));
-  Part(scene, "Lintel", primitives::RoundedBox(Vec3(5.6f, 0.8f, 1.2f), 0.15f, 1), kDarkStone,
-       at + Vec3(0, 4.5f, 0));
-  GameObject& ring = Part(scene, "GateRing", primitives::Torus(1.6f, 0.14f, 32, 6), Vec4(0.5f, 0.8f, 1, 1),
-                          at + Vec3(0, 2.1f, 0), nullptr, Vec3(90, 0, 0));
-  ring.GetComponent<platform::MeshRenderer>()->material.emissive = Vec3(0.25f, 0.55f, 0.9f);
+  MeshPart(scene, "PillarLeft", pillar, kStone, at + Vec3(-2.2f, 2.1f, 0));
+  MeshPart(scene, "PillarRight", pillar, kStone, at + Vec3(2.2f, 2.1f, 0));
+  MeshPart(scene, "Lintel", primitives::RoundedBox(Vec3(5.6f, 0.8f, 1.2f), 0.15f, 1), kDarkStone,
+           at + Vec3(0, 4.5f, 0));
+  MeshPart(scene, "GateRing", primitives::Torus(1.6f, 0.14f, 32, 6), Vec4(0.5f, 0.8f, 1, 1),
+           at + Vec3(0, 2.1f, 0), nullptr, Vec3(90, 0, 0))
+      .material.emissive = Vec3(0.25f, 0.55f, 0.9f);
   scene.Instantiate(effects::GateGlow(), nullptr, at + Vec3(0, 0.2f, 0), platform::Quat(1, 0, 0, 0));
   for (float side : {-4.2f, 4.2f}) {
     GameObject& brazier =
-        Part(scene, "Brazier", primitives::Cone(0.55f, 1.2f, 8), kDarkStone, at + Vec3(side, 0.6f, -1.2f));
-    Part(scene, "Bowl", primitives::Cylinder(0.6f, 0.3f, 10), Vec4(0.35f, 0.3f, 0.28f, 1), Vec3(0, 0.7f, 0),
-         &brazier);
+        MeshPart(scene, "Brazier", primitives::Cone(0.55f, 1.2f, 8), kDarkStone, at + Vec3(side, 0.6f, -1.2f))
+            .gameObject();
+    MeshPart(scene, "Bowl", primitives::Cylinder(0.6f, 0.3f, 10), Vec4(0.35f, 0.3f, 0.28f, 1),
+             Vec3(0, 0.7f, 0), &brazier);
     scene.Instantiate(effects::Fire(), &brazier, at + Vec3(side, 1.5f, -1.2f), platform::Quat(1, 0, 0, 0));
   }
 }
 
 void AddChestAndCircle(Scene& scene) {
-  GameObject& chest = Part(scene, "Chest", primitives::RoundedBox(Vec3(1.2f, 0.7f, 0.8f), 0.06f, 1),
-                           Vec4(0.58f, 0.36f, 0.2f, 1), Vec3(-4.6f, 0.55f, -1.6f), nullptr, Vec3(0, 20, 0));
-  Part(scene, "Lid", primitives::Capsule(0.4f, 1.25f, 10, 2), Vec4(0.52f, 0.3f, 0.16f, 1), Vec3(0, 0.35f, 0),
-       &chest, Vec3(0, 0, 90));
-  Part(scene, "Lock", primitives::Box(Vec3(0.2f, 0.25f, 0.1f)), Vec4(0.95f, 0.78f, 0.3f, 1),
-       Vec3(0, 0.25f, -0.42f), &chest);
+  GameObject& chest =
+      MeshPart(scene, "Chest", primitives::RoundedBox(Vec3(1.2f, 0.7f, 0.8f), 0.06f, 1),
+               Vec4(0.58f, 0.36f, 0.2f, 1), Vec3(-4.6f, 0.55f, -1.6f), nullptr, Vec3(0, 20, 0))
+          .gameObject();
+  MeshPart(scene, "Lid", primitives::Capsule(0.4f, 1.25f, 10, 2), Vec4(0.52f, 0.3f, 0.16f, 1),
+           Vec3(0, 0.35f, 0), &chest, Vec3(0, 0, 90));
+  MeshPart(scene, "Lock", primitives::Box(Vec3(0.2f, 0.25f, 0.1f)), Vec4(0.95f, 0.78f, 0.3f, 1),
+           Vec3(0, 0.25f, -0.42f), &chest);
   scene.Instantiate(effects::ChestSparkles(), nullptr, Vec3(-4.6f, 1.2f, -1.6f), platform::Quat(1, 0, 0, 0));
 
-  GameObject& circle = Part(scene, "MagicCircle", primitives::Torus(1.0f, 0.06f, 32, 4),
-                            Vec4(0.7f, 0.5f, 1, 1), Vec3(4.6f, 0.25f, -1.6f));
-  auto& glow = circle.GetComponent<platform::MeshRenderer>()->material;
+  auto& glow = MeshPart(scene, "MagicCircle", primitives::Torus(1.0f, 0.06f, 32, 4), Vec4(0.7f, 0.5f, 1, 1),
+                        Vec3(4.6f, 0.25f, -1.6f))
+                   .material;
   glow.unlit = true;
   glow.emissive = Vec3(0.3f, 0.15f, 0.5f);
   scene.Instantiate(effects::MagicAura(), nullptr, Vec3(4.6f, 0.25f, -1.6f), platform::Quat(1, 0, 0, 0));
@@ -193,15 +184,16 @@ void AddTrees(Scene& scene) {
     const float size = 0.8f + Hash(i, 3) * 0.6f;
     const Vec3 base(x, GroundHeight(x, z), z);
     if (i % 5 == 0) {
-      GameObject& stone = Part(scene, "Rock", rock, Vec4(0.52f, 0.5f, 0.47f, 1), base);
-      stone.transform().SetLocalScale(Vec3(1.3f, 0.7f, 1.0f) * size);
+      MeshPart(scene, "Rock", rock, Vec4(0.52f, 0.5f, 0.47f, 1), base, nullptr, Vec3(0),
+               Vec3(1.3f, 0.7f, 1.0f) * size);
       continue;
     }
     const Vec4 green(0.2f + Hash(i, 5) * 0.1f, 0.45f + Hash(i, 9) * 0.12f, 0.22f, 1);
-    GameObject& tree = Part(scene, "Tree", trunk, kBark, base + Vec3(0, 0.7f, 0) * size);
-    tree.transform().SetLocalScale(Vec3(size));
-    Part(scene, "Crown", crown, green, Vec3(0, 1.7f, 0), &tree);
-    Part(scene, "Top", top, green * 1.1f, Vec3(0, 2.9f, 0), &tree);
+    GameObject& tree =
+        MeshPart(scene, "Tree", trunk, kBark, base + Vec3(0, 0.7f, 0) * size, nullptr, Vec3(0), Vec3(size))
+            .gameObject();
+    MeshPart(scene, "Crown", crown, green, Vec3(0, 1.7f, 0), &tree);
+    MeshPart(scene, "Top", top, green * 1.1f, Vec3(0, 2.9f, 0), &tree);
   }
 }
 

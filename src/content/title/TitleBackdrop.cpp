@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/models/MeshPart.hpp"
 #include "content/title/TitleSkyMotion.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
@@ -14,7 +15,6 @@ namespace content {
 namespace {
 
 using platform::GameObject;
-using platform::MeshPtr;
 using platform::Scene;
 using platform::Vec3;
 using platform::Vec4;
@@ -35,18 +35,6 @@ constexpr Vec4 kCloud{0.97f, 0.98f, 1.0f, 1};
 constexpr Vec3 kLookAt{0, 7.5f, 0};
 constexpr Vec3 kCameraOffset{0, 9, -44};
 
-platform::MeshRenderer& Part(Scene& scene, const char* name, MeshPtr mesh, Vec4 color, Vec3 position,
-                             GameObject* parent, Vec3 eulerDegrees = Vec3(0), Vec3 scale = Vec3(1)) {
-  GameObject& object = scene.CreateObject(name, parent);
-  object.transform().SetLocalPosition(position);
-  object.transform().SetLocalEulerAngles(eulerDegrees);
-  object.transform().SetLocalScale(scale);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>();
-  renderer.mesh = std::move(mesh);
-  renderer.material.baseColor = color;
-  return renderer;
-}
-
 void AddSky(Scene& scene) {
   auto& v = scene.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>().values;
   v.sunDirection = glm::normalize(Vec3(-0.55f, -0.7f, 0.45f));
@@ -65,43 +53,46 @@ void AddSky(Scene& scene) {
 
 // The rock body: a grassy disc over an upturned cone, with two lesser cones for a ragged keel.
 void AddRock(Scene& scene, GameObject& island) {
-  Part(scene, "Grass", primitives::Cylinder(10, 1.4f, 14), kGrass, Vec3(0, 0, 0), &island);
-  Part(scene, "Soil", primitives::Cylinder(10.3f, 1.3f, 14), kDirt, Vec3(0, -1.2f, 0), &island);
-  Part(scene, "Keel", primitives::Cone(10.3f, 14, 10), kRock, Vec3(0, -8.8f, 0), &island, Vec3(180, 0, 0));
-  Part(scene, "KeelEast", primitives::Cone(6, 9, 8), kDarkRock, Vec3(4.5f, -6.5f, 2), &island,
-       Vec3(180, 20, 8));
-  Part(scene, "KeelWest", primitives::Cone(5, 8, 7), kDarkRock, Vec3(-5, -6, -3), &island, Vec3(180, 0, -10));
+  MeshPart(scene, "Grass", primitives::Cylinder(10, 1.4f, 14), kGrass, Vec3(0, 0, 0), &island);
+  MeshPart(scene, "Soil", primitives::Cylinder(10.3f, 1.3f, 14), kDirt, Vec3(0, -1.2f, 0), &island);
+  MeshPart(scene, "Keel", primitives::Cone(10.3f, 14, 10), kRock, Vec3(0, -8.8f, 0), &island,
+           Vec3(180, 0, 0));
+  MeshPart(scene, "KeelEast", primitives::Cone(6, 9, 8), kDarkRock, Vec3(4.5f, -6.5f, 2), &island,
+           Vec3(180, 20, 8));
+  MeshPart(scene, "KeelWest", primitives::Cone(5, 8, 7), kDarkRock, Vec3(-5, -6, -3), &island,
+           Vec3(180, 0, -10));
   for (int i = 0; i < 7; ++i) {
     const float a = static_cast<float>(i) * 0.9f + 0.4f;
     const float r = 9.2f;
-    Part(scene, "Boulder", primitives::Sphere(0.9f + 0.15f * static_cast<float>(i % 3), 6, 4), kRock,
-         Vec3(std::cos(a) * r, 0.6f, std::sin(a) * r), &island, Vec3(0, a * 50, 0), Vec3(1, 0.7f, 1));
+    MeshPart(scene, "Boulder", primitives::Sphere(0.9f + 0.15f * static_cast<float>(i % 3), 6, 4), kRock,
+             Vec3(std::cos(a) * r, 0.6f, std::sin(a) * r), &island, Vec3(0, a * 50, 0), Vec3(1, 0.7f, 1));
   }
 }
 
 void AddTower(Scene& scene, GameObject& island, Vec3 at, float height, float radius) {
-  Part(scene, "Tower", primitives::Cylinder(radius, height, 10), kWall, at + Vec3(0, height / 2, 0), &island);
-  Part(scene, "TowerTrim", primitives::Cylinder(radius * 1.12f, 0.35f, 10), kGoldTrim,
-       at + Vec3(0, height, 0), &island);
-  Part(scene, "TowerRoof", primitives::Cone(radius * 1.35f, radius * 2.6f, 10), kRoof,
-       at + Vec3(0, height + radius * 1.3f, 0), &island);
+  MeshPart(scene, "Tower", primitives::Cylinder(radius, height, 10), kWall, at + Vec3(0, height / 2, 0),
+           &island);
+  MeshPart(scene, "TowerTrim", primitives::Cylinder(radius * 1.12f, 0.35f, 10), kGoldTrim,
+           at + Vec3(0, height, 0), &island);
+  MeshPart(scene, "TowerRoof", primitives::Cone(radius * 1.35f, radius * 2.6f, 10), kRoof,
+           at + Vec3(0, height + radius * 1.3f, 0), &island);
 }
 
 // A small white castle with blue roofs on the far half of the island.
 void AddCastle(Scene& scene, GameObject& island) {
   const Vec3 keep(1, 0.7f, 3.5f);
-  Part(scene, "Keep", primitives::Box(Vec3(3.4f, 5.4f, 3.4f)), kWall, keep + Vec3(0, 2.7f, 0), &island);
-  Part(scene, "KeepRoof", primitives::Cone(3.1f, 3.6f, 4), kRoof, keep + Vec3(0, 7.2f, 0), &island,
-       Vec3(0, 45, 0));
-  Part(scene, "Spire", primitives::Cone(0.25f, 1.6f, 6), kGoldTrim, keep + Vec3(0, 9.7f, 0), &island);
-  Part(scene, "Gate", primitives::Box(Vec3(1.3f, 2, 0.2f)), kBark, keep + Vec3(0, 1, -1.75f), &island);
+  MeshPart(scene, "Keep", primitives::Box(Vec3(3.4f, 5.4f, 3.4f)), kWall, keep + Vec3(0, 2.7f, 0), &island);
+  MeshPart(scene, "KeepRoof", primitives::Cone(3.1f, 3.6f, 4), kRoof, keep + Vec3(0, 7.2f, 0), &island,
+           Vec3(0, 45, 0));
+  MeshPart(scene, "Spire", primitives::Cone(0.25f, 1.6f, 6), kGoldTrim, keep + Vec3(0, 9.7f, 0), &island);
+  MeshPart(scene, "Gate", primitives::Box(Vec3(1.3f, 2, 0.2f)), kBark, keep + Vec3(0, 1, -1.75f), &island);
   AddTower(scene, island, Vec3(-2.8f, 0.7f, 4.2f), 6.5f, 1.05f);
   AddTower(scene, island, Vec3(4.6f, 0.7f, 2.4f), 5.2f, 0.95f);
   AddTower(scene, island, Vec3(1.6f, 0.7f, 7.2f), 7.5f, 1.1f);
-  Part(scene, "Wall", primitives::Box(Vec3(7.6f, 2.2f, 0.7f)), kWall, Vec3(1, 1.8f, 5.9f), &island,
-       Vec3(0, -12, 0));
-  Part(scene, "Banner", primitives::Box(Vec3(0.06f, 1.1f, 0.8f)), Vec4(0.82f, 0.2f, 0.22f, 1),
-       keep + Vec3(0, 10.6f, 0.4f), &island);
+  MeshPart(scene, "Wall", primitives::Box(Vec3(7.6f, 2.2f, 0.7f)), kWall, Vec3(1, 1.8f, 5.9f), &island,
+           Vec3(0, -12, 0));
+  MeshPart(scene, "Banner", primitives::Box(Vec3(0.06f, 1.1f, 0.8f)), Vec4(0.82f, 0.2f, 0.22f, 1),
+           keep + Vec3(0, 10.6f, 0.4f), &island);
 }
 
 void AddTrees(Scene& scene, GameObject& island) {
@@ -114,24 +105,24 @@ void AddTrees(Scene& scene, GameObject& island) {
                         {3.5f, -6.5f, 0.8f, true}, {-6, -5, 1, false},         {5.5f, 5.8f, 1, true}};
   for (const Tree& t : trees) {
     const Vec3 base(t.x, 0.7f, t.z);
-    Part(scene, "Trunk", primitives::Cylinder(0.22f * t.size, 1.3f * t.size, 6), kBark,
-         base + Vec3(0, 0.65f * t.size, 0), &island);
+    MeshPart(scene, "Trunk", primitives::Cylinder(0.22f * t.size, 1.3f * t.size, 6), kBark,
+             base + Vec3(0, 0.65f * t.size, 0), &island);
     if (t.pine) {
-      Part(scene, "Pine", primitives::Cone(1.2f * t.size, 2.8f * t.size, 7), kPine,
-           base + Vec3(0, 2.5f * t.size, 0), &island);
+      MeshPart(scene, "Pine", primitives::Cone(1.2f * t.size, 2.8f * t.size, 7), kPine,
+               base + Vec3(0, 2.5f * t.size, 0), &island);
     } else {
-      Part(scene, "Crown", primitives::Sphere(1.3f * t.size, 8, 6), kLeaf, base + Vec3(0, 2.2f * t.size, 0),
-           &island);
+      MeshPart(scene, "Crown", primitives::Sphere(1.3f * t.size, 8, 6), kLeaf,
+               base + Vec3(0, 2.2f * t.size, 0), &island);
     }
   }
 }
 
 // A pond at the island's edge spilling into a fall that vanishes into the clouds.
 void AddWater(Scene& scene, GameObject& island) {
-  Part(scene, "Pond", primitives::Cylinder(2, 0.2f, 12), kWater, Vec3(-4.6f, 0.72f, -5.8f), &island)
+  MeshPart(scene, "Pond", primitives::Cylinder(2, 0.2f, 12), kWater, Vec3(-4.6f, 0.72f, -5.8f), &island)
       .material.emissive = Vec3(0.05f, 0.12f, 0.2f);
-  auto& fall = Part(scene, "Waterfall", primitives::Box(Vec3(1.0f, 16, 0.2f)), kWater,
-                    Vec3(-5.6f, -7.4f, -8.3f), &island, Vec3(0, 35, 0));
+  auto& fall = MeshPart(scene, "Waterfall", primitives::Box(Vec3(1.0f, 16, 0.2f)), kWater,
+                        Vec3(-5.6f, -7.4f, -8.3f), &island, Vec3(0, 35, 0));
   fall.material.opacity = 0.55f;
   fall.material.emissive = Vec3(0.3f, 0.35f, 0.4f);
   fall.castShadows = false;
@@ -141,8 +132,9 @@ void AddWater(Scene& scene, GameObject& island) {
 void AddIslets(Scene& scene, GameObject& island) {
   const Vec3 islets[] = {{-17, 2, 6}, {15, -1.5f, -7}, {12, 5, 12}};
   for (const Vec3& at : islets) {
-    Part(scene, "Islet", primitives::Cone(2.2f, 3.2f, 6), kRock, at, &island, Vec3(180, at.x * 7, 0));
-    Part(scene, "IsletGrass", primitives::Cylinder(2.2f, 0.5f, 6), kGrass, at + Vec3(0, 1.8f, 0), &island);
+    MeshPart(scene, "Islet", primitives::Cone(2.2f, 3.2f, 6), kRock, at, &island, Vec3(180, at.x * 7, 0));
+    MeshPart(scene, "IsletGrass", primitives::Cylinder(2.2f, 0.5f, 6), kGrass, at + Vec3(0, 1.8f, 0),
+             &island);
   }
 }
 
@@ -152,8 +144,8 @@ GameObject& AddCloud(Scene& scene, GameObject& parent, Vec3 at, float size) {
   const Vec3 puffs[] = {
       {0, 0, 0}, {2.4f, -0.3f, 0.6f}, {-2.2f, -0.4f, -0.3f}, {0.9f, 0.9f, -0.5f}, {-0.8f, 0.6f, 1}};
   for (const Vec3& p : puffs) {
-    auto& puff = Part(scene, "Puff", primitives::Sphere(2.0f * size, 9, 6), kCloud, p * size, &cloud, Vec3(0),
-                      Vec3(1, 0.62f, 0.85f));
+    auto& puff = MeshPart(scene, "Puff", primitives::Sphere(2.0f * size, 9, 6), kCloud, p * size, &cloud,
+                          Vec3(0), Vec3(1, 0.62f, 0.85f));
     puff.material.emissive = Vec3(0.28f, 0.28f, 0.3f);
     puff.castShadows = false;
   }
