@@ -2,7 +2,6 @@
 
 #include "content/audio/MusicScores.hpp"
 #include "platform/audio/Audio.hpp"
-#include "platform/core/World.hpp"
 
 namespace content {
 namespace {
@@ -33,11 +32,6 @@ MusicBank::MusicBank(platform::Audio& audio) {
   }
   audio.Prepare(Clip(Music::kTitle));
   audio.Prepare(Clip(Music::kHub));
-}
-
-MusicBank& MusicBank::Of(platform::World& world) {
-  if (MusicBank* bank = world.Service<MusicBank>()) return *bank;
-  return world.AddService<MusicBank>(platform::Audio::Of(world));
 }
 
 std::string_view MusicBank::Name(Music music) {

@@ -1,13 +1,7 @@
 #pragma once
-#include <array>
 #include <string_view>
 
-#include "platform/audio/AudioClip.hpp"
-
-namespace platform {
-class Audio;
-class World;
-}  // namespace platform
+#include "content/audio/ClipBank.hpp"
 
 namespace content {
 
@@ -29,16 +23,10 @@ enum class Music {
 // The sequenced music, registered with the world's audio once. A track is rendered in the
 // background the first time it plays; the title and hub themes are started at once, as they are
 // heard first. Nothing is rendered on a silent backend.
-class MusicBank {
+class MusicBank : public ClipBank<MusicBank, Music> {
  public:
   explicit MusicBank(platform::Audio& audio);
-  static MusicBank& Of(platform::World& world);
-
-  const platform::AudioClip& Clip(Music music) const { return *clips_[static_cast<size_t>(music)]; }
   static std::string_view Name(Music music);
-
- private:
-  std::array<const platform::AudioClip*, static_cast<size_t>(Music::kCount)> clips_{};
 };
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include "content/audio/SoundRecipes.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/Synth.hpp"
-#include "platform/core/World.hpp"
 
 namespace content {
 namespace {
@@ -26,11 +25,6 @@ SoundBank::SoundBank(platform::Audio& audio) {
                                [recipe = std::move(recipe)] { return platform::Synth::Render(recipe); });
     audio.Prepare(*clips_[i]);
   }
-}
-
-SoundBank& SoundBank::Of(platform::World& world) {
-  if (SoundBank* bank = world.Service<SoundBank>()) return *bank;
-  return world.AddService<SoundBank>(platform::Audio::Of(world));
 }
 
 std::string_view SoundBank::Name(Sound sound) {

@@ -1,13 +1,7 @@
 #pragma once
-#include <array>
 #include <string_view>
 
-#include "platform/audio/AudioClip.hpp"
-
-namespace platform {
-class Audio;
-class World;
-}  // namespace platform
+#include "content/audio/ClipBank.hpp"
 
 namespace content {
 
@@ -44,17 +38,10 @@ enum class Sound {
 
 // The synthesized sound effects, registered with the world's audio once and rendered in the
 // background (never on a silent backend, where only their lengths matter).
-class SoundBank {
+class SoundBank : public ClipBank<SoundBank, Sound> {
  public:
   explicit SoundBank(platform::Audio& audio);
-  // The world's bank, made on first use.
-  static SoundBank& Of(platform::World& world);
-
-  const platform::AudioClip& Clip(Sound sound) const { return *clips_[static_cast<size_t>(sound)]; }
   static std::string_view Name(Sound sound);
-
- private:
-  std::array<const platform::AudioClip*, static_cast<size_t>(Sound::kCount)> clips_{};
 };
 
 }  // namespace content
