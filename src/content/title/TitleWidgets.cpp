@@ -1,36 +1,25 @@
 #include "content/title/TitleWidgets.hpp"
 
 #include "content/hud/HudWidgets.hpp"
+#include "content/ui/Theme.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/WindowToggle.hpp"
 
 namespace content {
 
 using platform::GameObject;
 using platform::Vec2;
+using ui::Theme;
 
 namespace {
 
 constexpr platform::Color kButton{0.17f, 0.27f, 0.56f, 0.92f};
 constexpr platform::Color kWindow{0.13f, 0.2f, 0.45f, 0.97f};
-
-const platform::ProceduralSprites& Sprites(platform::Scene& s) {
-  return platform::UiSystem::Of(s.world()).sprites();
-}
-
-platform::Image& Sliced(GameObject& o, const platform::Sprite& sprite, platform::Color color) {
-  auto& img = o.AddComponent<platform::Image>();
-  img.sprite = &sprite;
-  img.type = platform::Image::Type::kSliced;
-  img.color = color;
-  return img;
-}
 
 }  // namespace
 
@@ -42,7 +31,7 @@ platform::Button& TitleButton(platform::Scene& s, const std::string& name, GameO
                               Vec2 position, Vec2 size, platform::Text** label, int fontSize) {
   GameObject& o = s.CreateObject(name, &parent);
   o.AddComponent<platform::RectTransform>().Place(anchor, position, size);
-  Sliced(o, Sprites(s).panel(), kButton);
+  Theme::SlicedImage(o, Theme::Sprites(s).panel(), kButton);
   platform::Text& text = hud::Label(s, name + "Label", o, "", fontSize, hud::kWhite);
   RectOf(text).Stretch(Vec2(12, 6), Vec2(12, 6));
   text.wrap = false;  // long labels shrink to fit instead of breaking
@@ -60,10 +49,11 @@ TitleWindow ModalWindow(platform::Scene& s, const std::string& name, GameObject&
   toggle.windowName = name;
   GameObject& panel = s.CreateObject(name + "Panel", &root);
   panel.AddComponent<platform::RectTransform>().Place(Vec2(0.5f), Vec2(0), size);
-  Sliced(panel, Sprites(s).panel(), kWindow);
+  Theme::SlicedImage(panel, Theme::Sprites(s).panel(), kWindow);
   GameObject& trim = s.CreateObject(name + "Trim", &panel);
   trim.AddComponent<platform::RectTransform>().Stretch(Vec2(10), Vec2(10));
-  Sliced(trim, Sprites(s).outline(), platform::Color(hud::kGold.r, hud::kGold.g, hud::kGold.b, 0.45f))
+  Theme::SlicedImage(trim, Theme::Sprites(s).outline(),
+                     platform::Color(hud::kGold.r, hud::kGold.g, hud::kGold.b, 0.45f))
       .raycastTarget = false;
   return {&toggle, &panel};
 }
@@ -89,17 +79,17 @@ platform::Slider& SettingSlider(platform::Scene& s, const std::string& name, Gam
                                 Vec2 position, Vec2 size) {
   GameObject& o = s.CreateObject(name, &parent);
   o.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), position, size);
-  Sliced(o, Sprites(s).roundedRect(), hud::kDark).borderScale = 0.4f;
+  Theme::SlicedImage(o, Theme::Sprites(s).roundedRect(), hud::kDark).borderScale = 0.4f;
   GameObject& fill = s.CreateObject(name + "Fill", &o);
   auto& fillRect = fill.AddComponent<platform::RectTransform>();
   fillRect.Stretch(Vec2(4), Vec2(4));
-  Sliced(fill, Sprites(s).roundedRect(), hud::kGold).borderScale = 0.4f;
+  Theme::SlicedImage(fill, Theme::Sprites(s).roundedRect(), hud::kGold).borderScale = 0.4f;
   fill.GetComponent<platform::Image>()->raycastTarget = false;
   GameObject& knob = s.CreateObject(name + "Knob", &o);
   auto& knobRect = knob.AddComponent<platform::RectTransform>();
   knobRect.sizeDelta = Vec2(size.y * 1.6f);
   auto& knobImg = knob.AddComponent<platform::Image>();
-  knobImg.sprite = &Sprites(s).circle();
+  knobImg.sprite = &Theme::Sprites(s).circle();
   knobImg.color = hud::kWhite;
   knobImg.raycastTarget = false;
   auto& slider = o.AddComponent<platform::Slider>();

@@ -14,21 +14,18 @@ namespace content::ui {
 using platform::GameObject;
 using platform::Vec2;
 
-namespace {
-
-const platform::ProceduralSprites& Sprites(platform::Scene& scene) {
+const platform::ProceduralSprites& Theme::Sprites(platform::Scene& scene) {
   return platform::UiSystem::Of(scene.world()).sprites();
 }
 
-platform::Image& SlicedImage(GameObject& object, const platform::Sprite& sprite, platform::Color color) {
+platform::Image& Theme::SlicedImage(GameObject& object, const platform::Sprite& sprite,
+                                    platform::Color color) {
   auto& image = object.AddComponent<platform::Image>();
   image.sprite = &sprite;
   image.type = platform::Image::Type::kSliced;
   image.color = color;
   return image;
 }
-
-}  // namespace
 
 platform::Canvas& Theme::MakeCanvas(platform::Scene& scene, const std::string& name, int sortingOrder) {
   auto& canvas = scene.CreateObject(name).AddComponent<platform::Canvas>();

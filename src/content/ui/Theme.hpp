@@ -9,6 +9,8 @@ namespace platform {
 class Button;
 class Canvas;
 class Image;
+class ProceduralSprites;
+class Sprite;
 class Text;
 class WindowToggle;
 }  // namespace platform
@@ -33,6 +35,11 @@ class Theme {
   static constexpr int kBodySize = 38;
   static constexpr int kButtonSize = 40;
 
+  // The UI's shared sprites.
+  static const platform::ProceduralSprites& Sprites(platform::Scene& scene);
+  // A nine-sliced image of `sprite` in `color` on `object`.
+  static platform::Image& SlicedImage(platform::GameObject& object, const platform::Sprite& sprite,
+                                      platform::Color color);
   // A screen-space canvas named `name`.
   static platform::Canvas& MakeCanvas(platform::Scene& scene, const std::string& name, int sortingOrder = 0);
   // A rounded panel with a light border; anchor and pivot at `anchor`.
