@@ -15,7 +15,8 @@ using platform::Vec2;
 namespace {
 
 constexpr const char* kCredits =
-    "Valdrune -Orvessa-\nGame, models, music and sound: the Valdrune team\nBuilt with SDL, FreeType and SQLite";
+    "Valdrune -Orvessa-\nGame, models, music and sound: the Valdrune team\nBuilt with SDL, FreeType and "
+    "SQLite";
 
 platform::Text& Body(platform::Scene& s, const char* name, GameObject& panel, int size, Vec2 position,
                      Vec2 box) {
@@ -28,6 +29,15 @@ platform::Text& Body(platform::Scene& s, const char* name, GameObject& panel, in
 platform::Text& RowLabel(platform::Scene& s, const char* name, GameObject& panel, const char* text, float y) {
   platform::Text& t = hud::Text(s, name, panel, text, 40, hud::kGold, Vec2(0, 1), Vec2(70, y), Vec2(260, 70));
   return t;
+}
+
+// An "OK" button at the bottom centre of a window panel.
+platform::Button& OkButton(platform::Scene& s, const char* name, GameObject& panel) {
+  platform::Text* label = nullptr;
+  platform::Button& ok =
+      TitleButton(s, name, panel, Vec2(0.5f, 0), Vec2(-140, 40), Vec2(280, 90), &label, 40);
+  label->SetText("OK");
+  return ok;
 }
 
 }  // namespace
@@ -45,10 +55,7 @@ AlertWindowUi BuildAlertWindow(platform::Scene& s, GameObject& canvas) {
   ui.window = ModalWindow(s, "AlertPanel", canvas, Vec2(980, 520));
   ui.title = &WindowHeading(s, *ui.window.panel, "");
   ui.message = &Body(s, "AlertMes", *ui.window.panel, 40, Vec2(0, -150), Vec2(860, 200));
-  platform::Text* ok = nullptr;
-  platform::Button& close =
-      TitleButton(s, "AlertOk", *ui.window.panel, Vec2(0.5f, 0), Vec2(-140, 40), Vec2(280, 90), &ok, 40);
-  ok->SetText("OK");
+  platform::Button& close = OkButton(s, "AlertOk", *ui.window.panel);
   platform::WindowToggle* window = ui.window.toggle;
   close.onClick.AddListener(*window, [window] { window->Hide(); });
   return ui;
@@ -93,9 +100,7 @@ ATTWindowUi BuildATTWindow(platform::Scene& s, GameObject& canvas) {
   ui.window = ModalWindow(s, "ATTWindow", canvas, Vec2(980, 640));
   ui.main = &Body(s, "ATTMain", *ui.window.panel, 46, Vec2(0, -60), Vec2(880, 260));
   ui.sub = &Body(s, "ATTSub", *ui.window.panel, 32, Vec2(0, -330), Vec2(880, 130));
-  platform::Text* ok = nullptr;
-  ui.ok = &TitleButton(s, "ATTOk", *ui.window.panel, Vec2(0.5f, 0), Vec2(-140, 40), Vec2(280, 90), &ok, 40);
-  ok->SetText("OK");
+  ui.ok = &OkButton(s, "ATTOk", *ui.window.panel);
   return ui;
 }
 
