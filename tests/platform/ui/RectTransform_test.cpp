@@ -24,6 +24,17 @@ class RectTransformTest : public ::testing::Test {
     parent.sizeDelta = Vec2(800, 600);
     return world.scene().CreateObject("Child", &root).AddComponent<RectTransform>();
   }
+  // A child of that parent laid out by a case's anchors, pivot, size and position.
+  template <class Case>
+  RectTransform& MakeChild(const Case& c) {
+    RectTransform& rect = MakeChild();
+    rect.anchorMin = c.anchorMin;
+    rect.anchorMax = c.anchorMax;
+    rect.pivot = c.pivot;
+    rect.sizeDelta = c.sizeDelta;
+    rect.anchoredPosition = c.anchoredPosition;
+    return rect;
+  }
   static void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
@@ -50,12 +61,7 @@ TEST_F(RectTransformTest, PlacesRectanglesByAnchorsPivotSizeAndPosition) {
   };
   for (const RectCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RectTransform& rect = MakeChild();
-    rect.anchorMin = c.anchorMin;
-    rect.anchorMax = c.anchorMax;
-    rect.pivot = c.pivot;
-    rect.sizeDelta = c.sizeDelta;
-    rect.anchoredPosition = c.anchoredPosition;
+    RectTransform& rect = MakeChild(c);
     ExpectNear(rect.worldRect().min, c.expectedMin);
     ExpectNear(rect.worldRect().size, c.expectedSize);
     const auto corners = rect.worldCorners();
@@ -99,12 +105,7 @@ TEST_F(RectTransformTest, ReanchoringByTheKeepPositionRuleLeavesTheRectangleInPl
   };
   for (const ReanchorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RectTransform& rect = MakeChild();
-    rect.anchorMin = c.anchorMin;
-    rect.anchorMax = c.anchorMax;
-    rect.pivot = c.pivot;
-    rect.sizeDelta = c.sizeDelta;
-    rect.anchoredPosition = c.anchoredPosition;
+    RectTransform& rect = MakeChild(c);
     const UiRect before = rect.worldRect();
     Reanchor(rect, c.targetMin, c.targetMax);
     ExpectNear(rect.worldRect().min, before.min);
