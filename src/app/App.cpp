@@ -53,7 +53,9 @@ void InstallServices(platform::World& world, const Options& options, platform::I
   desc.languageOverride = options.lang;
   desc.forceOffline = options.offline;
   desc.version = VALDRUNE_VERSION;
-  desc.applyFrameRate = [&world](int fps) { world.Service<platform::FrameLimiter>()->SetTargetFrameRate(fps); };
+  desc.applyFrameRate = [&world](int fps) {
+    world.Service<platform::FrameLimiter>()->SetTargetFrameRate(fps);
+  };
   desc.applyRenderScale = [&world](float scale) {
     if (auto* renderer = world.Service<platform::Renderer>()) renderer->SetResolutionScale(scale);
   };
@@ -73,6 +75,13 @@ bool InstallUi(platform::World& world, const platform::Window* window) {
   }
   if (window) platform::UiRenderer::Install(world, [window] { return window->DrawableSize(); });
   return true;
+}
+
+// Coming back to the game (restored, refocused, or brought to the foreground on a phone).
+bool IsReturnFromBackground(const SDL_Event& e) {
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) return true;
+  return e.type == SDL_WINDOWEVENT &&
+         (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
 // An input script's fault ends the run with status 2.
@@ -156,6 +165,12 @@ void App::LoadFirstScene() {
     world_->log().Error("starting with an empty scene instead of \"" + first + "\"");
 }
 
+// Time spent away is not played: nothing catches up in a burst when the player returns.
+void App::ForgetTimeAway() {
+  lastTicks_ = 0;
+  world_->clock().DiscardOwedTime();
+}
+
 float App::NextFrameSeconds() {
   if (options_.headless || options_.frameMsGiven) return options_.frameMs / 1000.0f;
   const uint64_t now = SDL_GetTicks64();
@@ -179,7 +194,11 @@ int App::Run() {
   LoadFirstScene();
   ArmScreenshot();
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    if (window_ && !window_->PollEvents([&](const SDL_Event& e) { input.HandleEvent(e); })) break;
+    if (window_ && !window_->PollEvents([&](const SDL_Event& e) {
+          input.HandleEvent(e);
+          if (IsReturnFromBackground(e)) ForgetTimeAway();
+        }))
+      break;
     world_->Frame(NextFrameSeconds());
     if (window_) window_->Swap();
     if (world_->QuitRequested()) break;

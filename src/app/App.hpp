@@ -25,6 +25,7 @@ class App {
   bool OpenWindow();
   void LoadFirstScene();
   float NextFrameSeconds();
+  void ForgetTimeAway();
   void ArmScreenshot();
   bool ScreenshotDue();
   // Waits out the rest of the frame to hold the target frame rate (windowed runs in real time).
