@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/RenderRegistry.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/window/Window.hpp"
 
@@ -70,6 +71,7 @@ void BM_GalleryFrame(benchmark::State& state) {
       platform::Scene::BuildScope scope(world.scene());
       Fill(world.scene(), registry.meshes.items().size());
     }
+    registry.settings->values.shadows = state.range(0) != 0;
     for (int i = 0; i < 180; ++i) world.Frame(kFrame);  // particles reach their steady state
     for (auto _ : state) {
       world.Frame(kFrame);
@@ -82,8 +84,10 @@ void BM_GalleryFrame(benchmark::State& state) {
     const auto& stats = world.Service<platform::Renderer>()->LastFrameStats();
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["culled"] = stats.meshesCulled;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["casters"] = stats.shadowCasters;
   }
 }
-BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GalleryFrame)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/render/Frustum.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 Frustum::Frustum(const Mat4& m) {
@@ -14,6 +16,14 @@ Frustum::Frustum(const Mat4& m) {
 bool Frustum::IntersectsSphere(Vec3 center, float radius) const {
   for (const Vec4& p : planes_)
     if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
+  return true;
+}
+
+bool Frustum::IntersectsSweptSphere(Vec3 center, float radius, Vec3 sweep) const {
+  for (const Vec4& p : planes_) {
+    const float start = glm::dot(Vec3(p), center) + p.w;
+    if (std::max(start, start + glm::dot(Vec3(p), sweep)) < -radius) return false;
+  }
   return true;
 }
 

@@ -14,6 +14,9 @@ class Frustum {
   bool ContainsPoint(Vec3 point) const { return IntersectsSphere(point, 0); }
   // True when the sphere may be visible (conservative near the corners).
   bool IntersectsSphere(Vec3 center, float radius) const;
+  // True when the sphere, moved anywhere along `sweep`, may touch the volume (a shadow caster's
+  // path of light).
+  bool IntersectsSweptSphere(Vec3 center, float radius, Vec3 sweep) const;
 
  private:
   std::array<Vec4, 6> planes_;

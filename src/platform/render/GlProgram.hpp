@@ -9,7 +9,8 @@ namespace platform {
 // carries the driver's log.
 class GlProgram {
  public:
-  GlProgram(const char* vertexSource, const char* fragmentSource);
+  // `fragmentPrelude` goes before the fragment text: its version line and defines, when the text has none.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* fragmentPrelude = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <vector>
 
 #include "platform/core/World.hpp"
+#include "platform/render/BatchOrder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Frustum.hpp"
 #include "platform/render/GlProgram.hpp"
@@ -28,16 +30,17 @@ namespace {
 
 constexpr float kNormalOffset = 0.04f;  // metres; keeps lit faces off their own shadow
 
-struct DrawItem {
-  const MeshRenderer* renderer;
-  size_t offset;  // byte offset of its instance
-};
-
 struct TransparentItem {
   float distance;
   const MeshRenderer* renderer;  // or
   const ParticleSystem* particles;
   size_t offset;
+};
+
+struct CasterCandidate {
+  const MeshRenderer* renderer;
+  Vec3 center;
+  float radius;
 };
 
 struct View {
@@ -56,6 +59,14 @@ MeshInstance MakeInstance(const MeshRenderer& r) {
                       Vec4(m.unlit ? 1.0f : 0.0f, r.receiveShadows ? 1.0f : 0.0f, 0, 0)};
 }
 
+// World height of the bottom of a renderer's box.
+float LowestPoint(const MeshRenderer& r) {
+  const Mat4& m = r.transform().LocalToWorld();
+  const Vec3 half = (r.mesh->boundsMax() - r.mesh->boundsMin()) * 0.5f;
+  const float centerY = (m * Vec4(r.mesh->boundsCenter(), 1)).y;
+  return centerY - (std::abs(m[0].y) * half.x + std::abs(m[1].y) * half.y + std::abs(m[2].y) * half.z);
+}
+
 // Uniform locations, looked up once.
 struct MeshUniforms {
   explicit MeshUniforms(const GlProgram& p)
@@ -71,10 +82,17 @@ struct MeshUniforms {
         cameraPos(p.Uniform("uCameraPos")),
         shadowMap(p.Uniform("uShadowMap")),
         shadowTexel(p.Uniform("uShadowTexel")),
-        shadowStrength(p.Uniform("uShadowStrength")),
-        shadowsOn(p.Uniform("uShadowsOn")) {}
+        shadowStrength(p.Uniform("uShadowStrength")) {}
   GLint viewProj, lightViewProj, normalOffset, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fogRange,
-      cameraPos, shadowMap, shadowTexel, shadowStrength, shadowsOn;
+      cameraPos, shadowMap, shadowTexel, shadowStrength;
+};
+
+// The lit program in one of its two builds, with its uniforms.
+struct MeshPass {
+  explicit MeshPass(const char* prelude)
+      : program(shaders::kMeshVertex, shaders::kMeshFragment, prelude), uniforms(program) {}
+  GlProgram program;
+  MeshUniforms uniforms;
 };
 
 struct SkyUniforms {
@@ -113,13 +131,14 @@ struct Renderer::Impl {
   void BindTarget();
   View MakeView(const Camera& camera) const;
   void DrawCamera(const Camera& camera, bool first);
-  void Collect(const View& view, const Frustum* light);
-  void WriteInstances(std::vector<DrawItem>& items);
+  void Collect(const View& view, const Frustum* light, float lightRadius);
+  void CullCasters(const Frustum& view, float floor);
+  size_t WriteInstances(BatchOrder& order);
   void Upload();
-  void DrawRuns(const std::vector<DrawItem>& items);
+  void DrawRuns(const BatchOrder& order, size_t offset);
   void CastShadows(const Mat4& lightViewProjection);
   void DrawSky(const View& view);
-  void SetMeshUniforms(const View& view, const Mat4& lightViewProjection, bool shadows);
+  void SetMeshUniforms(const View& view, const Mat4& lightViewProjection);
   void DrawOpaque();
   void DrawTransparent();
   void LeaveCleanState() const;
@@ -128,11 +147,12 @@ struct Renderer::Impl {
   Window& window;
   RenderRegistry& registry;
   std::shared_ptr<const void> contextLife = std::make_shared<char>(0);
-  GlProgram meshProgram{shaders::kMeshVertex, shaders::kMeshFragment};
+  MeshPass shadowedPass{shaders::kShadowedPrelude};
+  MeshPass unshadowedPass{shaders::kUnshadowedPrelude};
+  const MeshPass* meshPass = &shadowedPass;  // this camera's
   GlProgram shadowProgram{shaders::kShadowVertex, shaders::kShadowFragment};
   GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram particleProgram{shaders::kParticleVertex, shaders::kParticleFragment};
-  MeshUniforms meshUniforms{meshProgram};
   GLint shadowViewProj = shadowProgram.Uniform("uLightViewProj");
   SkyUniforms skyUniforms{skyProgram};
   ParticleUniforms particleUniforms{particleProgram};
@@ -150,8 +170,11 @@ struct Renderer::Impl {
   Stats stats;
 
   std::vector<Camera*> cameras;
-  std::vector<DrawItem> opaque;
-  std::vector<DrawItem> casters;
+  BatchOrder opaque;
+  BatchOrder casters;
+  std::vector<CasterCandidate> candidates;  // inside the light's box; kept if their shadow may show
+  size_t opaqueOffset = 0;                  // bytes into the instance buffer
+  size_t castersOffset = 0;
   std::vector<TransparentItem> transparent;
   std::vector<MeshInstance> instances;
 };
@@ -230,10 +253,12 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
   const bool shadows = first && settings.shadows;
   const Vec3 toSun = -glm::normalize(settings.sunDirection);
   const float reach = settings.shadowDistance * 0.5f;
+  const float lightRadius = reach * 1.15f;
   const Mat4 lightViewProjection = ShadowMap::LightViewProjection(
-      toSun, view.position + camera.transform().forward() * reach, reach * 1.15f);
+      toSun, view.position + camera.transform().forward() * reach, lightRadius);
   const Frustum lightFrustum(lightViewProjection);
-  Collect(view, shadows ? &lightFrustum : nullptr);
+  meshPass = shadows ? &shadowedPass : &unshadowedPass;
+  Collect(view, shadows ? &lightFrustum : nullptr, lightRadius);
   Upload();
   if (shadows) CastShadows(lightViewProjection);
   BindTarget();
@@ -244,44 +269,49 @@ void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-  } else {
-    DrawSky(view);
   }
-  SetMeshUniforms(view, lightViewProjection, shadows);
+  SetMeshUniforms(view, lightViewProjection);
   DrawOpaque();
+  if (first) DrawSky(view);
   DrawTransparent();
 }
 
-void Renderer::Impl::Collect(const View& view, const Frustum* light) {
-  opaque.clear();
-  casters.clear();
+void Renderer::Impl::Collect(const View& view, const Frustum* light, float lightRadius) {
+  opaque.Clear();
+  casters.Clear();
   transparent.clear();
   instances.clear();
+  candidates.clear();
   const Frustum frustum(view.viewProjection);
+  float floor = std::numeric_limits<float>::max();
   for (const MeshRenderer* r : registry.meshes.items()) {
     if (!r->mesh) continue;
     const Vec3 center = r->WorldBoundsCenter();
     const float radius = r->WorldBoundsRadius();
     const bool isTransparent = r->material.IsTransparent();
-    if (light && r->castShadows && !isTransparent && light->IntersectsSphere(center, radius))
-      casters.push_back(DrawItem{r, 0});
+    if (light && r->castShadows && !isTransparent && ShadowMap::CastsVisibly(radius, lightRadius) &&
+        light->IntersectsSphere(center, radius))
+      candidates.push_back(CasterCandidate{r, center, radius});
     if (!frustum.IntersectsSphere(center, radius)) {
       ++stats.meshesCulled;
       continue;
     }
     ++stats.meshesDrawn;
+    if (r->receiveShadows) floor = std::min(floor, LowestPoint(*r));
+    const float distance = glm::distance(center, view.position);
     if (isTransparent)
-      transparent.push_back(TransparentItem{glm::distance(center, view.position), r, nullptr, 0});
+      transparent.push_back(TransparentItem{distance, r, nullptr, 0});
     else
-      opaque.push_back(DrawItem{r, 0});
+      opaque.Add(r->mesh.get(), r, distance + radius);
   }
   for (const ParticleSystem* p : registry.particles.items())
     if (!p->Particles().empty())
       transparent.push_back(
           TransparentItem{glm::distance(p->transform().position(), view.position), nullptr, p, 0});
-  stats.shadowCasters += static_cast<int>(casters.size());
-  WriteInstances(opaque);
-  WriteInstances(casters);
+  CullCasters(frustum, floor);
+  stats.shadowCasters += static_cast<int>(casters.items().size());
+  opaqueOffset = WriteInstances(opaque);
+  castersOffset = WriteInstances(casters);
   std::sort(transparent.begin(), transparent.end(),
             [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
   for (TransparentItem& t : transparent) {
@@ -291,14 +321,20 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light) {
   }
 }
 
-void Renderer::Impl::WriteInstances(std::vector<DrawItem>& items) {
-  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.renderer->mesh.get() < b.renderer->mesh.get();
-  });
-  for (DrawItem& item : items) {
-    item.offset = instances.size() * sizeof(MeshInstance);
-    instances.push_back(MakeInstance(*item.renderer));
-  }
+// Drops casters whose shadow, thrown down to the lowest receiver in view, stays out of the view.
+void Renderer::Impl::CullCasters(const Frustum& view, float floor) {
+  const Vec3 light = glm::normalize(settings.sunDirection);
+  for (const CasterCandidate& c : candidates)
+    if (view.IntersectsSweptSphere(c.center, c.radius,
+                                   ShadowMap::CasterSweep(light, c.center.y + c.radius, floor)))
+      casters.Add(c.renderer->mesh.get(), c.renderer, 0);
+}
+
+size_t Renderer::Impl::WriteInstances(BatchOrder& order) {
+  order.Sort();
+  const size_t offset = instances.size() * sizeof(MeshInstance);
+  for (const BatchOrder::Item& item : order.items()) instances.push_back(MakeInstance(*item.renderer));
+  return offset;
 }
 
 void Renderer::Impl::Upload() {
@@ -307,14 +343,12 @@ void Renderer::Impl::Upload() {
                instances.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawRuns(const std::vector<DrawItem>& items) {
-  for (size_t i = 0; i < items.size();) {
-    const Mesh* mesh = items[i].renderer->mesh.get();
-    size_t end = i + 1;
-    while (end < items.size() && items[end].renderer->mesh.get() == mesh) ++end;
-    GpuMesh::Of(*mesh, instanceBuffer, contextLife).Draw(items[i].offset, static_cast<int>(end - i));
+void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
+  for (const BatchOrder::Run& run : order.runs()) {
+    const Mesh& mesh = *order.items()[run.first].mesh;
+    GpuMesh::Of(mesh, instanceBuffer, contextLife).Draw(offset + run.first * sizeof(MeshInstance), run.count);
     ++stats.drawCalls;
-    i = end;
+    stats.triangles += mesh.TriangleCount() * run.count;
   }
 }
 
@@ -324,13 +358,16 @@ void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
   SetMat4(shadowViewProj, lightViewProjection);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  glDisable(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);  // faces turned from the sun are hidden behind those facing it
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  DrawRuns(casters);
+  DrawRuns(casters, castersOffset);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+// After the opaque pass, on the far plane: the depth test leaves only the uncovered pixels.
 void Renderer::Impl::DrawSky(const View& view) {
   glUseProgram(skyProgram.id());
   SetMat4(skyUniforms.invViewProj, glm::inverse(view.viewProjection));
@@ -339,16 +376,18 @@ void Renderer::Impl::DrawSky(const View& view) {
   SetVec3(skyUniforms.bottom, settings.skyBottom);
   SetVec3(skyUniforms.toSun, -glm::normalize(settings.sunDirection));
   SetVec3(skyUniforms.sunColor, settings.sunColor);
-  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
   ++stats.drawCalls;
 }
 
-void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection, bool shadows) {
-  const MeshUniforms& m = meshUniforms;
-  glUseProgram(meshProgram.id());
+void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection) {
+  const MeshUniforms& m = meshPass->uniforms;
+  glUseProgram(meshPass->program.id());
   SetMat4(m.viewProj, view.viewProjection);
   SetMat4(m.lightViewProj, lightViewProjection);
   glUniform1f(m.normalOffset, kNormalOffset);
@@ -362,7 +401,6 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
   glUniform1i(m.shadowMap, 0);
   glUniform1f(m.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   glUniform1f(m.shadowStrength, settings.shadowStrength);
-  glUniform1i(m.shadowsOn, shadows ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
 
@@ -375,7 +413,7 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
 }
 
 void Renderer::Impl::DrawOpaque() {
-  glUseProgram(meshProgram.id());
+  glUseProgram(meshPass->program.id());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -383,7 +421,7 @@ void Renderer::Impl::DrawOpaque() {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  DrawRuns(opaque);
+  DrawRuns(opaque, opaqueOffset);
 }
 
 void Renderer::Impl::DrawTransparent() {
@@ -392,10 +430,11 @@ void Renderer::Impl::DrawTransparent() {
   glDepthMask(GL_FALSE);
   for (const TransparentItem& t : transparent) {
     if (t.renderer) {
-      glUseProgram(meshProgram.id());
+      glUseProgram(meshPass->program.id());
       glEnable(GL_CULL_FACE);
       GpuMesh::Of(*t.renderer->mesh, instanceBuffer, contextLife).Draw(t.offset, 1);
       ++stats.drawCalls;
+      stats.triangles += t.renderer->mesh->TriangleCount();
     } else {
       glUseProgram(particleProgram.id());
       glDisable(GL_CULL_FACE);

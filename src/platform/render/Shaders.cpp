@@ -43,7 +43,9 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 330 core
+// The lit surface; built with and without the shadow lookup, as llvmpipe runs both sides of a
+// branch and the taps are most of the cost.
+const char* const kMeshFragment = R"(
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -54,7 +56,6 @@ uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowStrength;
-uniform int uShadowsOn;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -64,14 +65,20 @@ in vec4 vLightPos;
 out vec4 outColor;
 
 float Lit() {
+#if SHADOWS
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-  if (uShadowsOn == 0 || vFlags.y < 0.5 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) ||
-      any(greaterThan(p.xy, vec2(1.0))))
+  if (vFlags.y < 0.5 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
     return 1.0;
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y) sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.25, p.z));
-  return sum / 9.0;
+  // Four bilinear comparisons a texel apart: a smooth 3 x 3 texel footprint.
+  vec2 d = vec2(uShadowTexel * 0.5);
+  float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
+  return mix(1.0, sum * 0.25, uShadowStrength);
+#else
+  return 1.0;
+#endif
 }
 
 void main() {
@@ -79,9 +86,8 @@ void main() {
   vec3 color = vColor.rgb;
   if (vFlags.x < 0.5) {
     float facing = max(dot(n, uToSun), 0.0);
-    float light = facing > 0.0 ? mix(1.0, Lit(), uShadowStrength) : 0.0;
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    color = color * (ambient + uSunColor * facing * light);
+    color = color * (ambient + uSunColor * facing * Lit());
   }
   color += vEmissive;
   float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
@@ -89,6 +95,9 @@ void main() {
   outColor = vec4(color * vColor.a, vColor.a);
 }
 )";
+
+const char* const kShadowedPrelude = "#version 330 core\n#define SHADOWS 1\n";
+const char* const kUnshadowedPrelude = "#version 330 core\n#define SHADOWS 0\n";
 
 const char* const kShadowVertex = "#version 330 core\n" VALDRUNE_INSTANCE_INPUTS R"(
 uniform mat4 uLightViewProj;
@@ -107,7 +116,7 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing else is
 }
 )";
 

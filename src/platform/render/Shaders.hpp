@@ -4,7 +4,10 @@
 namespace platform::shaders {
 
 extern const char* const kMeshVertex;
+// The lit fragment text has no version line: it follows one of the two preludes.
 extern const char* const kMeshFragment;
+extern const char* const kShadowedPrelude;
+extern const char* const kUnshadowedPrelude;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;

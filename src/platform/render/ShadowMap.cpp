@@ -1,12 +1,15 @@
 #include "platform/render/ShadowMap.hpp"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 namespace platform {
 namespace {
 
-constexpr float kCasterReach = 60;  // metres behind the focus (towards the sun) that still cast
+constexpr float kCasterReach = 60;       // metres behind the focus (towards the sun) that still cast
+constexpr float kLowestSun = 0.1f;       // downward share of the light's direction assumed at least
+constexpr float kSmallestCaster = 1.5f;  // texels of radius; below that the filtered shadow is a blur
 
 }  // namespace
 
@@ -45,6 +48,15 @@ Mat4 ShadowMap::LightViewProjection(Vec3 toSun, Vec3 focus, float radius) {
       glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
                       center.z - radius - kCasterReach, center.z + radius);
   return projection * view;
+}
+
+bool ShadowMap::CastsVisibly(float radius, float mapRadius) {
+  return radius * static_cast<float>(kSize) >= kSmallestCaster * 2 * mapRadius;
+}
+
+Vec3 ShadowMap::CasterSweep(Vec3 lightDirection, float top, float floor) {
+  const float drop = std::max(-lightDirection.y, kLowestSun);
+  return lightDirection * (std::max(top - floor, 0.0f) / drop);
 }
 
 void ShadowMap::BeginCasting() const {

@@ -6,10 +6,10 @@
 namespace platform {
 
 // The sun's depth map: a square depth texture compared in hardware (filtered, so every tap of the
-// lit shader's 3 × 3 kernel is itself a bilinear test: soft edges).
+// lit shader's four taps is itself a bilinear test: soft edges).
 class ShadowMap {
  public:
-  static constexpr int kSize = 2048;  // texels per side
+  static constexpr int kSize = 1024;  // texels per side
 
   ShadowMap();
   ~ShadowMap();
@@ -19,6 +19,12 @@ class ShadowMap {
   // The sun's view-projection covering a sphere around `focus`, snapped to whole texels so the
   // edges do not crawl as the camera moves.
   static Mat4 LightViewProjection(Vec3 toSun, Vec3 focus, float radius);
+  // Whether a caster of bounding `radius` leaves more than a speck in a map covering `mapRadius`:
+  // smaller ones are not drawn into it.
+  static bool CastsVisibly(float radius, float mapRadius);
+  // How far along the light a caster whose top is at height `top` can throw a shadow that still
+  // lands on or above `floor`, the lowest receiver in view.
+  static Vec3 CasterSweep(Vec3 lightDirection, float top, float floor);
 
   // Binds the map as the target and clears it; the caller draws the casters.
   void BeginCasting() const;

@@ -44,5 +44,17 @@ TEST(FrustumTest, FollowsTheViewMatrix) {
   EXPECT_FALSE(f.ContainsPoint(Vec3(-10, 0, 0)));
 }
 
+TEST(FrustumTest, ASweptSphereCountsWhereverItsPathEnters) {
+  const Frustum f = Unit();
+  // Left of the view, outside; its shadow falls to the right, into it, only if thrown far enough.
+  EXPECT_FALSE(f.IntersectsSweptSphere(Vec3(-14, 0, 10), 1, Vec3(0)));
+  EXPECT_FALSE(f.IntersectsSweptSphere(Vec3(-14, 0, 10), 1, Vec3(2, 0, 0)));
+  EXPECT_TRUE(f.IntersectsSweptSphere(Vec3(-14, 0, 10), 1, Vec3(4, 0, 0)));
+  // Thrown away from the view, it stays out.
+  EXPECT_FALSE(f.IntersectsSweptSphere(Vec3(-14, 0, 10), 1, Vec3(-40, 0, 0)));
+  // Already inside, whatever the path.
+  EXPECT_TRUE(f.IntersectsSweptSphere(Vec3(0, 0, 10), 0.5f, Vec3(-40, 0, 0)));
+}
+
 }  // namespace
 }  // namespace platform
