@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/models/RigBuilder.hpp"
-#include "platform/render/MeshRenderer.hpp"
+#include "content/skins/BodyLooks.hpp"
 #include "platform/render/Primitives.hpp"
 
 namespace content {
@@ -227,122 +227,26 @@ GameObject& BuildShield(platform::Scene& s, GameObject& holder, const ShieldSpec
   return root;
 }
 
-// One body look: the colour of each part role, and a glow on the clothes.
-struct BodySpec {
-  Vec4 skin, hair, shirt, trousers, boots, belt;
-  Vec3 glow{0};
-};
-
-const BodySpec kBodies[] = {
-    // Swords(w): swordswoman, Private: plain soldier.
-    {{1, 0.8f, 0.66f, 1},
-     {0.85f, 0.25f, 0.2f, 1},
-     {0.85f, 0.85f, 0.9f, 1},
-     {0.3f, 0.3f, 0.5f, 1},
-     {0.4f, 0.25f, 0.15f, 1},
-     {0.7f, 0.2f, 0.2f, 1}},
-    {{1, 0.78f, 0.62f, 1},
-     {0.3f, 0.2f, 0.1f, 1},
-     {0.45f, 0.5f, 0.35f, 1},
-     {0.35f, 0.33f, 0.25f, 1},
-     {0.3f, 0.22f, 0.15f, 1},
-     {0.5f, 0.4f, 0.25f, 1}},
-    // Kingdom: royal knight, Warrior: fur and bare arms, Magic Swords(w): spellblade in a robe.
-    {{1, 0.78f, 0.62f, 1},
-     {0.55f, 0.28f, 0.1f, 1},
-     {0.16f, 0.42f, 0.85f, 1},
-     {0.8f, 0.82f, 0.88f, 1},
-     {0.36f, 0.2f, 0.1f, 1},
-     {0.85f, 0.65f, 0.2f, 1}},
-    {{0.95f, 0.72f, 0.55f, 1},
-     {0.2f, 0.12f, 0.08f, 1},
-     {0.55f, 0.4f, 0.25f, 1},
-     {0.3f, 0.22f, 0.15f, 1},
-     {0.25f, 0.18f, 0.12f, 1},
-     {0.6f, 0.5f, 0.4f, 1}},
-    {{1, 0.82f, 0.7f, 1},
-     {0.55f, 0.3f, 0.8f, 1},
-     {0.35f, 0.15f, 0.55f, 1},
-     {0.2f, 0.1f, 0.35f, 1},
-     {0.2f, 0.15f, 0.25f, 1},
-     {0.9f, 0.8f, 0.3f, 1},
-     {0.08f, 0.02f, 0.12f}},
-    // Army: sergeant.
-    {{1, 0.78f, 0.62f, 1},
-     {0.15f, 0.12f, 0.1f, 1},
-     {0.25f, 0.35f, 0.25f, 1},
-     {0.2f, 0.25f, 0.2f, 1},
-     {0.15f, 0.12f, 0.1f, 1},
-     {0.7f, 0.6f, 0.2f, 1}},
-    // Brave: gold and white; Magic Warrior: dark armour with runes.
-    {{1, 0.8f, 0.66f, 1},
-     {1, 0.85f, 0.4f, 1},
-     {0.96f, 0.96f, 1, 1},
-     {0.95f, 0.8f, 0.35f, 1},
-     {0.95f, 0.75f, 0.25f, 1},
-     {1, 0.85f, 0.3f, 1},
-     {0.15f, 0.12f, 0.02f}},
-    {{0.85f, 0.7f, 0.6f, 1},
-     {0.15f, 0.15f, 0.2f, 1},
-     {0.15f, 0.15f, 0.22f, 1},
-     {0.12f, 0.12f, 0.18f, 1},
-     {0.1f, 0.1f, 0.14f, 1},
-     {0.3f, 0.9f, 1, 1},
-     {0.0f, 0.12f, 0.15f}},
-};
-
-// Which role a part of the default rig plays, known by its colour in the rig's default look.
-int RoleOf(const platform::Material& m) {
-  const Vec4 defaults[] = {{1.0f, 0.78f, 0.62f, 1}, {0.55f, 0.28f, 0.1f, 1}, {0.16f, 0.42f, 0.85f, 1},
-                           {0.32f, 0.26f, 0.2f, 1}, {0.36f, 0.2f, 0.1f, 1},  {0.85f, 0.65f, 0.2f, 1}};
-  for (int i = 0; i < 6; ++i)
-    if (glm::length(m.baseColor - defaults[i]) < 0.02f) return i;
-  return -1;
-}
-
-platform::Material BodyPaint(const BodySpec& b, int role, const platform::Material& original) {
-  const Vec4 colours[] = {b.skin, b.hair, b.shirt, b.trousers, b.boots, b.belt};
-  if (role < 0) return original;
-  platform::Material m = original;
-  m.baseColor = colours[role];
-  if (role == 2 || role == 5) m.emissive = b.glow;
-  return m;
-}
-
 }  // namespace
 
 void BuildSkins(platform::Scene& s, GameObject& swordHolder, GameObject& shieldHolder,
                 const std::vector<platform::MeshRenderer*>& bodyParts,
                 std::array<player::SKIN_INFO, 4>& rows) {
-  size_t sword = 0, shield = 0, body = 0;
-  std::vector<int> roles;
-  std::vector<platform::MeshPtr> meshes;
-  std::vector<platform::Material> originals;
-  for (const platform::MeshRenderer* part : bodyParts) {
-    roles.push_back(RoleOf(part->material));
-    meshes.push_back(part->mesh);
-    originals.push_back(part->material);
-  }
+  const SwordSpec* sword = kSwords;
+  const ShieldSpec* shield = kShields;
   for (size_t r = 0; r < rows.size(); ++r) {
     for (int i = 0; i < kSwordSkins[r]; ++i) {
-      GameObject& o = BuildSword(s, swordHolder, kSwords[sword++]);
+      GameObject& o = BuildSword(s, swordHolder, *sword++);
       o.SetActive(false);
       rows[r].sword.push_back(&o);
     }
     for (int i = 0; i < kShieldSkins[r]; ++i) {
-      GameObject& o = BuildShield(s, shieldHolder, kShields[shield++]);
+      GameObject& o = BuildShield(s, shieldHolder, *shield++);
       o.SetActive(false);
       rows[r].shiled.push_back(&o);
     }
-    for (int i = 0; i < kBodySkins[r]; ++i) {
-      const BodySpec& b = kBodies[body++];
-      player::SKIN_MAT mats;
-      for (size_t p = 0; p < bodyParts.size(); ++p)
-        mats.m_mat.push_back(BodyPaint(b, roles[p], originals[p]));
-      rows[r].m_mat.push_back(std::move(mats));
-      rows[r].m_mesh.push_back(meshes);
-    }
   }
+  AddBodyLooks(bodyParts, rows);
 }
 
 }  // namespace content
