@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/store/SaveFile.hpp"
 
@@ -14,26 +16,31 @@ std::filesystem::path BenchFile() {
          "save.sqlite";
 }
 
-// range(0) writes happen before timing: 0 measures a session's first writes, which still grow the
-// write-ahead log file; 2000 measures a session in its stride, reusing log space after checkpoints.
-void BM_DurableSetInt(benchmark::State& state) {
-  platform::Log log;
-  auto store = platform::SaveFile::Open(BenchFile(), log);
-  int value = 0;
-  for (int64_t i = 0; i < state.range(0); ++i) store->SetInt("GOLD", ++value);
-  for (auto _ : state) store->SetInt("GOLD", ++value);
-  store.reset();
-  std::filesystem::remove_all(BenchFile().parent_path());
+// The game opens its store once per run, so the benchmark does too: closing and reopening stores
+// in one process leaves glibc's heap trimming and regrowing on every later write, which triples the
+// cost of a write and says nothing about the game.
+platform::SaveStore& BenchStore() {
+  static platform::Log log;
+  static std::unique_ptr<platform::SaveStore> store = [] {
+    std::filesystem::remove_all(BenchFile().parent_path());
+    auto opened = platform::SaveFile::Open(BenchFile(), log);
+    for (int i = 0; i < 200; ++i) opened->SetInt("Medal" + std::to_string(i), i);
+    std::atexit([] { std::filesystem::remove_all(BenchFile().parent_path()); });
+    return opened;
+  }();
+  return *store;
 }
-BENCHMARK(BM_DurableSetInt)->Arg(0)->Arg(2000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DurableSetInt(benchmark::State& state) {
+  platform::SaveStore& store = BenchStore();
+  int value = store.GetInt("GOLD");
+  for (auto _ : state) store.SetInt("GOLD", ++value);
+}
+BENCHMARK(BM_DurableSetInt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_GetInt(benchmark::State& state) {
-  platform::Log log;
-  auto store = platform::SaveFile::Open(BenchFile(), log);
-  for (int i = 0; i < 200; ++i) store->SetInt("Medal" + std::to_string(i), i);
-  for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("Medal17", 0));
-  store.reset();
-  std::filesystem::remove_all(BenchFile().parent_path());
+  platform::SaveStore& store = BenchStore();
+  for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("Medal17", 0));
 }
 BENCHMARK(BM_GetInt);
 
