@@ -24,6 +24,14 @@ using L = ZidodoLayout;
 
 constexpr Vec4 kMarble{0.86f, 0.85f, 0.83f, 1};
 constexpr Vec4 kMarbleVein{0.72f, 0.74f, 0.8f, 1};
+// The plaza's paving, a little below white so its pattern and the hero's motion read in the sun.
+constexpr Vec4 kMarbleWarm{0.7f, 0.64f, 0.56f, 1};
+constexpr Vec4 kMarbleCool{0.58f, 0.61f, 0.67f, 1};
+constexpr Vec4 kInlayDark{0.3f, 0.33f, 0.42f, 1};
+constexpr Vec4 kInlayLight{0.45f, 0.46f, 0.5f, 1};
+constexpr Vec4 kGrout{0.36f, 0.36f, 0.38f, 1};
+constexpr int kInlayEvery = 5;  // every fifth ring of tiles is inlaid
+constexpr float kStepsRadius = ZidodoLayout::kPlazaRadius + 1.6f;
 constexpr Vec4 kGold{0.95f, 0.78f, 0.35f, 1};
 constexpr Vec4 kRock{0.58f, 0.52f, 0.47f, 1};
 constexpr Vec4 kStone{0.68f, 0.66f, 0.63f, 1};
@@ -68,15 +76,18 @@ void ExamineVolume(GameObject& target, Vec3 size) {
   box.center = Vec3(0, size.y * 0.5f, 0);
 }
 
-// The island: grass over a rocky underside, the marble plaza with gold inlays, flowers and walls.
-void BuildIsland(Scene& s, GameObject& area) {
+// Grass rolls in low hills, dipping below the plaza's steps so they show.
+float GrassHeight(float x, float z) {
+  const float r = std::sqrt(x * x + z * z);
+  const float hills = 0.35f * std::sin(x * 0.6f) * std::cos(z * 0.5f) + 0.2f;
+  return glm::mix(-0.16f, hills, glm::smoothstep(kStepsRadius, kStepsRadius + 2.5f, r));
+}
+
+void BuildGround(Scene& s, GameObject& area) {
   prim::HeightFieldDesc grass;
   grass.width = grass.depth = L::kIslandRadius * 2;
   grass.cellsX = grass.cellsZ = 40;
-  grass.height = [](float x, float z) {
-    const float r = std::sqrt(x * x + z * z);
-    return r > L::kPlazaRadius ? 0.35f * std::sin(x * 0.6f) * std::cos(z * 0.5f) + 0.2f : -0.05f;
-  };
+  grass.height = &GrassHeight;
   grass.color = [](Vec3 c, Vec3) {
     const float j = Hash(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.z)));
     return Vec4(glm::mix(Vec3(0.36f, 0.7f, 0.3f), Vec3(0.5f, 0.8f, 0.35f), j), 1);
@@ -93,45 +104,6 @@ void BuildIsland(Scene& s, GameObject& area) {
   }
   Prop(s, area, "Underside", under.Build(), Vec4(1), Vec3(0));
 
-  platform::MeshBuilder plaza;
-  plaza.Append(*prim::Cylinder(L::kPlazaRadius, 0.3f, 40, kMarble), Place(Vec3(0, -0.1f, 0)));
-  plaza.Append(*prim::Torus(L::kPlazaRadius, 0.25f, 48, 6, kGold),
-               Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1, 0.4f, 1)));
-  plaza.Append(*prim::Torus(5, 0.15f, 32, 6, kGold), Place(Vec3(0, 0.04f, 0), Vec3(0), Vec3(1, 0.3f, 1)));
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * platform::kPi / 4;
-    plaza.Append(*prim::Box(Vec3(0.3f, 0.02f, L::kPlazaRadius - 5.5f), kMarbleVein),
-                 Place(Vec3(std::sin(a), 0, std::cos(a)) * (L::kPlazaRadius + 5) * 0.5f + Vec3(0, 0.05f, 0),
-                       Vec3(0, a * platform::kRad2Deg, 0)));
-  }
-  // Columns around the plaza, leaving the way to the gate open.
-  for (int i = 0; i < 14; ++i) {
-    const float a = (static_cast<float>(i) + 0.5f) * 2 * platform::kPi / 14;
-    const Vec3 p(std::sin(a) * (L::kPlazaRadius - 0.8f), 0, std::cos(a) * (L::kPlazaRadius - 0.8f));
-    if (std::abs(p.x) < 4 && p.z > 0) continue;
-    plaza.Append(*prim::Cylinder(0.45f, 4, 10, kMarble), Place(p + Vec3(0, 2, 0)));
-    plaza.Append(*prim::Box(Vec3(1.3f, 0.35f, 1.3f), kMarbleVein), Place(p + Vec3(0, 4.1f, 0)));
-    plaza.Append(*prim::Box(Vec3(1.3f, 0.3f, 1.3f), kMarbleVein), Place(p + Vec3(0, 0.15f, 0)));
-  }
-  Prop(s, area, "Plaza", plaza.Build(), Vec4(1), Vec3(0));
-
-  platform::MeshBuilder flowers;
-  const Vec4 petals[] = {{1, 0.45f, 0.55f, 1}, {1, 0.9f, 0.3f, 1}, {0.7f, 0.5f, 1, 1}, {1, 1, 1, 1}};
-  for (int i = 0; i < 160; ++i) {
-    const float a = Hash(i, 11) * 2 * platform::kPi;
-    const float r = L::kPlazaRadius + 1 + Hash(i, 17) * (L::kIslandRadius - L::kPlazaRadius - 2.5f);
-    const Vec3 p(std::cos(a) * r, 0.3f, std::sin(a) * r);
-    flowers.Append(*prim::Cylinder(0.03f, 0.4f, 4, {0.25f, 0.55f, 0.2f, 1}), Place(p));
-    flowers.Append(*prim::Sphere(0.14f, 6, 4, petals[i % 4]), Place(p + Vec3(0, 0.22f, 0)));
-  }
-  for (int i = 0; i < 24; ++i) {
-    const float a = Hash(i, 23) * 2 * platform::kPi;
-    const float r = L::kPlazaRadius + 2 + Hash(i, 29) * 5;
-    flowers.Append(*prim::Sphere(0.8f + Hash(i, 31) * 0.6f, 8, 5, {0.3f, 0.62f, 0.28f, 1}),
-                   Place(Vec3(std::cos(a) * r, 0.4f, std::sin(a) * r), Vec3(0), Vec3(1, 0.7f, 1)));
-  }
-  Prop(s, area, "Flowers", flowers.Build(), Vec4(1), Vec3(0));
-
   Solid(s, area, "Ground", Vec3(0, -0.5f, 0), Vec3(L::kIslandRadius * 2, 1, L::kIslandRadius * 2));
   for (int i = 0; i < 16; ++i) {
     const float a = static_cast<float>(i) * 2 * platform::kPi / 16;
@@ -139,6 +111,90 @@ void BuildIsland(Scene& s, GameObject& area) {
     Solid(s, area, "Edge", Vec3(std::sin(a) * r, 1.5f, std::cos(a) * r), Vec3(10.5f, 3, 1),
           a * platform::kRad2Deg);
   }
+}
+
+// A tile's colour: warm and cool off-white in a chequer, darker slate in the inlaid rings.
+Vec4 TileColour(int ring, int sector) {
+  const float jitter = 0.03f * (Hash(ring, sector) - 0.5f);
+  const bool odd = (ring + sector) % 2 != 0;
+  if (ring % kInlayEvery == kInlayEvery - 1) return (odd ? kInlayDark : kInlayLight) + Vec4(Vec3(jitter), 0);
+  return (odd ? kMarbleWarm : kMarbleCool) + Vec4(Vec3(jitter), 0);
+}
+
+// Rings of curved tiles with grout between them, seen through the gaps to the slab below.
+void AddTiles(platform::MeshBuilder& plaza) {
+  constexpr float kWidth = 1, kGap = 0.04f, kTop = 0.06f, kCentre = 1;
+  const int rings = static_cast<int>((L::kPlazaRadius - kCentre) / kWidth);
+  for (int ring = 0; ring < rings; ++ring) {
+    const float r0 = kCentre + static_cast<float>(ring) * kWidth + kGap, r1 = r0 + kWidth - 2 * kGap;
+    const int sectors = static_cast<int>(std::round(2 * platform::kPi * (r0 + r1) * 0.5f / 1.1f));
+    const float step = 2 * platform::kPi / static_cast<float>(sectors);
+    for (int k = 0; k < sectors; ++k) {
+      const float a0 = step * static_cast<float>(k) + kGap / r0, a1 = a0 + step - 2 * kGap / r0;
+      auto at = [&](float r, float a) { return Vec3(std::sin(a) * r, kTop, std::cos(a) * r); };
+      plaza.AddQuad(at(r0, a0), at(r1, a0), at(r1, a1), at(r0, a1), TileColour(ring, k));
+    }
+  }
+  plaza.Append(*prim::Cylinder(kCentre - kGap, 0.02f, 16, kInlayDark), Place(Vec3(0, kTop, 0)));
+}
+
+// The marble plaza: the slab, its tiles, gold rings and two steps down to the grass.
+void AddPlaza(platform::MeshBuilder& plaza) {
+  plaza.Append(*prim::Cylinder(L::kPlazaRadius, 0.3f, 48, kGrout), Place(Vec3(0, -0.1f, 0)));
+  AddTiles(plaza);
+  plaza.Append(*prim::Torus(L::kPlazaRadius, 0.25f, 48, 6, kGold),
+               Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1, 0.4f, 1)));
+  plaza.Append(*prim::Torus(5, 0.15f, 32, 6, kGold), Place(Vec3(0, 0.06f, 0), Vec3(0), Vec3(1, 0.3f, 1)));
+  const struct {
+    float radius, top;
+    Vec4 colour;
+  } steps[] = {{L::kPlazaRadius + 0.8f, -0.03f, kMarbleWarm}, {kStepsRadius, -0.11f, kMarbleCool}};
+  for (const auto& step : steps)
+    plaza.Append(*prim::Cylinder(step.radius, 0.4f, 48, step.colour), Place(Vec3(0, step.top - 0.2f, 0)));
+}
+
+// Columns stand beyond the walkable rim at the back, so the trailing camera, always in front of
+// the hero, never comes between them and the hero.
+void AddColonnade(platform::MeshBuilder& plaza) {
+  constexpr float kRadius = L::kIslandRadius - 1.7f, kHeight = 5;
+  for (int i = -5; i <= 5; ++i) {
+    if (i == 0) continue;  // the gate's view stays open
+    const float a = static_cast<float>(i) * 17 * platform::kDeg2Rad;
+    Vec3 p(std::sin(a) * kRadius, 0, std::cos(a) * kRadius);
+    p.y = GrassHeight(p.x, p.z) - 0.1f;
+    plaza.Append(*prim::Cylinder(0.5f, kHeight, 10, kMarbleWarm), Place(p + Vec3(0, kHeight * 0.5f, 0)));
+    plaza.Append(*prim::Box(Vec3(1.4f, 0.4f, 1.4f), kMarbleCool), Place(p + Vec3(0, kHeight + 0.2f, 0)));
+    plaza.Append(*prim::Box(Vec3(1.4f, 0.5f, 1.4f), kMarbleCool), Place(p + Vec3(0, 0.25f, 0)));
+  }
+}
+
+void BuildFlowers(Scene& s, GameObject& area) {
+  platform::MeshBuilder flowers;
+  const Vec4 petals[] = {{1, 0.45f, 0.55f, 1}, {1, 0.9f, 0.3f, 1}, {0.7f, 0.5f, 1, 1}, {1, 1, 1, 1}};
+  for (int i = 0; i < 160; ++i) {
+    const float a = Hash(i, 11) * 2 * platform::kPi;
+    const float r = kStepsRadius + 1 + Hash(i, 17) * (L::kIslandRadius - kStepsRadius - 2.5f);
+    const Vec3 p(std::cos(a) * r, GrassHeight(std::cos(a) * r, std::sin(a) * r) + 0.15f, std::sin(a) * r);
+    flowers.Append(*prim::Cylinder(0.03f, 0.4f, 4, {0.25f, 0.55f, 0.2f, 1}), Place(p));
+    flowers.Append(*prim::Sphere(0.14f, 6, 4, petals[i % 4]), Place(p + Vec3(0, 0.22f, 0)));
+  }
+  for (int i = 0; i < 24; ++i) {
+    const float a = Hash(i, 23) * 2 * platform::kPi;
+    const float r = kStepsRadius + 1.5f + Hash(i, 29) * 4;
+    const float x = std::cos(a) * r, z = std::sin(a) * r;
+    flowers.Append(*prim::Sphere(0.8f + Hash(i, 31) * 0.6f, 8, 5, {0.3f, 0.62f, 0.28f, 1}),
+                   Place(Vec3(x, GrassHeight(x, z) + 0.2f, z), Vec3(0), Vec3(1, 0.7f, 1)));
+  }
+  Prop(s, area, "Flowers", flowers.Build(), Vec4(1), Vec3(0));
+}
+
+void BuildIsland(Scene& s, GameObject& area) {
+  BuildGround(s, area);
+  platform::MeshBuilder plaza;
+  AddPlaza(plaza);
+  AddColonnade(plaza);
+  Prop(s, area, "Plaza", plaza.Build(), Vec4(1), Vec3(0));
+  BuildFlowers(s, area);
 }
 
 void BuildClouds(Scene& s, GameObject& area) {
