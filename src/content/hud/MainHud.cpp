@@ -71,6 +71,18 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& 
   r.goldText->alignment = platform::TextAnchor::kMiddleRight;
 }
 
+const Vec4 kStickShade{0.05f, 0.07f, 0.16f, 0.5f};
+
+// A picture over the whole of its parent, less `inset` on every side, that lets presses through.
+platform::Image& Overlay(platform::Scene& s, const std::string& name, platform::GameObject& parent,
+                         const platform::Sprite& sprite, Vec2 inset) {
+  platform::Image& image = hud::Box(s, name, parent, Vec2(0.5f), Vec2(0), Vec2(0), hud::kWhite);
+  image.rectTransform().Stretch(inset, inset);
+  image.sprite = &sprite;
+  image.raycastTarget = false;
+  return image;
+}
+
 void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   const platform::ProceduralSprites& sprites = platform::UiSystem::Of(s.world()).sprites();
   // The touch area: the lower-left third of the screen.
@@ -85,9 +97,11 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
   auto& backRect = back.AddComponent<platform::RectTransform>();
   backRect.Place(Vec2(0.5f), Vec2(0), Vec2(300, 300));
   backRect.SetAnchor(Vec2(0.42f, 0.42f));
+  // A dark translucent disc under a light rim reads on the white plaza and on dark ground alike.
   auto& backImg = back.AddComponent<platform::Image>();
-  backImg.sprite = &sprites.stickBase();
-  backImg.color = Vec4(1, 1, 1, 0.8f);
+  backImg.sprite = &sprites.circle();
+  backImg.color = kStickShade;
+  Overlay(s, "JoyRim", back, sprites.stickBase(), Vec2(0)).color = Vec4(1, 1, 1, 0.95f);
   // Lights at the four diagonals: upper left, lower left, lower right, upper right.
   const Vec2 corners[] = {{-118, 118}, {-118, -118}, {118, -118}, {118, 118}};
   for (size_t k = 0; k < r.directionLights.size(); ++k) {
@@ -103,8 +117,10 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
   knobRect.Place(Vec2(0.5f), Vec2(0), Vec2(130, 130));
   knobRect.SetAnchor(Vec2(0.5f));
   auto& knobImg = knob.AddComponent<platform::Image>();
-  knobImg.sprite = &sprites.stickKnob();
+  knobImg.sprite = &sprites.circle();
+  knobImg.color = kStickShade;
   knobImg.raycastTarget = false;
+  Overlay(s, "JoyKnob", knob, sprites.stickKnob(), Vec2(7));
 
   r.joystick = &area.AddComponent<player::FixedFloatingJoystick>();
   r.joystick->background = &backRect;
