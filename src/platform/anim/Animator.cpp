@@ -56,6 +56,7 @@ void Animator::BindEvents() {
   for (const auto& component : gameObject().components())
     if (const auto* receiver = dynamic_cast<const AnimationEventReceiver*>(component.get()))
       receivers_.push_back(Receiver{component.get(), &receiver->AnimationEvents()});
+  std::string unreceived;
   for (const auto& state : controller->states()) {
     stateEventBase_.push_back(static_cast<int>(eventRanges_.size()));
     for (const AnimationEvent& event : state.motions.front().clip->events()) {
@@ -65,12 +66,15 @@ void Animator::BindEvents() {
         if (entry >= 0) bindings_.push_back(EventBinding{static_cast<int>(r), entry});
       }
       const int end = static_cast<int>(bindings_.size());
-      if (begin == end && !receivers_.empty())
-        log().Error("Animator on \"" + gameObject().name() + "\": no receiver of event \"" + event.name +
-                    "\"");
+      if (begin == end && !receivers_.empty() &&
+          unreceived.find("\"" + event.name + "\"") == std::string::npos)
+        unreceived += (unreceived.empty() ? "\"" : ", \"") + event.name + "\"";
       eventRanges_.push_back(EventRange{begin, end});
     }
   }
+  // One line for the whole rig: a controller shared by several clips names each event once.
+  if (!unreceived.empty())
+    log().Error("Animator on \"" + gameObject().name() + "\": no receiver of events " + unreceived);
 }
 
 void Animator::ResetToEntry() {

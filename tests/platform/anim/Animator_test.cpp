@@ -392,7 +392,7 @@ TEST_F(EventsTest, AListenerHearsEveryEventBeforeTheReceivers) {
   });
   Frames(10);
   EXPECT_EQ(heard, (std::vector<std::string>{"Mark", "Unknown"}));
-  EXPECT_TRUE(world.log().Contains("no receiver of event \"Unknown\""))
+  EXPECT_TRUE(world.log().Contains("no receiver of events \"Unknown\""))
       << "a receiver lacking an event is a wiring fault";
 }
 
