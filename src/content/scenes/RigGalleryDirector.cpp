@@ -4,10 +4,14 @@
 #include <cassert>
 #include <string>
 
+#include "boot/SaveKeys.hpp"
+#include "boot/TextPair.hpp"
 #include "content/anim/HeroAnimator.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace content {
 namespace {
@@ -56,6 +60,9 @@ constexpr std::array kPlaylist{
     Entry{"GameOver", 0, kNone, kNone},
 };
 
+// State names are the state machine's own identifiers, shown as they are in both languages.
+constexpr boot::TextPair kRunning{"（走り）", " (running)"};
+
 constexpr std::array<const char*, 4> kSheatheParameters{"SwordSheathe", "HammerSheathe", "AxeSheathe",
                                                         "BowSheathe"};
 
@@ -69,7 +76,7 @@ void PlaceUnder(platform::GameObject& model, platform::GameObject& anchor) {
 
 void RigGalleryDirector::Start() {
   assert(animator && sword && shield && swordHand && shieldHand && swordBack && shieldBack &&
-         tools.size() == 3 && "the gallery builder sets the director's hero parts");
+         tools.size() == 3 && clipName && counter && "the gallery builder sets the director's parts");
   const auto& controller = *animator->controller;
   for (const Entry& e : kPlaylist) {
     const int state = controller.StateId(e.state);
@@ -98,6 +105,14 @@ void RigGalleryDirector::Begin(int entry) {
   animator->Play(resolved_[static_cast<size_t>(entry)].state, 0.15f);
   remaining_ += resolved_[static_cast<size_t>(entry)].seconds;
   log().Info(std::string("RigGallery: ") + e.state + (e.speed > 0 ? " (running)" : ""));
+  Caption(e.state, e.speed > 0);
+}
+
+// Written once per entry, not per frame.
+void RigGalleryDirector::Caption(const char* state, bool running) {
+  const std::string_view suffix = running ? boot::Localized(kRunning, store().GetInt(boot::keys::LANG)) : "";
+  clipName->SetText(std::string(state) + std::string(suffix));
+  counter->SetText(std::to_string(entry_ + 1) + " / " + std::to_string(kPlaylist.size()));
 }
 
 void RigGalleryDirector::OnEvent(std::string_view event) {

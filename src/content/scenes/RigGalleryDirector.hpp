@@ -6,13 +6,14 @@
 
 namespace platform {
 class Animator;
-}
+class Text;
+}  // namespace platform
 
 namespace content {
 
-// Plays every state of the hero's state machine in turn on the gallery's hero, naming each one
-// and each animation event in the log, and moves the weapon models on the draw and put-away events
-// as the hero does, so both can be checked by eye.
+// Plays every state of the hero's state machine in turn on the gallery's hero, naming each one on
+// screen and in the log (with each animation event), and moves the weapon models on the draw and put-away
+// events as the hero does, so both can be checked by eye.
 class RigGalleryDirector : public platform::Component {
  public:
   // Set by the scene builder.
@@ -25,6 +26,8 @@ class RigGalleryDirector : public platform::Component {
   platform::GameObject* shieldBack = nullptr;
   // Hammer, axe and bow, in the order of the hero's weapons after the sword.
   std::vector<platform::GameObject*> tools;
+  platform::Text* clipName = nullptr;  // the state shown now
+  platform::Text* counter = nullptr;   // "n / count", 1-based
 
   void Start() override;
   void Update() override;
@@ -38,6 +41,7 @@ class RigGalleryDirector : public platform::Component {
     float seconds;
   };
   void Begin(int entry);
+  void Caption(const char* state, bool running);
   void OnEvent(std::string_view event);
   void Carry(bool inHand);
   void ShowOnly(int weapon);

@@ -5,10 +5,13 @@
 #include "content/models/RigBuilder.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/scenes/RigGalleryDirector.hpp"
+#include "content/ui/Theme.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace content {
 namespace {
@@ -40,6 +43,20 @@ void AddCamera(Scene& scene) {
   camera.AddComponent<platform::Camera>().fieldOfView = 40;
 }
 
+// A caption panel at the top: the state's name, large, and its place in the list at the right.
+void AddCaption(Scene& scene, RigGalleryDirector& director) {
+  GameObject& canvas = ui::Theme::MakeCanvas(scene, "Canvas").gameObject();
+  GameObject& panel = ui::Theme::Panel(scene, "CaptionPanel", canvas, platform::Vec2(0.5f, 1),
+                                       platform::Vec2(0, -28), platform::Vec2(820, 112));
+  director.clipName = &ui::Theme::Label(scene, "ClipName", panel, "", ui::Theme::kTitleSize, ui::Theme::kGold,
+                                        platform::TextAnchor::kMiddleLeft, 32);
+  director.clipName->bold = true;
+  director.clipName->outline.enabled = true;
+  director.clipName->outline.color = platform::Color(0.2f, 0.1f, 0, 0.8f);
+  director.counter = &ui::Theme::Label(scene, "Counter", panel, "", ui::Theme::kBodySize, ui::Theme::kTextDim,
+                                       platform::TextAnchor::kMiddleRight, 32);
+}
+
 void AddHero(Scene& scene) {
   GameObject& hero = scene.CreateObject("Hero");
   hero.transform().SetPosition(Vec3(0, 0.1f, 0));
@@ -57,6 +74,7 @@ void AddHero(Scene& scene) {
   director.shield = &weapon_models::Shield(scene, rig.shieldBack());
   director.tools = {&weapon_models::Hammer(scene, rig.hammerHand()),
                     &weapon_models::Axe(scene, rig.axeHand()), &weapon_models::Bow(scene, rig.bowHand())};
+  AddCaption(scene, director);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 namespace content {
 
 // The developer scene "RigGallery": the hero's rig with its weapons on a small stage, playing every
-// state of the hero's state machine in turn (names and events in the log), framed by a close camera.
+// state of the hero's state machine in turn (its name and place in the list in a caption at the top,
+// names and events in the log), framed by a close camera.
 // For screenshots and for checking the clips and their events by eye.
 void BuildRigGallery(platform::Scene& scene);
 
