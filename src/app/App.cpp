@@ -37,10 +37,15 @@ ScriptRunner::Screenshot WindowScreenshot(const platform::Window* window) {
   };
 }
 
+// Pointers come in window coordinates; the UI lays out in drawable pixels (more on a HiDPI screen).
+void TrackWindowSize(platform::Input& input, const platform::Window& window) {
+  input.SetWindowSize(platform::Vec2(window.WindowSize()), platform::Vec2(window.DrawableSize()));
+}
+
 platform::Input& InstallInput(platform::World& world, const platform::Window* window) {
   platform::Input& input = platform::Input::Install(world);
   if (window) {
-    input.SetWindowSize(platform::Vec2(window->WindowSize()));
+    TrackWindowSize(input, *window);
     input.OpenGamepads();
   }
   return input;
@@ -196,6 +201,8 @@ int App::Run() {
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
     if (window_ && !window_->PollEvents([&](const SDL_Event& e) {
           input.HandleEvent(e);
+          if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            TrackWindowSize(input, *window_);
           if (IsReturnFromBackground(e)) ForgetTimeAway();
         }))
       break;

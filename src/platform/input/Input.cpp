@@ -14,6 +14,12 @@ Vec2 WithinUnitCircle(Vec2 v) {
   const float length = glm::length(v);
   return length > 1 ? v / length : v;
 }
+
+// A minimised window may report no size: pointers then stay unscaled rather than divide by zero.
+Vec2 PixelRatio(Vec2 window, Vec2 drawable) {
+  const bool sized = window.x > 0 && window.y > 0 && drawable.x > 0 && drawable.y > 0;
+  return sized ? drawable / window : Vec2(1);
+}
 }  // namespace
 
 Input& Input::Install(World& world) {
@@ -33,6 +39,11 @@ Input::Input(World& world) : world_(world) {
 Input::~Input() {
   world_.RemoveHook(hookId_);
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+}
+
+void Input::SetWindowSize(Vec2 window, Vec2 drawable) {
+  windowSize_ = window;
+  pixelRatio_ = PixelRatio(window, drawable);
 }
 
 void Input::OpenGamepads() {
@@ -85,7 +96,7 @@ void Input::Emit(int pointerId, PointerEvent::Phase phase, Vec2 position) {
 // those copies are dropped so each contact is one pointer.
 void Input::HandleMouseButton(const SDL_MouseButtonEvent& e, PointerEvent::Phase phase) {
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;
-  mousePosition_ = Vec2(e.x, e.y);
+  mousePosition_ = ToPixels(Vec2(e.x, e.y));
   const bool down = phase == PointerEvent::Phase::kPress;
   if (mouseDown_ == down) return;
   mouseDown_ = down;
@@ -94,7 +105,7 @@ void Input::HandleMouseButton(const SDL_MouseButtonEvent& e, PointerEvent::Phase
 
 void Input::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
   if (e.which == SDL_TOUCH_MOUSEID) return;
-  mousePosition_ = Vec2(e.x, e.y);
+  mousePosition_ = ToPixels(Vec2(e.x, e.y));
   if (mouseDown_) Emit(0, PointerEvent::Phase::kDrag, mousePosition_);
 }
 
@@ -112,7 +123,7 @@ int Input::FreeFingerSlot() const {
 
 void Input::HandleFinger(const SDL_TouchFingerEvent& e) {
   if (e.touchId == SDL_MOUSE_TOUCHID) return;
-  const Vec2 position = Vec2(e.x, e.y) * windowSize_;
+  const Vec2 position = ToPixels(Vec2(e.x, e.y) * windowSize_);
   int slot = FingerSlot(e.fingerId);
   if (e.type == SDL_FINGERDOWN) {
     slot = slot < 0 ? FreeFingerSlot() : -1;

@@ -17,9 +17,9 @@ class World;
 // the start of each frame (Phase::kInput, order kOrderInput) it turns what arrived since the last
 // frame into that frame's state, which stays fixed for the whole frame:
 // - pointers: the mouse's left button is pointer 0, fingers are pointers 1 and up (the lowest free
-//   number, kept from touch-down to lift), in window pixels. PointerEvents() lists the frame's
-//   presses, drags and releases in arrival order; the UI's router reads it from a Phase::kInput
-//   hook with an order above kOrderInput.
+//   number, kept from touch-down to lift), in drawable pixels, as the UI lays out. PointerEvents() lists the
+//   frame's presses, drags and releases in arrival order; the UI's router reads it from a Phase::kInput hook
+//   with an order above kOrderInput.
 // - actions: held, pressed this frame and released this frame, from keys and pad buttons through
 //   InputMap. A press and release within one frame reads as pressed and released, not held.
 // - the virtual stick: keys, pad left stick (dead zone InputMap::kStickDeadZone) and injected
@@ -43,8 +43,10 @@ class Input {
   Input& operator=(const Input&) = delete;
 
   void HandleEvent(const SDL_Event& event);
-  // Window size in pixels, to place touches (SDL gives them as fractions of the window).
-  void SetWindowSize(Vec2 size) { windowSize_ = size; }
+  // The window's size in window coordinates and its drawable's in pixels. SDL gives the mouse in
+  // window coordinates and touches as fractions of the window; on a HiDPI window the two sizes
+  // differ, and pointers are scaled by their ratio. A resize keeps the ratio until this is called.
+  void SetWindowSize(Vec2 window, Vec2 drawable);
   // Opens the pads already connected; later ones open as SDL reports them.
   void OpenGamepads();
 
@@ -95,7 +97,10 @@ class Input {
 
   World& world_;
   int hookId_ = 0;
+  Vec2 ToPixels(Vec2 windowPoint) const { return windowPoint * pixelRatio_; }
+
   Vec2 windowSize_{1280, 720};
+  Vec2 pixelRatio_{1};  // drawable pixels per window coordinate
   Vec2 mousePosition_{0};
   bool mouseDown_ = false;
   std::array<SDL_FingerID, kMaxFingers> fingers_{};

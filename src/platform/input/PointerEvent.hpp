@@ -4,7 +4,7 @@
 namespace platform {
 
 // One pointer's press, drag or release, from the mouse (pointer 0) or a finger (1 and up).
-// Positions are window pixels with the origin at the top left.
+// Positions are drawable pixels (as the UI lays out) with the origin at the top left.
 struct PointerEvent {
   enum class Phase { kPress, kDrag, kRelease };
   int pointerId = 0;

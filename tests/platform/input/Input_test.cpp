@@ -13,7 +13,7 @@ using P = PointerEvent::Phase;
 
 class InputTest : public testing::Test {
  protected:
-  InputTest() : input(Input::Install(tw.world())) { input.SetWindowSize(Vec2(1280, 720)); }
+  InputTest() : input(Input::Install(tw.world())) { input.SetWindowSize(Vec2(1280, 720), Vec2(1280, 720)); }
 
   void Key(SDL_Scancode key, bool down, bool repeat = false) {
     SDL_Event e{};
@@ -237,6 +237,48 @@ TEST_F(InputTest, WindowResizeRescalesTouches) {
   Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
   Frame();
   ExpectPointers({{1, P::kPress, Vec2(960, 540)}});
+}
+
+struct HiDpiCase {
+  const char* name;
+  Vec2 drawable;  // of a 1280 × 720 window
+  Vec2 mouse;     // expected drawable pixels of the mouse at window (100, 50)
+  Vec2 finger;    // expected drawable pixels of a finger at (0.25, 0.5) of the window
+};
+
+class HiDpi : public InputTest, public testing::WithParamInterface<HiDpiCase> {};
+
+TEST_P(HiDpi, PointersAreDrawablePixels) {
+  input.SetWindowSize(Vec2(1280, 720), GetParam().drawable);
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+  Finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f);
+  Frame();
+  ExpectPointers({{0, P::kPress, GetParam().mouse}, {1, P::kPress, GetParam().finger}});
+  EXPECT_EQ(input.MousePosition(), GetParam().mouse);
+}
+
+TEST_P(HiDpi, ResizeKeepsTheRatio) {
+  input.SetWindowSize(Vec2(1280, 720), GetParam().drawable);
+  Window(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 360);
+  Mouse(SDL_MOUSEMOTION, 200, 100);
+  Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+  Frame();
+  EXPECT_EQ(input.MousePosition(), GetParam().mouse * 2.0f);
+  ExpectPointers({{1, P::kPress, GetParam().drawable / 4.0f}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, HiDpi,
+                         testing::Values(HiDpiCase{"One", Vec2(1280, 720), Vec2(100, 50), Vec2(320, 360)},
+                                         HiDpiCase{"Two", Vec2(2560, 1440), Vec2(200, 100), Vec2(640, 720)},
+                                         HiDpiCase{"OneAndAHalf", Vec2(1920, 1080), Vec2(150, 75),
+                                                   Vec2(480, 540)}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(InputTest, AWindowWithoutASizeLeavesTheMouseUnscaled) {
+  input.SetWindowSize(Vec2(0), Vec2(0));
+  Mouse(SDL_MOUSEMOTION, 100, 50);
+  Frame();
+  EXPECT_EQ(input.MousePosition(), Vec2(100, 50));
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
