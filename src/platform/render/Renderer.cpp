@@ -10,6 +10,7 @@
 #include "platform/core/World.hpp"
 #include "platform/render/BatchOrder.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/FlushPacer.hpp"
 #include "platform/render/Frustum.hpp"
 #include "platform/render/GlProgram.hpp"
 #include "platform/render/GpuMesh.hpp"
@@ -28,7 +29,8 @@
 namespace platform {
 namespace {
 
-constexpr float kNormalOffset = 0.04f;  // metres; keeps lit faces off their own shadow
+constexpr float kNormalOffset = 0.04f;     // metres; keeps lit faces off their own shadow
+constexpr int kTrianglesPerFlush = 12000;  // measured on llvmpipe: 8000 to 20000 do about as well
 
 struct TransparentItem {
   float distance;
@@ -170,6 +172,7 @@ struct Renderer::Impl {
   Stats stats;
 
   std::vector<Camera*> cameras;
+  FlushPacer flushPacer{kTrianglesPerFlush};
   BatchOrder opaque;
   BatchOrder casters;
   std::vector<CasterCandidate> candidates;  // inside the light's box; kept if their shadow may show
@@ -346,9 +349,16 @@ void Renderer::Impl::Upload() {
 void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
   for (const BatchOrder::Run& run : order.runs()) {
     const Mesh& mesh = *order.items()[run.first].mesh;
-    GpuMesh::Of(mesh, instanceBuffer, contextLife).Draw(offset + run.first * sizeof(MeshInstance), run.count);
-    ++stats.drawCalls;
-    stats.triangles += mesh.TriangleCount() * run.count;
+    const GpuMesh& gpu = GpuMesh::Of(mesh, instanceBuffer, contextLife);
+    const int triangles = mesh.TriangleCount();
+    for (int done = 0; done < run.count;) {
+      const int count = flushPacer.NextPiece(triangles, run.count - done);
+      gpu.Draw(offset + (run.first + static_cast<size_t>(done)) * sizeof(MeshInstance), count);
+      if (flushPacer.Drew(triangles, count)) glFlush();
+      done += count;
+      ++stats.drawCalls;
+    }
+    stats.triangles += triangles * run.count;
   }
 }
 
