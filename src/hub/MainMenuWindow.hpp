@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <string_view>
-
+#include "boot/TextPair.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -13,7 +11,7 @@ namespace hub {
 // The hub menu: its entries open the medal window, the status window and the battle log.
 class MainMenuWindow : public platform::Component {
  public:
-  using TextPair = std::array<std::string_view, 2>;
+  using TextPair = boot::TextPair;
   static constexpr TextPair m_title{"メニュー", "Menu"};
   static constexpr TextPair m_medal{"魔物メダル", "Monster Medal"};
   static constexpr TextPair m_status{"ステータス", "Status"};

@@ -1,12 +1,12 @@
 #include "player/MainLogWindow.hpp"
 
 #include <string>
-#include <utility>
 
 #include "boot/SaveKeys.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/LocalizedCaptions.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace player {
@@ -19,15 +19,14 @@ void MainLogWindow::Awake() {
 
 void MainLogWindow::PUB_Open() {
   const platform::SaveStore& st = store();
-  m_lang = st.GetInt(keys::LANG, 0) == 1 ? 1 : 0;
-  const auto lang = static_cast<size_t>(m_lang);
-  const std::pair<platform::Text*, const TextPair*> captions[] = {{m_TitleText, &m_Title},
-                                                                  {m_NextEXPTitleText, &m_NextEXP},
-                                                                  {m_TotalEXPTitleText, &m_TotalEXP},
-                                                                  {m_DieNumTitleText, &m_DieNum},
-                                                                  {m_KillMonsterTitleText, &m_KillMonster},
-                                                                  {m_MaxDamegeTitleText, &m_MaxDamege}};
-  for (const auto& [text, pair] : captions) text->SetText(std::string((*pair)[lang]));
+  m_lang = LocalizedCaptions::StoredLanguage(st);
+  const LocalizedCaptions::Caption captions[] = {{m_TitleText, &m_Title},
+                                                 {m_NextEXPTitleText, &m_NextEXP},
+                                                 {m_TotalEXPTitleText, &m_TotalEXP},
+                                                 {m_DieNumTitleText, &m_DieNum},
+                                                 {m_KillMonsterTitleText, &m_KillMonster},
+                                                 {m_MaxDamegeTitleText, &m_MaxDamege}};
+  LocalizedCaptions::Write(captions, m_lang);
 
   m_NextEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetNextEXP() : 0));
   m_TotalEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetTotalEXP() : 0));

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <string_view>
-
+#include "boot/TextPair.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -15,7 +13,7 @@ class MainPlayerController;
 // The battle log: EXP to the next level, total EXP, deaths, monsters killed, largest damage.
 class MainLogWindow : public platform::Component {
  public:
-  using TextPair = std::array<std::string_view, 2>;
+  using TextPair = boot::TextPair;
   static constexpr TextPair m_Title{"戦績ログ", "BATTLE LOG"};
   static constexpr TextPair m_NextEXP{"次レベルの必要経験値", "Next Level EXP"};
   static constexpr TextPair m_TotalEXP{"合計獲得経験値", "Total Get EXP"};

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boot/TextPair.hpp"
 #include "platform/anim/AnimationEventReceiver.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
@@ -50,7 +51,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   static constexpr int kMedalCount = 31;
   static constexpr int kDirectionCount = 8;
   static constexpr int kLightCount = 4;
-  using TextPair = std::array<std::string_view, 2>;
+  using TextPair = boot::TextPair;
 
   // --- set in the scene: parameters display -------------------------------------------------
   platform::Slider* m_HPGage = nullptr;

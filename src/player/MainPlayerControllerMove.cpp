@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "boot/SaveKeys.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Clock.hpp"
-#include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -21,6 +19,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/FixedFloatingJoystick.hpp"
+#include "player/LocalizedCaptions.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace player {
@@ -378,17 +377,17 @@ void MainPlayerController::PUB_SerchOff() {
 // ---- stage-name banner ------------------------------------------------------------------------
 
 int MainPlayerController::Lang() const {
-  return store().GetInt(boot::keys::LANG, 0) == 1 ? 1 : 0;
+  return LocalizedCaptions::StoredLanguage(store());
 }
 
 void MainPlayerController::PUB_StageNameView(int stage) {
   assert(stage >= 0 && stage < static_cast<int>(m_StageName.size()) &&
          "PUB_StageNameView takes a STAGE_TYPE");
-  StageNameShow(m_StageName[static_cast<size_t>(stage)][static_cast<size_t>(Lang())]);
+  StageNameShow(boot::Localized(m_StageName[static_cast<size_t>(stage)], Lang()));
 }
 
 void MainPlayerController::PUB_SubStageNameView() {
-  StageNameShow(m_SubStageName[static_cast<size_t>(Lang())]);
+  StageNameShow(boot::Localized(m_SubStageName, Lang()));
 }
 
 void MainPlayerController::StageNameShow(std::string_view text) {

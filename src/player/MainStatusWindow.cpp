@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "boot/SaveKeys.hpp"
-#include "platform/core/SaveStore.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/LocalizedCaptions.hpp"
 
 namespace player {
 
@@ -20,9 +19,9 @@ std::string WithBonus(int value, int bonus) {
 }  // namespace
 
 void MainStatusWindow::PUB_Open() {
-  const size_t lang = store().GetInt(boot::keys::LANG, 0) == 1 ? 1 : 0;
-  m_ATKtitleText->SetText(std::string(m_ATKtitle[lang]));
-  m_VITtitleText->SetText(std::string(m_VITtitle[lang]));
+  const LocalizedCaptions::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle},
+                                                 {m_VITtitleText, &m_VITtitle}};
+  LocalizedCaptions::Write(captions, store());
 }
 
 void MainStatusWindow::PUB_UpdateStatus(const platform::Slider& hp, const platform::Slider& mp, int atk,

@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <string_view>
-
+#include "boot/TextPair.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -14,7 +12,7 @@ namespace player {
 // The status window ("StatusWindow"): HP, MP, ATK and VIT, the medal bonus of ATK and VIT apart.
 class MainStatusWindow : public platform::Component {
  public:
-  using TextPair = std::array<std::string_view, 2>;
+  using TextPair = boot::TextPair;
   static constexpr TextPair m_ATKtitle{"攻撃力", "ATK"};
   static constexpr TextPair m_VITtitle{"防御力", "VIT"};
 

@@ -1,16 +1,12 @@
 #include "content/hud/LocalizedLabel.hpp"
 
-#include <string>
-
-#include "boot/SaveKeys.hpp"
-#include "platform/core/SaveStore.hpp"
-#include "platform/ui/Text.hpp"
+#include "player/LocalizedCaptions.hpp"
 
 namespace content {
 
 void LocalizedLabel::OnEnable() {
-  const size_t lang = store().GetInt(boot::keys::LANG, 0) == 1 ? 1 : 0;
-  m_Label->SetText(std::string(m_Text[lang]));
+  const player::LocalizedCaptions::Caption caption{m_Label, &m_Text};
+  player::LocalizedCaptions::Write({&caption, 1}, store());
 }
 
 }  // namespace content

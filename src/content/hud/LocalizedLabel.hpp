@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-#include <string_view>
-
+#include "boot/TextPair.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -13,7 +11,7 @@ namespace content {
 // A HUD caption in both languages, written in the stored "LANG" when it becomes active.
 class LocalizedLabel : public platform::Component {
  public:
-  std::array<std::string_view, 2> m_Text{};  // Japanese, English; set in the scene
+  boot::TextPair m_Text{};  // Japanese, English; set in the scene
   platform::Text* m_Label = nullptr;
 
   void OnEnable() override;

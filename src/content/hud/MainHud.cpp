@@ -1,8 +1,8 @@
 #include "content/hud/MainHud.hpp"
 
 #include <string>
-#include <string_view>
 
+#include "boot/TextPair.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
 #include "content/hud/MiniMap.hpp"
@@ -23,7 +23,7 @@
 namespace content {
 using platform::Vec2;
 using platform::Vec4;
-using Pair = std::array<std::string_view, 2>;
+using Pair = boot::TextPair;
 
 namespace {
 
