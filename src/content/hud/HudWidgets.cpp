@@ -16,17 +16,28 @@ const platform::ProceduralSprites& Sprites(platform::Scene& s) {
   return platform::UiSystem::Of(s.world()).sprites();
 }
 
-platform::RectTransform& Rect(platform::GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto& rect = o.AddComponent<platform::RectTransform>();
+platform::RectTransform& Placed(platform::Scene& s, const std::string& name, platform::GameObject& parent,
+                                Vec2 anchor, Vec2 position, Vec2 size) {
+  auto& rect = s.CreateObject(name, &parent).AddComponent<platform::RectTransform>();
   rect.Place(anchor, position, size);
   return rect;
+}
+
+// A rounded bar that lets presses through.
+platform::Image& RoundedBar(platform::Scene& s, platform::GameObject& o, platform::Color color) {
+  auto& img = o.AddComponent<platform::Image>();
+  img.sprite = &Sprites(s).roundedRect();
+  img.type = platform::Image::Type::kSliced;
+  img.borderScale = 0.5f;
+  img.color = color;
+  img.raycastTarget = false;
+  return img;
 }
 }  // namespace
 
 platform::GameObject& Panel(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                             Vec2 anchor, Vec2 position, Vec2 size) {
-  platform::GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, size);
+  platform::GameObject& o = Placed(s, name, parent, anchor, position, size).gameObject();
   auto& img = o.AddComponent<platform::Image>();
   img.sprite = &Sprites(s).panel();
   img.type = platform::Image::Type::kSliced;
@@ -36,8 +47,7 @@ platform::GameObject& Panel(platform::Scene& s, const std::string& name, platfor
 
 platform::Image& Box(platform::Scene& s, const std::string& name, platform::GameObject& parent, Vec2 anchor,
                      Vec2 position, Vec2 size, platform::Color color) {
-  platform::GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, size);
+  platform::GameObject& o = Placed(s, name, parent, anchor, position, size).gameObject();
   auto& img = o.AddComponent<platform::Image>();
   img.color = color;
   return img;
@@ -46,8 +56,7 @@ platform::Image& Box(platform::Scene& s, const std::string& name, platform::Game
 platform::Text& Text(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                      const std::string& text, int size, platform::Color color, Vec2 anchor, Vec2 position,
                      Vec2 boxSize) {
-  platform::GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, boxSize);
+  platform::GameObject& o = Placed(s, name, parent, anchor, position, boxSize).gameObject();
   auto& t = o.AddComponent<platform::Text>();
   t.SetText(text);
   t.fontSize = size;
@@ -69,23 +78,12 @@ platform::Text& Label(platform::Scene& s, const std::string& name, platform::Gam
 
 platform::Slider& Gauge(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                         Vec2 anchor, Vec2 position, Vec2 size, platform::Color fill) {
-  platform::GameObject& o = s.CreateObject(name, &parent);
-  Rect(o, anchor, position, size);
-  auto& track = o.AddComponent<platform::Image>();
-  track.sprite = &Sprites(s).roundedRect();
-  track.type = platform::Image::Type::kSliced;
-  track.borderScale = 0.5f;
-  track.color = kDark;
-  track.raycastTarget = false;
+  platform::GameObject& o = Placed(s, name, parent, anchor, position, size).gameObject();
+  RoundedBar(s, o, kDark);
   platform::GameObject& f = s.CreateObject(name + "Fill", &o);
   auto& fillRect = f.AddComponent<platform::RectTransform>();
   fillRect.Stretch(Vec2(3), Vec2(3));
-  auto& fillImg = f.AddComponent<platform::Image>();
-  fillImg.sprite = &Sprites(s).roundedRect();
-  fillImg.type = platform::Image::Type::kSliced;
-  fillImg.borderScale = 0.5f;
-  fillImg.color = fill;
-  fillImg.raycastTarget = false;
+  RoundedBar(s, f, fill);
   auto& slider = o.AddComponent<platform::Slider>();
   slider.fillRect = &fillRect;
   slider.interactable = false;
@@ -94,9 +92,9 @@ platform::Slider& Gauge(platform::Scene& s, const std::string& name, platform::G
 
 platform::Button& RoundButton(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                               Vec2 anchor, Vec2 position, Vec2 size, platform::Color color) {
-  platform::GameObject& o = s.CreateObject(name, &parent);
-  auto& rect = Rect(o, anchor, position, size);
+  auto& rect = Placed(s, name, parent, anchor, position, size);
   rect.pivot = Vec2(0.5f);
+  platform::GameObject& o = rect.gameObject();
   auto& img = o.AddComponent<platform::Image>();
   img.sprite = &Sprites(s).roundedRect();
   img.type = platform::Image::Type::kSliced;
