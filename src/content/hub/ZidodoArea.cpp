@@ -48,11 +48,16 @@ Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
          glm::scale(Mat4(1), scale);
 }
 
-GameObject& Prop(Scene& s, GameObject& parent, const std::string& name, MeshPtr mesh, Vec4 color,
-                 Vec3 position, Vec3 euler = Vec3(0), Vec3 glow = Vec3(0)) {
+GameObject& Node(Scene& s, GameObject& parent, const std::string& name, Vec3 position, Vec3 euler = Vec3(0)) {
   GameObject& o = s.CreateObject(name, &parent);
   o.transform().SetLocalPosition(position);
   o.transform().SetLocalEulerAngles(euler);
+  return o;
+}
+
+GameObject& Prop(Scene& s, GameObject& parent, const std::string& name, MeshPtr mesh, Vec4 color,
+                 Vec3 position, Vec3 euler = Vec3(0), Vec3 glow = Vec3(0)) {
+  GameObject& o = Node(s, parent, name, position, euler);
   auto& r = o.AddComponent<platform::MeshRenderer>();
   r.mesh = std::move(mesh);
   r.material.baseColor = color;
@@ -61,10 +66,7 @@ GameObject& Prop(Scene& s, GameObject& parent, const std::string& name, MeshPtr 
 }
 
 void Solid(Scene& s, GameObject& parent, const std::string& name, Vec3 center, Vec3 size, float yaw = 0) {
-  GameObject& o = s.CreateObject(name, &parent);
-  o.transform().SetLocalPosition(center);
-  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
-  o.AddComponent<platform::BoxCollider>().size = size;
+  Node(s, parent, name, center, Vec3(0, yaw, 0)).AddComponent<platform::BoxCollider>().size = size;
 }
 
 // A trigger volume that offers the hero something to examine.
@@ -230,9 +232,7 @@ GameObject& BuildSpring(Scene& s, GameObject& area) {
 }
 
 void BuildFreyaCorner(Scene& s, GameObject& area) {
-  GameObject& mirror = s.CreateObject("Mirror", &area);
-  mirror.transform().SetLocalPosition(L::kMirror);
-  mirror.transform().SetLocalEulerAngles(Vec3(0, -60, 0));
+  GameObject& mirror = Node(s, area, "Mirror", L::kMirror, Vec3(0, -60, 0));
   Prop(s, mirror, "Frame", prim::Torus(0.75f, 0.1f, 20, 6), kGold, Vec3(0, 1.7f, 0), Vec3(90, 0, 0));
   GameObject& glass = Prop(s, mirror, "Glass", prim::Cylinder(0.7f, 0.04f, 20), {0.75f, 0.88f, 1, 1},
                            Vec3(0, 1.7f, 0), Vec3(90, 0, 0), Vec3(0.35f, 0.4f, 0.5f));
@@ -241,9 +241,7 @@ void BuildFreyaCorner(Scene& s, GameObject& area) {
   Prop(s, mirror, "Foot", prim::Cylinder(0.4f, 0.08f, 10), kGold, Vec3(0, 0.04f, 0));
   Solid(s, mirror, "MirrorSolid", Vec3(0, 1, 0), Vec3(1.6f, 2, 0.6f));
 
-  GameObject& wardrobe = s.CreateObject("Wardrobe", &area);
-  wardrobe.transform().SetLocalPosition(L::kWardrobe);
-  wardrobe.transform().SetLocalEulerAngles(Vec3(0, -150, 0));
+  GameObject& wardrobe = Node(s, area, "Wardrobe", L::kWardrobe, Vec3(0, -150, 0));
   platform::MeshBuilder w;
   w.Append(*prim::RoundedBox(Vec3(2.2f, 3, 1), 0.08f, 2, kWood), Place(Vec3(0, 1.5f, 0)));
   w.Append(*prim::Box(Vec3(2.4f, 0.2f, 1.15f), Vec4(0.45f, 0.28f, 0.16f, 1)), Place(Vec3(0, 3.05f, 0)));
@@ -275,9 +273,7 @@ GameObject& BuildGate(Scene& s, GameObject& area) {
   } swirls[] = {
       {2.5f, 4, {0.45f, 0.75f, 1, 0.75f}}, {1.7f, -6, {0.75f, 0.9f, 1, 0.7f}}, {0.9f, 9, {1, 1, 1, 0.8f}}};
   for (const auto& sw : swirls) {
-    GameObject& pivot = s.CreateObject("SwirlPivot", &gate);
-    pivot.transform().SetLocalPosition(Vec3(0, 3.6f, 0.1f));
-    pivot.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
+    GameObject& pivot = Node(s, gate, "SwirlPivot", Vec3(0, 3.6f, 0.1f), Vec3(90, 0, 0));
     GameObject& disc = Prop(s, pivot, "Swirl", prim::Torus(sw.radius, sw.radius * 0.28f, 20, 4), sw.color,
                             Vec3(0), Vec3(0), Vec3(sw.color) * 0.9f);
     disc.transform().SetLocalScale(Vec3(1, 0.15f, 1));
@@ -297,9 +293,7 @@ GameObject& BuildGate(Scene& s, GameObject& area) {
 
 GameObject& Goddess(Scene& s, GameObject& area, const char* name, Vec3 at, float yaw,
                     GameObject& (*build)(Scene&, GameObject&)) {
-  GameObject& o = s.CreateObject(name, &area);
-  o.transform().SetLocalPosition(at);
-  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
+  GameObject& o = Node(s, area, name, at, Vec3(0, yaw, 0));
   build(s, o);
   Prop(s, o, "Dais", prim::Cylinder(1.1f, 0.25f, 18), kMarbleVein, Vec3(0, 0.12f, 0));
   Solid(s, o, std::string(name) + "Solid", Vec3(0, 1.2f, 0), Vec3(1.6f, 2.4f, 1.6f));
