@@ -1,8 +1,12 @@
 #include "content/scenes/UIGalleryScene.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "boot/TextPair.hpp"
+#include "boot/TitleATTWindow.hpp"
+#include "boot/TitleManager.hpp"
 #include "content/scenes/UIGalleryDirector.hpp"
 #include "content/ui/Icons.hpp"
 #include "content/ui/Theme.hpp"
@@ -33,6 +37,34 @@ using ui::Theme;
 
 constexpr Vec2 kTopLeft{0, 1};
 constexpr int kScrollEntries = 31;
+// Four columns of panels above the joystick and the icons.
+constexpr float kColumnWidth = 455;
+constexpr float kInner = kColumnWidth - 44;  // a panel's content width
+constexpr float ColumnX(int column) {
+  return 20 + static_cast<float>(column) * (kColumnWidth + 20);
+}
+
+// The game's own texts, as the title and the HUD show them, both languages one above the other.
+struct GameText {
+  boot::TextPair text;
+  int size;
+};
+constexpr std::array kGameTexts{
+    GameText{boot::TitleManager::m_GameStart, 22},   GameText{{"タップして調べる", "Tap to check"}, 22},
+    GameText{boot::TitleManager::m_offline_mes, 22}, GameText{boot::TitleManager::m_nothing_mes, 20},
+    GameText{boot::TitleATTWindow::m_Main, 20},      GameText{boot::TitleATTWindow::m_Sub, 20},
+};
+
+// The HUD's command buttons with an icon beside each caption.
+struct Command {
+  ui::Icon icon;
+  boot::TextPair caption;
+};
+constexpr std::array kCommands{
+    Command{ui::Icon::kSword, {"たたかう", "FIGHT"}}, Command{ui::Icon::kHammer, {"ハンマー", "Hammer"}},
+    Command{ui::Icon::kAxe, {"アックス", "Axe"}},     Command{ui::Icon::kBow, {"ボウ", "Bow"}},
+    Command{ui::Icon::kBag, {"アイテム", "ITEM"}},    Command{ui::Icon::kMenu, {"メニュー", "MENU"}},
+};
 
 platform::Image& AddImage(Scene& scene, const char* name, GameObject& parent, Vec2 anchor, Vec2 position,
                           Vec2 size, const platform::Sprite* sprite,
@@ -56,7 +88,7 @@ platform::Text& AddText(Scene& scene, GameObject& parent, Vec2 position, Vec2 si
 }
 
 void AddTitle(Scene& scene, GameObject& panel, const std::string& title) {
-  platform::Text& text = AddText(scene, panel, Vec2(28, -18), Vec2(560, 64), title, 46);
+  platform::Text& text = AddText(scene, panel, Vec2(22, -16), Vec2(kInner, 60), title, 42);
   text.color = Theme::kGold;
   text.bold = true;
   text.outline.enabled = true;
@@ -64,69 +96,72 @@ void AddTitle(Scene& scene, GameObject& panel, const std::string& title) {
 }
 
 void BuildTextPanel(Scene& scene, GameObject& canvas) {
-  GameObject& panel = Theme::Panel(scene, "TextPanel", canvas, kTopLeft, Vec2(20, -20), Vec2(620, 760));
+  GameObject& panel =
+      Theme::Panel(scene, "TextPanel", canvas, kTopLeft, Vec2(ColumnX(0), -20), Vec2(kColumnWidth, 760));
   AddTitle(scene, panel, "テキスト Text");
-  AddText(scene, panel, Vec2(28, -86), Vec2(570, 100),
-          "<color=yellow>「ようこそ」</color>天空の街へ〜♪\nよろしくお願いします m(_ _)m");
-  AddText(scene, panel, Vec2(28, -190), Vec2(570, 100),
-          "(´∀｀) <color=#66ccff>MP</color>が回復しました！\n<color=#ff6060ff>HP</color> 120 / 300", 34);
-  AddText(scene, panel, Vec2(28, -282), Vec2(570, 90),
-          "<color=orange>Not enough GOLD!</color> The <color=lime>Magic Hammer</color> breaks rocks.", 32);
-  platform::Text& outlined = AddText(scene, panel, Vec2(28, -372), Vec2(570, 56), "縁取り Outline", 44);
+  AddText(scene, panel, Vec2(22, -82), Vec2(kInner, 80),
+          "<color=yellow>「ようこそ」</color>天空の街へ〜♪\nよろしくお願いします m(_ _)m", 28);
+  AddText(scene, panel, Vec2(22, -168), Vec2(kInner, 80),
+          "(´∀｀) <color=#66ccff>MP</color>が回復しました！\n<color=#ff6060ff>HP</color> 120 / 300", 28);
+  AddText(scene, panel, Vec2(22, -252), Vec2(kInner, 70),
+          "<color=orange>Not enough GOLD!</color> The <color=lime>Magic Hammer</color> breaks rocks.", 26);
+  platform::Text& outlined = AddText(scene, panel, Vec2(22, -328), Vec2(kInner, 52), "縁取り Outline", 40);
   outlined.bold = true;
   outlined.outline.enabled = true;
   outlined.outline.color = platform::Color(0.6f, 0.1f, 0.1f, 1);
-  platform::Text& shadowed = AddText(scene, panel, Vec2(28, -432), Vec2(570, 56), "影付き Shadow", 44);
+  platform::Text& shadowed = AddText(scene, panel, Vec2(22, -384), Vec2(kInner, 52), "影付き Shadow", 40);
   shadowed.shadow.enabled = true;
   shadowed.shadow.distance = Vec2(3, -3);
-  AddImage(scene, "FitBox", panel, kTopLeft, Vec2(28, -496), Vec2(560, 60), nullptr, Theme::kPanelInner);
-  platform::Text& fit = AddText(scene, panel, Vec2(28, -496), Vec2(560, 60),
+  AddImage(scene, "FitBox", panel, kTopLeft, Vec2(22, -444), Vec2(kInner, 56), nullptr, Theme::kPanelInner);
+  platform::Text& fit = AddText(scene, panel, Vec2(22, -444), Vec2(kInner, 56),
                                 "ベストフィット Best fit: 長い文章は枠に合わせて小さくなります。", 40);
   fit.bestFit = true;
   fit.minSize = 12;
   fit.maxSize = 40;
   fit.wrap = false;
   fit.alignment = TextAnchor::kMiddleLeft;
-  AddText(scene, panel, Vec2(28, -566), Vec2(570, 44), "<color=nosuch>bad</color> <color=red>kept", 26);
-  AddText(scene, panel, Vec2(28, -612), Vec2(570, 44), "Unknown glyph: \xF0\x9F\x98\x80 \xE2\x86\x92 box",
-          30);
-  AddText(scene, panel, Vec2(28, -658), Vec2(570, 90),
-          "English and 日本語 wrap together: 長い行は文字の間で折り返します。", 28);
+  AddText(scene, panel, Vec2(22, -510), Vec2(kInner, 64), "<color=nosuch>bad</color> <color=red>kept", 24);
+  AddText(scene, panel, Vec2(22, -578), Vec2(kInner, 40), "Unknown glyph: \xF0\x9F\x98\x80 \xE2\x86\x92 box",
+          26);
+  AddText(scene, panel, Vec2(22, -624), Vec2(kInner, 110),
+          "English and 日本語 wrap together: 長い行は文字の間で折り返します。", 26);
 }
 
 void BuildAlignmentGrid(Scene& scene, GameObject& canvas) {
-  GameObject& panel = Theme::Panel(scene, "AlignPanel", canvas, kTopLeft, Vec2(660, -20), Vec2(600, 300));
+  GameObject& panel =
+      Theme::Panel(scene, "AlignPanel", canvas, kTopLeft, Vec2(ColumnX(1), -20), Vec2(kColumnWidth, 300));
   AddTitle(scene, panel, "配置 Alignment");
   const std::array<const char*, 9> names{"左上 UL", "上 UC",   "右上 UR", "左 ML",  "中央",
                                          "右 MR",   "左下 LL", "下 LC",   "右下 LR"};
   for (int i = 0; i < 9; ++i) {
-    const Vec2 at(28 + static_cast<float>(i % 3) * 186, -90 - static_cast<float>(i / 3) * 68);
-    AddImage(scene, "Cell", panel, kTopLeft, at, Vec2(178, 62), nullptr, Theme::kPanelInner);
+    const Vec2 at(22 + static_cast<float>(i % 3) * 139, -90 - static_cast<float>(i / 3) * 68);
+    AddImage(scene, "Cell", panel, kTopLeft, at, Vec2(133, 62), nullptr, Theme::kPanelInner);
     platform::Text& text =
-        AddText(scene, panel, at + Vec2(6, -4), Vec2(166, 54), names[static_cast<size_t>(i)], 24);
+        AddText(scene, panel, at + Vec2(6, -4), Vec2(121, 54), names[static_cast<size_t>(i)], 24);
     text.alignment = static_cast<TextAnchor>(i);
   }
 }
 
 void BuildControls(Scene& scene, GameObject& canvas) {
   const auto& sprites = platform::UiSystem::Of(scene.world()).sprites();
-  GameObject& panel = Theme::Panel(scene, "ControlPanel", canvas, kTopLeft, Vec2(660, -340), Vec2(600, 440));
+  GameObject& panel =
+      Theme::Panel(scene, "ControlPanel", canvas, kTopLeft, Vec2(ColumnX(1), -340), Vec2(kColumnWidth, 440));
   AddTitle(scene, panel, "ボタン Buttons");
-  Theme::MakeButton(scene, "AttackButton", panel, kTopLeft, Vec2(28, -96), Vec2(130, 84), "攻撃")
+  Theme::MakeButton(scene, "AttackButton", panel, kTopLeft, Vec2(22, -96), Vec2(96, 84), "攻撃")
       .targetGraphic->color = Theme::kActive;
-  Theme::MakeButton(scene, "RunButton", panel, kTopLeft, Vec2(166, -96), Vec2(130, 84), "Run");
-  Theme::MakeButton(scene, "DisabledButton", panel, kTopLeft, Vec2(304, -96), Vec2(130, 84), "無効")
+  Theme::MakeButton(scene, "RunButton", panel, kTopLeft, Vec2(127, -96), Vec2(96, 84), "Run");
+  Theme::MakeButton(scene, "DisabledButton", panel, kTopLeft, Vec2(232, -96), Vec2(96, 84), "無効")
       .SetInteractable(false);
-  AddImage(scene, "Track", panel, kTopLeft, Vec2(28, -212), Vec2(548, 28), &sprites.roundedRect(),
+  AddImage(scene, "Track", panel, kTopLeft, Vec2(22, -212), Vec2(kInner, 28), &sprites.roundedRect(),
            platform::Color(0.02f, 0.04f, 0.12f, 1))
       .type = platform::Image::Type::kSliced;
-  platform::Image& hp = AddImage(scene, "HpFill", panel, kTopLeft, Vec2(28, -212), Vec2(548, 28), nullptr,
+  platform::Image& hp = AddImage(scene, "HpFill", panel, kTopLeft, Vec2(22, -212), Vec2(kInner, 28), nullptr,
                                  platform::Color(0.3f, 0.9f, 0.35f, 1));
   hp.type = platform::Image::Type::kFilled;
   hp.fillAmount = 0.7f;
   GameObject& slider = scene.CreateObject("Slider", &panel);
-  slider.AddComponent<platform::RectTransform>().Place(kTopLeft, Vec2(28, -272), Vec2(548, 40));
-  AddImage(scene, "Back", slider, Vec2(0), Vec2(0, 12), Vec2(548, 16), &sprites.roundedRect(),
+  slider.AddComponent<platform::RectTransform>().Place(kTopLeft, Vec2(22, -272), Vec2(kInner, 40));
+  AddImage(scene, "Back", slider, Vec2(0), Vec2(0, 12), Vec2(kInner, 16), &sprites.roundedRect(),
            Theme::kPanelInner)
       .type = platform::Image::Type::kSliced;
   platform::Image& fill = AddImage(scene, "Fill", slider, Vec2(0), Vec2(0, 12), Vec2(0, 16),
@@ -144,11 +179,11 @@ void BuildControls(Scene& scene, GameObject& canvas) {
                                                       &sprites.verticalGradient(), &sprites.roundedRect()};
   for (size_t i = 0; i < shapes.size(); ++i) {
     platform::Image& shape =
-        AddImage(scene, "Sprite", panel, kTopLeft, Vec2(28 + static_cast<float>(i) * 92, -336), Vec2(80, 80),
+        AddImage(scene, "Sprite", panel, kTopLeft, Vec2(22 + static_cast<float>(i) * 70, -340), Vec2(62, 62),
                  shapes[i], i == 0 ? Theme::kPanelInner : Theme::kBorder);
     shape.type = i == 0 || i == 4 ? platform::Image::Type::kSliced : platform::Image::Type::kSimple;
   }
-  platform::Image& radial = AddImage(scene, "Radial", panel, kTopLeft, Vec2(496, -336), Vec2(80, 80),
+  platform::Image& radial = AddImage(scene, "Radial", panel, kTopLeft, Vec2(371, -340), Vec2(62, 62),
                                      &sprites.circle(), Theme::kGold);
   radial.type = platform::Image::Type::kFilled;
   radial.fillMethod = platform::Image::FillMethod::kRadial360;
@@ -159,27 +194,28 @@ void AddScrollEntry(Scene& scene, GameObject& content, int index) {
   const auto& icons = ui::Icons::Of(scene.world());
   GameObject& entry = scene.CreateObject("Entry" + std::to_string(index), &content);
   entry.AddComponent<platform::RectTransform>();
-  entry.AddComponent<platform::LayoutElement>().preferredHeight = 84;
+  entry.AddComponent<platform::LayoutElement>().preferredHeight = 72;
   auto& back = entry.AddComponent<platform::Image>();
   back.sprite = &platform::UiSystem::Of(scene.world()).sprites().roundedRect();
   back.type = platform::Image::Type::kSliced;
   back.color = Theme::kPanelInner;
   const auto icon = static_cast<ui::Icon>(index % static_cast<int>(ui::Icon::kCount));
-  AddImage(scene, "Icon", entry, Vec2(0, 0.5f), Vec2(10, -36), Vec2(72, 72), &icons.Get(icon))
+  AddImage(scene, "Icon", entry, Vec2(0, 0.5f), Vec2(8, -30), Vec2(60, 60), &icons.Get(icon))
       .rectTransform()
       .pivot = Vec2(0, 0);
   const std::string number = (index + 1 < 10 ? "0" : "") + std::to_string(index + 1);
-  platform::Text& name = Theme::Label(scene, "Name", entry, "No." + number + "  アイテム Item", 32,
+  platform::Text& name = Theme::Label(scene, "Name", entry, "No." + number + "  アイテム Item", 24,
                                       Theme::kText, TextAnchor::kMiddleLeft, 0);
-  name.rectTransform().Stretch(Vec2(96, 0), Vec2(120, 0));
+  name.rectTransform().Stretch(Vec2(76, 0), Vec2(50, 0));
   platform::Text& count =
-      Theme::Label(scene, "Count", entry, "<color=#ffd040>×" + std::to_string(index % 9 + 1) + "</color>", 34,
+      Theme::Label(scene, "Count", entry, "<color=#ffd040>×" + std::to_string(index % 9 + 1) + "</color>", 30,
                    Theme::kText, TextAnchor::kMiddleRight, 0);
   count.rectTransform().Stretch(Vec2(0), Vec2(20, 0));
 }
 
 void BuildScrollList(Scene& scene, GameObject& canvas) {
-  GameObject& panel = Theme::Panel(scene, "ListPanel", canvas, kTopLeft, Vec2(1280, -20), Vec2(620, 760));
+  GameObject& panel =
+      Theme::Panel(scene, "ListPanel", canvas, kTopLeft, Vec2(ColumnX(3), -20), Vec2(kColumnWidth, 760));
   AddTitle(scene, panel, "リスト List (31)");
   GameObject& view = scene.CreateObject("Viewport", &panel);
   view.AddComponent<platform::RectTransform>().Stretch(Vec2(20, 24), Vec2(20, 100));
@@ -203,10 +239,62 @@ void BuildScrollList(Scene& scene, GameObject& canvas) {
 
 void BuildIcons(Scene& scene, GameObject& canvas) {
   const auto& icons = ui::Icons::Of(scene.world());
-  GameObject& panel = Theme::Panel(scene, "IconPanel", canvas, Vec2(0), Vec2(560, 20), Vec2(1340, 250));
+  GameObject& panel = Theme::Panel(scene, "IconPanel", canvas, Vec2(0), Vec2(560, 20), Vec2(866, 250));
   for (int i = 0; i < static_cast<int>(ui::Icon::kCount); ++i) {
-    const Vec2 at(24 + static_cast<float>(i % 10) * 130, 130 - static_cast<float>(i / 10) * 112);
-    AddImage(scene, "Icon", panel, Vec2(0), at, Vec2(100, 100), &icons.Get(static_cast<ui::Icon>(i)));
+    const Vec2 at(18 + static_cast<float>(i % 10) * 83, 140 - static_cast<float>(i / 10) * 110);
+    AddImage(scene, "Icon", panel, Vec2(0), at, Vec2(80, 80), &icons.Get(static_cast<ui::Icon>(i)));
+  }
+}
+
+int LineCount(std::string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// Returns the height taken.
+float AddGameText(Scene& scene, GameObject& panel, const GameText& sample, float top) {
+  constexpr float kLineHeight = 1.25f;
+  constexpr float kPadding = 7;
+  const auto height = [&](std::string_view text) {
+    return static_cast<float>(LineCount(text) * sample.size) * kLineHeight;
+  };
+  const float japanese = height(sample.text[boot::JP]);
+  const float english = height(sample.text[boot::EN]);
+  const float cell = japanese + english + 2 * kPadding;
+  AddImage(scene, "Cell", panel, kTopLeft, Vec2(22, top), Vec2(kInner, cell), nullptr, Theme::kPanelInner);
+  AddText(scene, panel, Vec2(32, top - kPadding), Vec2(kInner - 20, japanese),
+          std::string(sample.text[boot::JP]), sample.size);
+  AddText(scene, panel, Vec2(32, top - kPadding - japanese), Vec2(kInner - 20, english),
+          std::string(sample.text[boot::EN]), sample.size)
+      .color = Theme::kTextDim;
+  return cell;
+}
+
+void BuildGameTexts(Scene& scene, GameObject& canvas) {
+  GameObject& panel =
+      Theme::Panel(scene, "GameTextPanel", canvas, kTopLeft, Vec2(ColumnX(2), -20), Vec2(kColumnWidth, 760));
+  AddTitle(scene, panel, "文章 Game texts");
+  float top = -86;
+  for (const GameText& sample : kGameTexts) top -= AddGameText(scene, panel, sample, top) + 8;
+}
+
+void AddCommand(Scene& scene, GameObject& panel, const Command& command, Vec2 at) {
+  const std::string caption =
+      std::string(command.caption[boot::JP]) + "\n" + std::string(command.caption[boot::EN]);
+  GameObject& button =
+      Theme::MakeButton(scene, "CommandButton", panel, Vec2(0), at, Vec2(136, 105), caption).gameObject();
+  platform::Text& label = *button.FindChild("Caption")->GetComponent<platform::Text>();
+  label.rectTransform().Stretch(Vec2(50, 8), Vec2(4, 8));
+  label.maxSize = 24;
+  AddImage(scene, "Icon", button, Vec2(0, 0.5f), Vec2(6, 0), Vec2(44, 44),
+           &ui::Icons::Of(scene.world()).Get(command.icon))
+      .raycastTarget = false;
+}
+
+void BuildCommands(Scene& scene, GameObject& canvas) {
+  GameObject& panel = Theme::Panel(scene, "CommandPanel", canvas, Vec2(0), Vec2(1446, 20), Vec2(454, 250));
+  for (size_t i = 0; i < kCommands.size(); ++i) {
+    const Vec2 at(14 + static_cast<float>(i % 3) * 144, 131 - static_cast<float>(i / 3) * 117);
+    AddCommand(scene, panel, kCommands[i], at);
   }
 }
 
@@ -236,8 +324,8 @@ void BuildWindow(Scene& scene, GameObject& canvas) {
   platform::World& world = scene.world();
   Theme::MakeButton(scene, "CloseButton", body, Vec2(0.5f, 0), Vec2(0, 0), Vec2(260, 84), "閉じる Close")
       .onClick.AddListener([&world] { platform::WindowToggle::ToggleAll(world, "GalleryWindow", false); });
-  Theme::MakeButton(scene, "OpenWindow", *canvas.FindChild("ControlPanel"), kTopLeft, Vec2(442, -96),
-                    Vec2(134, 84), "Window")
+  Theme::MakeButton(scene, "OpenWindow", *canvas.FindChild("ControlPanel"), kTopLeft, Vec2(337, -96),
+                    Vec2(96, 84), "Window")
       .onClick.AddListener([&world] { platform::WindowToggle::ToggleAll(world, "GalleryWindow", true); });
 }
 
@@ -258,6 +346,8 @@ void BuildUIGallery(Scene& scene) {
   BuildControls(scene, root);
   BuildScrollList(scene, root);
   BuildIcons(scene, root);
+  BuildGameTexts(scene, root);
+  BuildCommands(scene, root);
   BuildJoystick(scene, root);
   BuildWindow(scene, root);
   GameObject& floating = scene.CreateObject("FloatingTextDisplay", &root);
