@@ -118,6 +118,17 @@ TEST_F(TitleSceneTest, SettingsAreStoredWhenTheWindowClosesAndSwitchTheTitleLang
   EXPECT_EQ(device->renderScales, std::vector<float>{0.85f});
 }
 
+TEST_F(TitleSceneTest, SettingsHeadingAndCreditsFollowTheLanguageButtonAtOnce) {
+  device->language = "en";
+  device->network = false;
+  Start();
+  Press("ConfButton");
+  EXPECT_EQ(TextOf("Credits").rfind("Valdrune -Orvessa-\n", 0), 0u);
+  Press("LangButton");
+  EXPECT_EQ(TextOf("Heading"), "設定");
+  EXPECT_EQ(TextOf("Credits").rfind("ヴァルドルーン -オルヴェッサ-\n", 0), 0u);
+}
+
 TEST_F(TitleSceneTest, SignsInAndCollectsCompensationThroughItsButtons) {
   device->language = "en";
   backend->ScriptLogin(platform::BackendClient::LoginResult{true, "PUBLIC"});

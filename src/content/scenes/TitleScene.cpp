@@ -1,12 +1,12 @@
 #include "content/scenes/TitleScene.hpp"
 
+#include "boot/SaveKeys.hpp"
 #include "boot/TitleATTWindow.hpp"
 #include "boot/TitleConfigWindow.hpp"
 #include "boot/TitleInfoWindow.hpp"
 #include "boot/TitleManager.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
-#include "content/hud/LocalizedLabel.hpp"
 #include "content/title/TitleBackdrop.hpp"
 #include "content/title/TitleScreen.hpp"
 #include "content/title/TitleSwitches.hpp"
@@ -17,6 +17,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -65,11 +66,8 @@ void Bind(platform::Button& button, const platform::Component& owner, ::effects:
   });
 }
 
-// A heading in the stored language, refreshed each time its window opens.
-void Caption(platform::Text& label, const boot::TextPair& pair) {
-  auto& caption = label.gameObject().AddComponent<LocalizedLabel>();
-  caption.m_Text = pair;
-  caption.m_Label = &label;
+void Write(platform::Text& text, const boot::TextPair& pair, const platform::SaveStore& store) {
+  text.SetText(std::string(boot::Localized(pair, store.GetInt(boot::keys::LANG))));
 }
 
 }  // namespace
@@ -122,8 +120,15 @@ void BuildTitleScene(Scene& scene) {
   configWindow.m_LangText = config.languageLabel;
   configWindow.m_GasituText = config.gasituLabel;
   configWindow.m_CleditText = config.creditLabel;
-  Caption(*config.heading, TitleManager::m_Conf);
-  config.window.toggle->onShown.AddListener(configWindow, [w = &configWindow] { w->PUB_Open(); });
+  // The heading and the credits follow the window's language button at once, as its labels do.
+  const auto relabel = [&store = scene.world().store(), heading = config.heading, credits = config.credits] {
+    Write(*heading, TitleManager::m_Conf, store);
+    Write(*credits, kCredits, store);
+  };
+  config.window.toggle->onShown.AddListener(configWindow, [w = &configWindow, relabel] {
+    w->PUB_Open();
+    relabel();
+  });
   config.window.toggle->onHidden.AddListener(configWindow, [w = &configWindow] { w->PUB_Close(); });
 
   auto& infoWindow = info.window.panel->AddComponent<boot::TitleInfoWindow>();
@@ -143,7 +148,10 @@ void BuildTitleScene(Scene& scene) {
   Bind(*screen.mailButton, title, clicks, [t] { t->BTN_sendMail(); });
   Bind(*screen.hosyouButton, title, clicks, [t] { t->BTN_Hosyou(); });
   Bind(*config.fpsButton, configWindow, clicks, [w = &configWindow] { w->BTN_Fps(); });
-  Bind(*config.languageButton, configWindow, clicks, [w = &configWindow] { w->BTN_Language(); });
+  Bind(*config.languageButton, configWindow, clicks, [w = &configWindow, relabel] {
+    w->BTN_Language();
+    relabel();
+  });
   Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
   Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
 }

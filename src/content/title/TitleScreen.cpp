@@ -1,8 +1,12 @@
 #include "content/title/TitleScreen.hpp"
 
+#include "boot/SaveKeys.hpp"
+#include "boot/TextPair.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/title/TitleWidgets.hpp"
 #include "effects/CMN_FadeYoyo.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/core/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -22,6 +26,9 @@ namespace {
 constexpr platform::Color kTitleGold{1.0f, 0.87f, 0.48f, 1};
 constexpr platform::Color kSubtitle{0.86f, 0.94f, 1.0f, 1};
 constexpr platform::Color kInkOutline{0.08f, 0.06f, 0.22f, 0.95f};
+// The same in both languages on purpose: a player who cannot read the current one still finds
+// the name of their own.
+constexpr boot::TextPair kLanguageNames{"日本語 / English", "日本語 / English"};
 
 platform::Text& Styled(platform::Scene& s, const char* name, GameObject& parent, int size,
                        platform::Color color, Vec2 position, Vec2 box) {
@@ -74,7 +81,7 @@ void AddButtons(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
   platform::Text* language = nullptr;
   out.languageButton =
       &TitleButton(s, "LanguageButton", canvas, Vec2(0, 0), Vec2(60, 50), Vec2(330, 92), &language);
-  language->SetText("日本語 / English");
+  language->SetText(std::string(boot::Localized(kLanguageNames, s.world().store().GetInt(boot::keys::LANG))));
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr const char* kCredits =
-    "Valdrune -Orvessa-\nGame, models, music and sound: the Valdrune team\nBuilt with SDL, FreeType and "
-    "SQLite";
-
 platform::Text& Body(platform::Scene& s, const char* name, GameObject& panel, int size, Vec2 position,
                      Vec2 box) {
   platform::Text& t = hud::Label(s, name, panel, "", size, hud::kWhite);
@@ -34,8 +30,7 @@ platform::Text& RowLabel(platform::Scene& s, const char* name, GameObject& panel
 // An "OK" button at the bottom centre of a window panel.
 platform::Button& OkButton(platform::Scene& s, const char* name, GameObject& panel) {
   platform::Text* label = nullptr;
-  platform::Button& ok =
-      TitleButton(s, name, panel, Vec2(0.5f, 0), Vec2(-140, 40), Vec2(280, 90), &label, 40);
+  platform::Button& ok = TitleButton(s, name, panel, Vec2(0.5f, 0), Vec2(0, 40), Vec2(280, 90), &label, 40);
   label->SetText("OK");
   return ok;
 }
@@ -79,7 +74,7 @@ ConfigWindowUi BuildConfigWindow(platform::Scene& s, GameObject& canvas) {
       &TitleButton(s, "LangButton", panel, Vec2(0.5f, 1), Vec2(30, -460), Vec2(300, 92), &ui.languageLabel);
   ui.creditLabel = &Body(s, "CleditLabel", panel, 40, Vec2(0, -590), Vec2(600, 60));
   ui.creditLabel->color = hud::kGold;
-  Body(s, "Credits", panel, 32, Vec2(0, -660), Vec2(1040, 200)).SetText(kCredits);
+  ui.credits = &Body(s, "Credits", panel, 32, Vec2(0, -660), Vec2(1040, 200));
   return ui;
 }
 
@@ -90,7 +85,7 @@ InfoWindowUi BuildInfoWindow(platform::Scene& s, GameObject& canvas) {
   ui.tweet = &Body(s, "TweetText", *ui.window.panel, 40, Vec2(0, -70), Vec2(780, 620));
   platform::Text* link = nullptr;
   ui.link =
-      &TitleButton(s, "TwitterButton", *ui.window.panel, Vec2(0.5f, 0), Vec2(-170, 50), Vec2(340, 96), &link);
+      &TitleButton(s, "TwitterButton", *ui.window.panel, Vec2(0.5f, 0), Vec2(0, 50), Vec2(340, 96), &link);
   link->SetText("Twitter");
   return ui;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "boot/TextPair.hpp"
 #include "content/title/TitleWidgets.hpp"
 
 namespace platform {
@@ -8,6 +9,14 @@ class Text;
 }  // namespace platform
 
 namespace content {
+
+// The credits under the settings; the scene writes them in the stored language.
+inline constexpr boot::TextPair kCredits{
+    "ヴァルドルーン "
+    "-オルヴェッサ-\nゲーム・モデル・音楽・効果音：ヴァルドルーン制作チーム\nSDL・FreeType・SQLite "
+    "を使って作りました",
+    "Valdrune -Orvessa-\nGame, models, music and sound: the Valdrune team\nBuilt with SDL, FreeType and "
+    "SQLite"};
 
 // The title's windows, laid out; the scene binds their components and buttons.
 struct BusyWindowUi {
@@ -29,6 +38,7 @@ struct ConfigWindowUi {
   platform::Text* fpsLabel = nullptr;
   platform::Text* languageLabel = nullptr;
   platform::Text* creditLabel = nullptr;
+  platform::Text* credits = nullptr;
   platform::Button* fpsButton = nullptr;
   platform::Button* languageButton = nullptr;
 };
