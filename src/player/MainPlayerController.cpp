@@ -144,19 +144,13 @@ void MainPlayerController::Awake() {
   m_HP = st.GetInt(keys::HP, mc_BaseHP);
   m_MP = st.GetInt(keys::MP, mc_BaseMP);
   m_GOLD = st.GetInt(keys::GOLD, 0);
-  m_ATK = Row()[ATK];
-  m_VIT = Row()[VIT];
   m_Movespeed = m_Runspeed;
+  ApplyLevelRow();
 
   ShowLevel();
-  m_HPGage->minValue = 0;
-  m_HPGage->maxValue = static_cast<float>(Row()[HP]);
   // A hero who died and quit comes back with 30 % of the maximum; saved with the next change.
   if (m_HP <= 0) m_HP = static_cast<int>(static_cast<float>(MaxHP()) * 0.3f);
-  RefreshHPDisplay();
-  m_MPGage->minValue = 0;
-  m_MPGage->maxValue = static_cast<float>(Row()[MP]);
-  RefreshMPDisplay();
+  RefreshGauges();
   ShowEXPGauge();
   ShowGold();
 

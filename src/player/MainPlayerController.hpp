@@ -237,8 +237,10 @@ class MainPlayerController : public platform::Component, public platform::Animat
   int MaxHP() const;
   int MaxMP() const;
   void AddToMaxima(int hp, int mp);
+  void ApplyLevelRow();
   void RefreshHPDisplay();
   void RefreshMPDisplay();
+  void RefreshGauges();
   void RefreshStatus();
   void PlayLevelUpEffect();
   void ResolveAnimator();

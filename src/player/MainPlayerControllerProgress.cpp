@@ -25,8 +25,19 @@ constexpr int kHPKind = 3;
 constexpr int kMPKind = 4;
 constexpr int kGoldKind = 7;
 
-std::string Gauge(int current, int maximum) {
-  return std::to_string(current) + " / " + std::to_string(maximum);
+void ShowAmount(platform::Text* text, int current, int maximum) {
+  if (text) text->SetText(std::to_string(current) + " / " + std::to_string(maximum));
+}
+
+// The lists of one rarity that ShowOnly and HasEntry pick from.
+auto& Swords(SKIN_INFO& row) {
+  return row.sword;
+}
+auto& Shields(SKIN_INFO& row) {
+  return row.shiled;
+}
+auto& Bodies(SKIN_INFO& row) {
+  return row.m_mesh;
 }
 }  // namespace
 
@@ -54,14 +65,29 @@ void MainPlayerController::AddToMaxima(int hp, int mp) {
   m_MPGage->SetValueWithoutNotify(m_MPGage->value());
 }
 
+// The level's own ATK, VIT and gauge ranges, without the medal bonus.
+void MainPlayerController::ApplyLevelRow() {
+  m_ATK = Row()[ATK];
+  m_VIT = Row()[VIT];
+  m_HPGage->minValue = 0;
+  m_HPGage->maxValue = static_cast<float>(Row()[HP]);
+  m_MPGage->minValue = 0;
+  m_MPGage->maxValue = static_cast<float>(Row()[MP]);
+}
+
 void MainPlayerController::RefreshHPDisplay() {
   m_HPGage->SetValueWithoutNotify(static_cast<float>(m_HP));
-  if (m_HPText) m_HPText->SetText(Gauge(m_HP, MaxHP()));
+  ShowAmount(m_HPText, m_HP, MaxHP());
 }
 
 void MainPlayerController::RefreshMPDisplay() {
   m_MPGage->SetValueWithoutNotify(static_cast<float>(m_MP));
-  if (m_MPText) m_MPText->SetText(Gauge(m_MP, MaxMP()));
+  ShowAmount(m_MPText, m_MP, MaxMP());
+}
+
+void MainPlayerController::RefreshGauges() {
+  RefreshHPDisplay();
+  RefreshMPDisplay();
 }
 
 void MainPlayerController::RefreshStatus() {
@@ -121,16 +147,9 @@ void MainPlayerController::LevelUp() {
   Announce("LEVEL UP", kLevelUpKind);
   PlayLevelUpEffect();
 
-  m_HPGage->minValue = 0;
-  m_HPGage->maxValue = static_cast<float>(Row()[HP]);
-  RefreshHPDisplay();
-  m_MPGage->minValue = 0;
-  m_MPGage->maxValue = static_cast<float>(Row()[MP]);
-  RefreshMPDisplay();
-
+  ApplyLevelRow();
+  RefreshGauges();
   m_EXP = 0;
-  m_ATK = Row()[ATK];
-  m_VIT = Row()[VIT];
   PUB_HPHeal(static_cast<int>(static_cast<float>(Row()[HP]) * 0.4f));
   PUB_MPHeal(static_cast<int>(static_cast<float>(Row()[MP]) * 0.4f));
   platform::SaveStore& st = store();
@@ -151,13 +170,12 @@ void MainPlayerController::LevelUp() {
 }
 
 void MainPlayerController::PUB_UpdateGold(int gold) {
-  const int amount = gold;
-  const long long sum = static_cast<long long>(m_GOLD) + amount;
+  const long long sum = static_cast<long long>(m_GOLD) + gold;
   const bool capped = sum > mc_MaxGoldNum;
   m_GOLD = capped ? mc_MaxGoldNum : static_cast<int>(sum);
   if (m_GoldText) m_GoldText->color = capped ? kRed : kWhite;
   ShowGold();
-  AnnounceAmount("+", amount, "G", kGoldKind);
+  AnnounceAmount("+", gold, "G", kGoldKind);
   store().SetInt(keys::GOLD, m_GOLD);
 }
 
@@ -187,8 +205,7 @@ void MainPlayerController::PUB_MPHeal(int heal) {
 void MainPlayerController::PUB_AllHeal() {
   m_HP = MaxHP();
   m_MP = MaxMP();
-  RefreshHPDisplay();
-  RefreshMPDisplay();
+  RefreshGauges();
   store().SetInt(keys::HP, m_HP);
   store().SetInt(keys::MP, m_MP);
   RefreshStatus();
@@ -235,8 +252,8 @@ void MainPlayerController::PUB_MedalSet() {
   if (medal != boot::defaults::SetMedal && !known)
     log().Error("SetMedal " + std::to_string(medal) + " is no medal; none applied");
   ApplyMedalBonus(known ? m_MedalPowr[static_cast<size_t>(medal)] : ST_MEDAL_POWER{});
-  if (m_HPText) m_HPText->SetText(Gauge(m_HP, MaxHP()));
-  if (m_MPText) m_MPText->SetText(Gauge(m_MP, MaxMP()));
+  ShowAmount(m_HPText, m_HP, MaxHP());
+  ShowAmount(m_MPText, m_MP, MaxMP());
   RefreshStatus();
 }
 
@@ -265,18 +282,15 @@ bool MainPlayerController::HasEntry(Pick pick, int rare, int idx) {
 }
 
 void MainPlayerController::PUB_SwordChange() {
-  ShowOnly(
-      [](SKIN_INFO & r) -> auto& { return r.sword; }, m_sword_rare_idx, m_sword_idx, "sword");
+  ShowOnly(Swords, m_sword_rare_idx, m_sword_idx, "sword");
 }
 
 void MainPlayerController::PUB_ShiledChange() {
-  ShowOnly(
-      [](SKIN_INFO & r) -> auto& { return r.shiled; }, m_shiled_rare_idx, m_shiled_idx, "shield");
+  ShowOnly(Shields, m_shiled_rare_idx, m_shiled_idx, "shield");
 }
 
 void MainPlayerController::PUB_SkinChange() {
-  if (!HasEntry(
-          [](SKIN_INFO & r) -> auto& { return r.m_mesh; }, m_skin_rare_idx, m_skin_idx)) {
+  if (!HasEntry(Bodies, m_skin_rare_idx, m_skin_idx)) {
     if (m_skin.empty()) return;
     log().Error("body skin " + std::to_string(m_skin_rare_idx) + "/" + std::to_string(m_skin_idx) +
                 " is not in the catalogue; look unchanged");
