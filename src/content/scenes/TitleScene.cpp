@@ -1,6 +1,7 @@
 #include "content/scenes/TitleScene.hpp"
 
-#include "boot/SaveKeys.hpp"
+#include <array>
+
 #include "boot/TitleATTWindow.hpp"
 #include "boot/TitleConfigWindow.hpp"
 #include "boot/TitleInfoWindow.hpp"
@@ -17,11 +18,11 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
-#include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
+#include "player/LocalizedCaptions.hpp"
 
 namespace content {
 namespace {
@@ -64,10 +65,6 @@ void Bind(platform::Button& button, const platform::Component& owner, ::effects:
     clicks->BTN_Click();
     fn();
   });
-}
-
-void Write(platform::Text& text, const boot::TextPair& pair, const platform::SaveStore& store) {
-  text.SetText(std::string(boot::Localized(pair, store.GetInt(boot::keys::LANG))));
 }
 
 }  // namespace
@@ -121,9 +118,10 @@ void BuildTitleScene(Scene& scene) {
   configWindow.m_GasituText = config.gasituLabel;
   configWindow.m_CleditText = config.creditLabel;
   // The heading and the credits follow the window's language button at once, as its labels do.
-  const auto relabel = [&store = scene.world().store(), heading = config.heading, credits = config.credits] {
-    Write(*heading, TitleManager::m_Conf, store);
-    Write(*credits, kCredits, store);
+  const std::array<player::LocalizedCaptions::Caption, 2> captions{
+      {{config.heading, &TitleManager::m_Conf}, {config.credits, &kCredits}}};
+  const auto relabel = [&store = scene.world().store(), captions] {
+    player::LocalizedCaptions::Write(captions, store);
   };
   config.window.toggle->onShown.AddListener(configWindow, [w = &configWindow, relabel] {
     w->PUB_Open();
