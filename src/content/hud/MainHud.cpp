@@ -83,6 +83,18 @@ platform::Image& Overlay(platform::Scene& s, const std::string& name, platform::
   return image;
 }
 
+// A dark translucent disc `diameter` wide, centred on `anchor` of its parent.
+platform::Image& ShadedDisc(platform::Scene& s, const std::string& name, platform::GameObject& parent,
+                            float diameter, Vec2 anchor) {
+  auto& rect = s.CreateObject(name, &parent).AddComponent<platform::RectTransform>();
+  rect.Place(Vec2(0.5f), Vec2(0), Vec2(diameter));
+  rect.SetAnchor(anchor);
+  auto& image = rect.gameObject().AddComponent<platform::Image>();
+  image.sprite = &platform::UiSystem::Of(s.world()).sprites().circle();
+  image.color = kStickShade;
+  return image;
+}
+
 void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   const platform::ProceduralSprites& sprites = platform::UiSystem::Of(s.world()).sprites();
   // The touch area: the lower-left third of the screen.
@@ -93,14 +105,9 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
   areaRect.sizeDelta = Vec2(0);
   area.AddComponent<platform::Image>().color = Vec4(0, 0, 0, 0);
 
-  platform::GameObject& back = s.CreateObject("JoyBackground", &area);
-  auto& backRect = back.AddComponent<platform::RectTransform>();
-  backRect.Place(Vec2(0.5f), Vec2(0), Vec2(300, 300));
-  backRect.SetAnchor(Vec2(0.42f, 0.42f));
   // A dark translucent disc under a light rim reads on the white plaza and on dark ground alike.
-  auto& backImg = back.AddComponent<platform::Image>();
-  backImg.sprite = &sprites.circle();
-  backImg.color = kStickShade;
+  platform::RectTransform& backRect = ShadedDisc(s, "JoyBackground", area, 300, Vec2(0.42f)).rectTransform();
+  platform::GameObject& back = backRect.gameObject();
   Overlay(s, "JoyRim", back, sprites.stickBase(), Vec2(0)).color = Vec4(1, 1, 1, 0.95f);
   // Lights at the four diagonals: upper left, lower left, lower right, upper right.
   const Vec2 corners[] = {{-118, 118}, {-118, -118}, {118, -118}, {118, 118}};
@@ -112,19 +119,13 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
     r.directionLights[k] = &light.gameObject();
     light.gameObject().SetActive(k == 0);  // direction 0 is shown at the start
   }
-  platform::GameObject& knob = s.CreateObject("JoyHandle", &back);
-  auto& knobRect = knob.AddComponent<platform::RectTransform>();
-  knobRect.Place(Vec2(0.5f), Vec2(0), Vec2(130, 130));
-  knobRect.SetAnchor(Vec2(0.5f));
-  auto& knobImg = knob.AddComponent<platform::Image>();
-  knobImg.sprite = &sprites.circle();
-  knobImg.color = kStickShade;
-  knobImg.raycastTarget = false;
-  Overlay(s, "JoyKnob", knob, sprites.stickKnob(), Vec2(7));
+  platform::Image& knob = ShadedDisc(s, "JoyHandle", back, 130, Vec2(0.5f));
+  knob.raycastTarget = false;
+  Overlay(s, "JoyKnob", knob.gameObject(), sprites.stickKnob(), Vec2(7));
 
   r.joystick = &area.AddComponent<player::FixedFloatingJoystick>();
   r.joystick->background = &backRect;
-  r.joystick->handle = &knobRect;
+  r.joystick->handle = &knob.rectTransform();
 }
 
 platform::Button& StateButton(platform::Scene& s, platform::GameObject& canvas, const char* name,
