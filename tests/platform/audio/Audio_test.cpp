@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "support/TestWorld.hpp"
@@ -128,7 +130,12 @@ TEST(AudioBackend, TheDummyDeviceOpensAndRendersDeferredClipsInTheBackground) {
   const platform::AudioClip& song =
       audio.AddClip("song", 4800, [] { return std::vector<float>(2 * 4800, 0.25f); });
   const Audio::Voice voice = audio.Play(song, {1, true, 0.1f});
-  for (int i = 0; i < 500 && !song.ready(); ++i) world.StepFrames(1, 0.002f);
+  // The worker renders in real time; a loaded machine may take a while, so wait on the clock.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!song.ready() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    world.StepFrames(1, 0.002f);
+  }
   world.StepFrames(1);
   EXPECT_TRUE(song.ready());
   EXPECT_EQ(song.samples().size(), 2u * 4800);
