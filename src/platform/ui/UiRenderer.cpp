@@ -41,25 +41,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
-
-GLuint Link() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader),
-               fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  return program;
-}
-
 GLuint NewTexture() {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -90,12 +71,11 @@ void Sync(const Pages& pages, std::vector<uint32_t>& textures, std::vector<int>&
 
 }  // namespace
 
-UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui) {
-  program_ = Link();
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uSprites"), 0);
-  glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
-  screenLoc_ = glGetUniformLocation(program_, "uScreen");
+UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmentShader) {
+  glUseProgram(program_.id());
+  glUniform1i(program_.Uniform("uSprites"), 0);
+  glUniform1i(program_.Uniform("uGlyphs"), 1);
+  screenLoc_ = program_.Uniform("uScreen");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -117,7 +97,6 @@ UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui) {
 }
 
 UiRenderer::~UiRenderer() {
-  glDeleteProgram(program_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
   glDeleteVertexArrays(1, &vao_);
@@ -176,7 +155,7 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, drawableSize.x, drawableSize.y);
-  glUseProgram(program_);
+  glUseProgram(program_.id());
   glUniform2f(screenLoc_, static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
   for (const UiBatch& batch : mesh_.batches()) {
     if (batch.quadCount == 0) continue;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render/GlProgram.hpp"
 #include "platform/ui/UiMesh.hpp"
 
 namespace platform {
@@ -30,7 +31,8 @@ class UiRenderer {
 
   UiSystem& ui_;
   UiMesh mesh_;
-  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
+  GlProgram program_;
+  uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
   int screenLoc_ = -1;
   size_t quadCapacity_ = 0;
   std::vector<uint32_t> spriteTextures_, glyphTextures_;
