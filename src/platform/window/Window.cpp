@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -22,6 +23,15 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+  // SDL falls back to its offscreen driver when no display answers; a player would then see no
+  // window at all, so that driver is used only when asked for by name.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (offscreen && !(asked && std::strcmp(asked, "offscreen") == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error =
+        "no display found. Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a screen.";
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
