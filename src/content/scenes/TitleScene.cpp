@@ -7,15 +7,14 @@
 #include "boot/TitleInfoWindow.hpp"
 #include "boot/TitleManager.hpp"
 #include "content/audio/MusicBank.hpp"
-#include "content/audio/SoundBank.hpp"
 #include "content/title/TitleBackdrop.hpp"
 #include "content/title/TitleScreen.hpp"
 #include "content/title/TitleSwitches.hpp"
 #include "content/title/TitleTemplates.hpp"
 #include "content/title/TitleWindows.hpp"
+#include "content/ui/ButtonSounds.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/Quit.hpp"
-#include "platform/audio/Audio.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/World.hpp"
@@ -47,24 +46,8 @@ TitleAudio AddAudio(Scene& scene) {
   GameObject& se = scene.CreateObject("SEAudio");
   se.SetTag("SEAudio");
   audio.effects = &se.AddComponent<platform::SoundPlayer>();
-  GameObject& click = scene.CreateObject("ClickSE");
-  click.AddComponent<platform::SoundPlayer>();
-  audio.clicks = &click.AddComponent<::effects::ClickOnSoundEffect>();
-  audio.clicks->m_ClickSE = &SoundBank::Of(scene.world()).Clip(Sound::kClick);
-  audio.clicks->m_ClickSE2 = &SoundBank::Of(scene.world()).Clip(Sound::kExamine);
-  // Rendered now, so the first tap is heard at once.
-  platform::Audio::Of(scene.world()).Prepare(*audio.clicks->m_ClickSE);
+  audio.clicks = &ui::AddClickSounds(scene);
   return audio;
-}
-
-// Every button clicks; the tap area's own sound is the start of the closing fade.
-template <class Fn>
-void Bind(platform::Button& button, const platform::Component& owner, ::effects::ClickOnSoundEffect* clicks,
-          Fn&& fn) {
-  button.onClick.AddListener(owner, [clicks, fn] {
-    clicks->BTN_Click();
-    fn();
-  });
 }
 
 }  // namespace
@@ -138,20 +121,21 @@ void BuildTitleScene(Scene& scene) {
   att.window.toggle->onShown.AddListener(attWindow, [w = &attWindow] { w->PUB_Open(); });
 
   TitleManager* t = &title;
-  ::effects::ClickOnSoundEffect* clicks = audio.clicks;
+  ::effects::ClickOnSoundEffect& clicks = *audio.clicks;
+  // The tap area's own sound is the start of the closing fade.
   screen.tapArea->onClick.AddListener(title, [t] { t->PUB_GameStart(); });
-  Bind(*screen.languageButton, title, clicks, [t] { t->BTN_LanguageChange(); });
-  Bind(*screen.confButton, title, clicks, [w = config.window.toggle] { w->Show(); });
-  Bind(*screen.infoButton, title, clicks, [w = info.window.toggle] { w->Show(); });
-  Bind(*screen.mailButton, title, clicks, [t] { t->BTN_sendMail(); });
-  Bind(*screen.hosyouButton, title, clicks, [t] { t->BTN_Hosyou(); });
-  Bind(*config.fpsButton, configWindow, clicks, [w = &configWindow] { w->BTN_Fps(); });
-  Bind(*config.languageButton, configWindow, clicks, [w = &configWindow, relabel] {
+  ui::Bind(*screen.languageButton, title, clicks, [t] { t->BTN_LanguageChange(); });
+  ui::Bind(*screen.confButton, title, clicks, [w = config.window.toggle] { w->Show(); });
+  ui::Bind(*screen.infoButton, title, clicks, [w = info.window.toggle] { w->Show(); });
+  ui::Bind(*screen.mailButton, title, clicks, [t] { t->BTN_sendMail(); });
+  ui::Bind(*screen.hosyouButton, title, clicks, [t] { t->BTN_Hosyou(); });
+  ui::Bind(*config.fpsButton, configWindow, clicks, [w = &configWindow] { w->BTN_Fps(); });
+  ui::Bind(*config.languageButton, configWindow, clicks, [w = &configWindow, relabel] {
     w->BTN_Language();
     relabel();
   });
-  Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
-  Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
+  ui::Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
+  ui::Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
 }
 
 }  // namespace content
