@@ -4,6 +4,7 @@
 
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
+#include "content/ui/ButtonSounds.hpp"
 #include "hub/MainMenuWindow.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -18,8 +19,10 @@ using platform::Vec2;
 
 namespace {
 
-platform::GameObject& Window(platform::Scene& s, platform::GameObject& canvas, const std::string& name,
-                             Vec2 size, platform::WindowToggle*& toggle) {
+using Clicks = ::effects::ClickOnSoundEffect;
+
+platform::GameObject& Window(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks,
+                             const std::string& name, Vec2 size, platform::WindowToggle*& toggle) {
   // A dimmed backdrop that takes the pointer, with the panel in the middle.
   platform::Image& dim =
       hud::Box(s, name, canvas, Vec2(0.5f), Vec2(0), Vec2(0), platform::Color(0, 0, 0, 0.45f));
@@ -31,8 +34,7 @@ platform::GameObject& Window(platform::Scene& s, platform::GameObject& canvas, c
   platform::Button& close =
       hud::RoundButton(s, name + "Close", panel, Vec2(1, 1), Vec2(-40, -40), Vec2(64, 64), hud::kPanelLight);
   hud::Label(s, "X", close.gameObject(), "×", 44, hud::kWhite).rectTransform().Stretch();
-  platform::WindowToggle* t = toggle;
-  close.onClick.AddListener([t] { t->Hide(); });
+  ui::Bind(close, *toggle, clicks, [t = toggle] { t->Hide(); });
   return panel;
 }
 
@@ -41,8 +43,8 @@ platform::Text& Line(platform::Scene& s, platform::GameObject& panel, const char
   return hud::Text(s, name, panel, "", fontSize, color, Vec2(0, 1), Vec2(x, y), size);
 }
 
-void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, "StatusWindow", Vec2(760, 560), r.status);
+void BuildStatus(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
+  platform::GameObject& panel = Window(s, canvas, clicks, "StatusWindow", Vec2(760, 560), r.status);
   platform::Text& title =
       hud::Text(s, "Title", panel, "", 52, hud::kGold, Vec2(0, 1), Vec2(50, -30), Vec2(500, 80));
   auto& heading = panel.AddComponent<LocalizedLabel>();
@@ -68,8 +70,8 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainWindowRef
   r.status->onShown.AddListener([&w] { w.PUB_Open(); });
 }
 
-void BuildLog(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, "LogWindow", Vec2(1100, 640), r.log);
+void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
+  platform::GameObject& panel = Window(s, canvas, clicks, "LogWindow", Vec2(1100, 640), r.log);
   auto& w = r.log->gameObject().AddComponent<player::MainLogWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(700, 80), 52, hud::kGold);
   const std::pair<platform::Text**, platform::Text**> rows[] = {
@@ -88,8 +90,8 @@ void BuildLog(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs& 
   r.log->onShown.AddListener([&w] { w.PUB_Open(); });
 }
 
-void BuildMenu(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, "MenuWindow", Vec2(640, 600), r.menu);
+void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
+  platform::GameObject& panel = Window(s, canvas, clicks, "MenuWindow", Vec2(640, 600), r.menu);
   auto& w = r.menu->gameObject().AddComponent<hub::MainMenuWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(500, 80), 52, hud::kGold);
   const struct {
@@ -107,12 +109,12 @@ void BuildMenu(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs&
     *e.text = &hud::Label(s, "Label", b.gameObject(), "", 44, hud::kWhite);
     (*e.text)->rectTransform().Stretch();
     if (e.opens) {
-      platform::WindowToggle* menu = r.menu;
-      platform::WindowToggle* target = e.opens;
-      b.onClick.AddListener([menu, target] {
+      ui::Bind(b, *r.menu, clicks, [menu = r.menu, target = e.opens] {
         menu->Hide();
         target->Show();
       });
+    } else {
+      ui::BindClick(b, clicks);
     }
     if (e.out) *e.out = &b;
     y -= 135;
@@ -122,11 +124,11 @@ void BuildMenu(platform::Scene& s, platform::GameObject& canvas, MainWindowRefs&
 
 }  // namespace
 
-MainWindowRefs BuildMainWindows(platform::Scene& s, platform::GameObject& canvas) {
+MainWindowRefs BuildMainWindows(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks) {
   MainWindowRefs r;
-  BuildStatus(s, canvas, r);
-  BuildLog(s, canvas, r);
-  BuildMenu(s, canvas, r);
+  BuildStatus(s, canvas, clicks, r);
+  BuildLog(s, canvas, clicks, r);
+  BuildMenu(s, canvas, clicks, r);
   return r;
 }
 

@@ -6,16 +6,22 @@ class Button;
 class WindowToggle;
 }  // namespace platform
 
+namespace effects {
+class ClickOnSoundEffect;
+}
+
 namespace content {
 
 struct MainWindowRefs {
   platform::WindowToggle* menu = nullptr;
   platform::WindowToggle* status = nullptr;
   platform::WindowToggle* log = nullptr;
-  platform::Button* medalEntry = nullptr;  // bound when the medal window exists
+  platform::Button* medalEntry = nullptr;  // clicks; its action comes with the medal window
 };
 
-// The hub menu and the two windows it opens: status ("StatusWindow") and battle log.
-MainWindowRefs BuildMainWindows(platform::Scene& scene, platform::GameObject& canvas);
+// The hub menu and the two windows it opens: status ("StatusWindow") and battle log. Every button
+// plays `clicks`.
+MainWindowRefs BuildMainWindows(platform::Scene& scene, platform::GameObject& canvas,
+                                ::effects::ClickOnSoundEffect& clicks);
 
 }  // namespace content

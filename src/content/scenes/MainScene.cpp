@@ -5,6 +5,7 @@
 #include "content/anim/HeroAnimator.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
+#include "content/effects/ParticleLooks.hpp"
 #include "content/hub/ZidodoArea.hpp"
 #include "content/hud/HudKeys.hpp"
 #include "content/hud/MainHud.hpp"
@@ -13,7 +14,10 @@
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/skins/SkinLooks.hpp"
+#include "content/ui/ButtonSounds.hpp"
 #include "effects/CameraRig.hpp"
+#include "effects/ClickOnSoundEffect.hpp"
+#include "effects/ParticleStartCue.hpp"
 #include "effects/Quit.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/MusicPlayer.hpp"
@@ -26,6 +30,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -42,6 +47,9 @@ using platform::GameObject;
 using platform::Scene;
 using platform::Vec3;
 using player::MainPlayerController;
+using Clicks = ::effects::ClickOnSoundEffect;
+
+constexpr float kFeetY = -0.8f;  // below the hero's centre
 
 void BuildSky(Scene& s) {
   auto& sky = s.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>();
@@ -76,7 +84,7 @@ Hero BuildHero(Scene& s) {
   mover.center = Vec3(0);
 
   GameObject& body = s.CreateObject("PlayerBody", &hero);
-  body.transform().SetLocalPosition(Vec3(0, -0.8f, 0));
+  body.transform().SetLocalPosition(Vec3(0, kFeetY, 0));
   HumanoidRig rig(s, body);
   std::vector<platform::MeshRenderer*> parts;
   body.GetComponentsInChildren(parts, true);
@@ -118,6 +126,24 @@ Hero BuildHero(Scene& s) {
   return h;
 }
 
+// Kept on the hero for every level-up to replay: it neither starts nor removes itself.
+void AddLevelUpEffect(Scene& s, GameObject& hero, MainPlayerController& pc) {
+  GameObject& look = s.Instantiate(effects::LevelUpColumn(), &hero);
+  look.SetName("LevelUpEffect");
+  look.transform().SetLocalPosition(Vec3(0, kFeetY, 0));
+  std::vector<platform::ParticleSystem*> systems;
+  look.GetComponentsInChildren(systems, true);
+  for (platform::ParticleSystem* system : systems) {
+    system->playOnAwake = false;
+    system->stopAction = platform::ParticleSystem::StopAction::kNone;
+  }
+  auto& fanfare = look.AddComponent<platform::SoundPlayer>();
+  fanfare.clip = &SoundBank::Of(s.world()).Clip(Sound::kLevelUp);
+  fanfare.volume = ui::StoredSEVolume(s.world());
+  look.AddComponent<::effects::ParticleStartCue>();
+  pc.m_LevelUpEF = look.GetComponent<platform::ParticleSystem>();
+}
+
 void BuildCameras(Scene& s) {
   GameObject& main = s.CreateObject("DangeonCamera");
   main.SetTag("MainCamera");
@@ -126,14 +152,14 @@ void BuildCameras(Scene& s) {
 
   GameObject& rig = s.CreateObject("CameraRig");
   rig.transform().SetPosition(ZidodoLayout::kArrival);
-  rig.AddComponent<effects::CameraRig>();
+  rig.AddComponent<::effects::CameraRig>();
   GameObject& follow = s.CreateObject("PlayerFollowVC", &rig);
   follow.transform().SetLocalPosition(Vec3(0, 5.2f, -7.8f));
   follow.transform().SetLocalEulerAngles(Vec3(30, 0, 0));
   follow.AddComponent<platform::VirtualCamera>().priority = 10;
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+void WireDisplays(const MainHudRefs& hud, MainPlayerController& pc) {
   pc.m_HPGage = hud.hpGauge;
   pc.m_MPGage = hud.mpGauge;
   pc.m_EXPGage = hud.expGauge;
@@ -149,24 +175,26 @@ void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
   pc.m_StageNameCan = hud.stageBanner;
   pc.m_StageNameText = hud.stageBannerText;
   pc.m_FloatingText = &hud.floatingTexts->AddComponent<platform::FloatingTextDisplay>();
+}
 
+void BindButtons(const MainHudRefs& hud, const MainWindowRefs& windows, MainPlayerController& pc,
+                 Clicks& clicks) {
   MainPlayerController* hero = &pc;
-  hud.attackButton->onClick.AddListener([hero] { hero->BTN_Attack(); });
-  hud.runButton->onClick.AddListener([hero] { hero->BTN_Run(); });
-  platform::WindowToggle* tools = hud.toolWindow;
-  hud.toolButton->onClick.AddListener([tools] { tools->Toggle(!tools->isOn()); });
-  hud.hammerButton->onClick.AddListener([hero] { hero->BTN_Hammer(); });
-  hud.axeButton->onClick.AddListener([hero] { hero->BTN_Axe(); });
-  hud.bowButton->onClick.AddListener([hero] { hero->BTN_Bow(); });
-  hud.examine->onClick.AddListener([hero] { hero->PUB_Action(); });
-  MiniMap* map = hud.miniMap;
-  hud.zoomIn->onClick.AddListener([map] { map->ZoomIn(); });
-  hud.zoomOut->onClick.AddListener([map] { map->ZoomOut(); });
+  ui::Bind(*hud.attackButton, pc, clicks, [hero] { hero->BTN_Attack(); });
+  ui::Bind(*hud.runButton, pc, clicks, [hero] { hero->BTN_Run(); });
+  ui::Bind(*hud.toolButton, *hud.toolWindow, clicks,
+           [tools = hud.toolWindow] { tools->Toggle(!tools->isOn()); });
+  ui::Bind(*hud.hammerButton, pc, clicks, [hero] { hero->BTN_Hammer(); });
+  ui::Bind(*hud.axeButton, pc, clicks, [hero] { hero->BTN_Axe(); });
+  ui::Bind(*hud.bowButton, pc, clicks, [hero] { hero->BTN_Bow(); });
+  ui::BindClick(*hud.itemButton, clicks);
+  ui::Bind(*hud.examine, pc, clicks, [hero] { hero->PUB_Action(); });
+  ui::Bind(*hud.zoomIn, *hud.miniMap, clicks, [map = hud.miniMap] { map->ZoomIn(); });
+  ui::Bind(*hud.zoomOut, *hud.miniMap, clicks, [map = hud.miniMap] { map->ZoomOut(); });
+  ui::Bind(*hud.menuButton, *windows.menu, clicks, [menu = windows.menu] { menu->Show(); });
+}
 
-  MainWindowRefs windows = BuildMainWindows(s, *hud.root);
-  platform::WindowToggle* menu = windows.menu;
-  hud.menuButton->onClick.AddListener([menu] { menu->Show(); });
-
+void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   using A = platform::InputAction;
   auto& keys = hud.root->AddComponent<HudKeys>();
   keys.m_Bindings = {{{A::kFight, hud.attackButton},
@@ -178,6 +206,20 @@ void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
                       {A::kMapZoomIn, hud.zoomIn},
                       {A::kMapZoomOut, hud.zoomOut}}};
   keys.m_Hero = &pc;
+}
+
+void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+  Clicks& clicks = ui::AddClickSounds(s);
+  WireDisplays(hud, pc);
+  BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
+  BindKeys(hud, pc);
+}
+
+// The player every sound effect of the scene plays through.
+void BuildSoundEffects(Scene& s) {
+  GameObject& se = s.CreateObject("SEAudio");
+  se.SetTag("SEAudio");
+  se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
 void BuildMusic(Scene& s) {
@@ -194,11 +236,13 @@ void BuildMain(Scene& s) {
   BuildSky(s);
   BuildCameras(s);
   BuildZidodo(s);
+  BuildSoundEffects(s);
   Hero hero = BuildHero(s);
+  AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   WireHud(s, hud, *hero.pc);
   BuildMusic(s);
-  s.CreateObject("Quit").AddComponent<effects::Quit>();
+  s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
 }  // namespace content
