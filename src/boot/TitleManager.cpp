@@ -72,13 +72,13 @@ void TitleManager::PUB_GameStart() {
   // A second tap while the closing fade runs would load the next scene twice.
   if (m_starting) return;
   m_starting = true;
-  SpawnAtAnchor(m_FadeInImg);
+  m_closingFade = &SpawnAtAnchor(m_FadeInImg);
   Invoke(&TitleManager::LateLoadScene, mc_LoadDelay);
 }
 
 void TitleManager::LateLoadScene() {
   if (store().GetInt(keys::Tutorial) != 0 || m_SkipTutorial) {
-    world().LoadScene("Main");
+    LoadNextScene("Main");
     return;
   }
   store().SetInt(keys::GOLD, mc_FirstGold);
@@ -86,7 +86,15 @@ void TitleManager::LateLoadScene() {
   store().SetInt(keys::ShiledSkin(0, 0), 1);
   store().SetInt(keys::SPSkin(1, 0), 1);
   store().SetInt(keys::SPSkin(3, 0), 1);
-  world().LoadScene("Tutorial");
+  LoadNextScene("Tutorial");
+}
+
+void TitleManager::LoadNextScene(const char* name) {
+  if (world().LoadScene(name)) return;
+  // The scene is not in this build: lift the closing fade so the title stays usable, not stuck
+  // behind a loading screen that never ends.
+  if (platform::GameObject* fade = m_closingFade.Get()) scene().Destroy(*fade);
+  m_starting = false;
 }
 
 platform::GameObject& TitleManager::SpawnAtAnchor(const platform::Template& tmpl) {

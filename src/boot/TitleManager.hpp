@@ -78,6 +78,7 @@ class TitleManager : public platform::Component {
   void BTN_LanguageChange();
   void PUB_GameStart();
   void LateLoadScene();
+  void LoadNextScene(const char* name);
 
   void Login();
   std::string LoadCustomID();
@@ -113,6 +114,7 @@ class TitleManager : public platform::Component {
   int m_createAttempts = 0;
   Compensation m_compensation;
   bool m_starting = false;
+  platform::Ref<platform::GameObject> m_closingFade;
   int m_lang = JP;
 };
 

@@ -262,6 +262,11 @@ TEST_F(TitleTest, AMissingNextSceneLogsAndLeavesTheTitleRunning) {
   EXPECT_EQ(tw.scene().name(), "Title");
   EXPECT_TRUE(tw.log().Contains("\"Tutorial\" is not registered"));
   EXPECT_EQ(tw.store().GetInt(keys::GOLD), 200);
+  tw.StepFrames(1);
+  EXPECT_EQ(anchor->FindChild("FadeIn"), nullptr)
+      << "the closing fade is lifted, not left covering the title";
+  title->PUB_GameStart();
+  EXPECT_EQ(fadeIns, 2) << "and the title takes a tap again";
 }
 
 // --- Sign-in --------------------------------------------------------------------------------

@@ -16,12 +16,13 @@ World::~World() {
   while (!services_.empty()) services_.pop_back();
 }
 
-void World::LoadScene(std::string name) {
+bool World::LoadScene(std::string name) {
   if (!scenes_.Contains(name)) {
     log_.Error("scene \"" + name + "\" is not registered; staying in \"" + scene_->name() + "\"");
-    return;
+    return false;
   }
   pendingScene_ = std::move(name);
+  return true;
 }
 
 bool World::LoadSceneNow(const std::string& name) {

@@ -46,8 +46,9 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
   SceneRegistry& scenes() { return scenes_; }
 
-  // Switches scene at the end of the frame. An unknown name is logged and the scene stays.
-  void LoadScene(std::string name);
+  // Switches scene at the end of the frame. An unknown name is logged, the scene stays, and the
+  // answer is false.
+  bool LoadScene(std::string name);
   // Loads at once (start-up and tests). Returns false, logging, when the name is unknown.
   bool LoadSceneNow(const std::string& name);
   bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
