@@ -154,8 +154,8 @@ void BuildCameras(Scene& s) {
   rig.transform().SetPosition(ZidodoLayout::kArrival);
   rig.AddComponent<::effects::CameraRig>();
   GameObject& follow = s.CreateObject("PlayerFollowVC", &rig);
-  follow.transform().SetLocalPosition(Vec3(0, 5.2f, -7.8f));
-  follow.transform().SetLocalEulerAngles(Vec3(30, 0, 0));
+  follow.transform().SetLocalPosition(Vec3(0, 3.9f, -5.9f));
+  follow.transform().SetLocalEulerAngles(Vec3(27, 0, 0));
   follow.AddComponent<platform::VirtualCamera>().priority = 10;
 }
 
