@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -124,6 +125,13 @@ void SetMat4(GLint at, const Mat4& m) {
   glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 
+// A stable insertion sort: std::stable_sort would take a scratch buffer from the heap every frame.
+void SortByDepth(std::vector<Camera*>& cameras) {
+  const auto shallower = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
+  for (auto it = cameras.begin(); it != cameras.end(); ++it)
+    std::rotate(std::upper_bound(cameras.begin(), it, *it, shallower), it, std::next(it));
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -220,8 +228,7 @@ void Renderer::Impl::DrawFrame() {
   renderSize = ScaledRenderSize(windowSize, scale);
   settings = registry.settings ? registry.settings->values : RenderSettings::Values{};
   cameras = registry.cameras.items();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  SortByDepth(cameras);
   BindTarget();
   glViewport(0, 0, renderSize.x, renderSize.y);
   glDepthMask(GL_TRUE);
