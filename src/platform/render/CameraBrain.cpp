@@ -62,11 +62,17 @@ void CameraBrain::Think() {
   Apply(CameraState::Lerp(from, target, blend_.Weight()));
 }
 
+// Found once, not searched for on every frame.
+Camera* CameraBrain::Lens() {
+  if (!lens_) lens_ = GetComponent<Camera>();
+  return lens_.Get();
+}
+
 void CameraBrain::Apply(const CameraState& state) {
   state_ = state;
   hasState_ = true;
   transform().SetPositionAndRotation(state.position, state.rotation);
-  if (Camera* camera = GetComponent<Camera>()) {
+  if (Camera* camera = Lens()) {
     camera->fieldOfView = state.fieldOfView;
     camera->nearClipPlane = state.nearClipPlane;
     camera->farClipPlane = state.farClipPlane;

@@ -45,9 +45,11 @@ class CameraBrain : public Component {
   void Think();
   VirtualCamera* ChooseLive() const;
   void Apply(const CameraState& state);
+  Camera* Lens();
 
   Ref<VirtualCamera> live_;
   Ref<VirtualCamera> from_;
+  Ref<Camera> lens_;
   CameraState fromSnapshot_;
   CameraState state_;
   Blend blend_;
