@@ -67,7 +67,7 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, Clicks& click
     *row.value = &Line(s, panel, "Value", y, 340, Vec2(360, 80), 48, hud::kWhite);
     y -= 95;
   }
-  r.status->onShown.AddListener([&w] { w.PUB_Open(); });
+  r.status->onShown.AddListener(w, [&w] { w.PUB_Open(); });
 }
 
 void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
@@ -87,7 +87,7 @@ void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, 
     (*value)->alignment = platform::TextAnchor::kMiddleRight;
     y -= 92;
   }
-  r.log->onShown.AddListener([&w] { w.PUB_Open(); });
+  r.log->onShown.AddListener(w, [&w] { w.PUB_Open(); });
 }
 
 void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
@@ -119,7 +119,7 @@ void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks,
     if (e.out) *e.out = &b;
     y -= 135;
   }
-  r.menu->onShown.AddListener([&w] { w.PUB_Open(); });
+  r.menu->onShown.AddListener(w, [&w] { w.PUB_Open(); });
 }
 
 }  // namespace
