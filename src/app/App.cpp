@@ -115,7 +115,11 @@ App::~App() {
 
 bool App::OpenWindow() {
   std::string error;
-  window_ = platform::Window::Open(platform::Window::Desc{}, error);
+  platform::Window::Desc desc;
+  desc.width = options_.windowWidth;
+  desc.height = options_.windowHeight;
+  desc.fullscreen = options_.fullscreen;
+  window_ = platform::Window::Open(desc, error);
   if (!window_) {
     std::fprintf(stderr, "valdrune: %s\n", error.c_str());
     return false;

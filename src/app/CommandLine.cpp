@@ -27,6 +27,18 @@ bool Positive(const std::string& text, long& out) {
   return ParseNumber(text, out) && out >= 0;
 }
 
+// "WxH" in pixels, each side 160..16384 (below that no control of the HUD can be hit).
+bool WindowSize(const std::string& text, Options& o) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 160 || h < 160 || w > 16384 || h > 16384) return false;
+  o.windowWidth = w;
+  o.windowHeight = h;
+  return true;
+}
+
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
       {"--headless", nullptr, "run without a window and without audio",
@@ -64,6 +76,10 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string&) { return o.skipTutorial = true; }},
       {"--script", "FILE", "replay the timed inputs of a script file",
        [](Options& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--window", "WxH", "open the window this many pixels wide and high (default 1280x720)",
+       [](Options& o, const std::string& v) { return WindowSize(v, o); }},
+      {"--fullscreen", nullptr, "fill the whole screen",
+       [](Options& o, const std::string&) { return o.fullscreen = true; }},
       {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
   };
   return flags;

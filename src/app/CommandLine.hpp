@@ -24,6 +24,9 @@ struct Options {
   bool offline = false;
   bool skipTutorial = false;
   std::string scriptPath;
+  int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
+  int windowHeight = 720;
+  bool fullscreen = false;  // the whole desktop, at its own resolution
   bool help = false;
 };
 

@@ -43,6 +43,19 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
   EXPECT_EQ(o.scriptPath, "run.txt");
 }
 
+TEST(CommandLine, WindowSizeAndFullscreen) {
+  const auto r = app::ParseCommandLine({"--window", "1560x720", "--fullscreen"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->windowWidth, 1560);
+  EXPECT_EQ(r.options->windowHeight, 720);
+  EXPECT_TRUE(r.options->fullscreen);
+  const auto defaults = app::ParseCommandLine({});
+  ASSERT_TRUE(defaults.options);
+  EXPECT_EQ(defaults.options->windowWidth, 1280);
+  EXPECT_EQ(defaults.options->windowHeight, 720);
+  EXPECT_FALSE(defaults.options->fullscreen);
+}
+
 TEST(CommandLine, ScreenshotTimeInSeconds) {
   const auto r = app::ParseCommandLine({"--screenshot", "a.png", "--screenshot-at", "2.5"});
   ASSERT_TRUE(r.options);
@@ -68,6 +81,13 @@ TEST(CommandLine, RejectsMalformedInputWithAMessageNamingIt) {
       {{"--screenshot-at", "soon"}, "bad value 'soon'"},
       {{"--scene", ""}, "bad value ''"},
       {{"headless"}, "unknown option 'headless'"},
+      {{"--window", "1280"}, "bad value '1280' for --window"},
+      {{"--window", "1280x"}, "bad value '1280x'"},
+      {{"--window", "x720"}, "bad value 'x720'"},
+      {{"--window", "100x720"}, "bad value '100x720'"},
+      {{"--window", "1280x720x2"}, "bad value '1280x720x2'"},
+      {{"--window", "-1280x720"}, "bad value '-1280x720'"},
+      {{"--fullscreen=1"}, "takes no value"},
   };
   for (const Case& c : cases) {
     const auto r = app::ParseCommandLine(c.args);

@@ -6,6 +6,8 @@
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
 #include "content/hud/MiniMap.hpp"
+#include "content/ui/Icons.hpp"
+#include "content/ui/Theme.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -36,14 +38,7 @@ constexpr Pair kBow{"ボウ", "Bow"};
 constexpr Pair kItem{"アイテム", "ITEM"};
 constexpr Pair kExamine{"タップして調べる", "Tap to check"};
 constexpr Pair kMenu{"メニュー", "MENU"};
-
-void Caption(platform::Scene& s, platform::GameObject& parent, const Pair& pair, int size, Vec4 color) {
-  platform::Text& text = hud::Label(s, "Label", parent, "", size, color);
-  text.rectTransform().Stretch();
-  auto& label = parent.AddComponent<LocalizedLabel>();
-  label.m_Text = pair;
-  label.m_Label = &text;
-}
+constexpr float kStateButton = 170;  // side of the three state buttons, reference units
 
 void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   platform::GameObject& panel =
@@ -65,13 +60,19 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& 
   r.expGauge->type = platform::Image::Type::kFilled;
   r.expGauge->fillAmount = 0;
   hud::Text(s, "EXPCaption", panel, "EXP", 20, hud::kExpColor, Vec2(0, 1), Vec2(24, -136), Vec2(80, 26));
-  hud::Text(s, "GoldCaption", panel, "G", 36, hud::kGold, Vec2(0, 1), Vec2(300, -146), Vec2(40, 50));
+  hud::Text(s, "GoldCaption", panel, "G", 36, hud::kGold, Vec2(0, 1), Vec2(220, -146), Vec2(40, 50));
+  // Room for the largest purse, 99999999, on one line; best fit is the guard for wider fonts.
   r.goldText =
-      &hud::Text(s, "GoldText", panel, "0", 36, hud::kWhite, Vec2(0, 1), Vec2(340, -146), Vec2(200, 50));
+      &hud::Text(s, "GoldText", panel, "0", 36, hud::kWhite, Vec2(0, 1), Vec2(260, -146), Vec2(276, 50));
   r.goldText->alignment = platform::TextAnchor::kMiddleRight;
+  r.goldText->wrap = false;
+  r.goldText->bestFit = true;
+  r.goldText->minSize = 20;
+  r.goldText->maxSize = 36;
 }
 
-const Vec4 kStickShade{0.05f, 0.07f, 0.16f, 0.5f};
+// Dark enough to stand out from the sunlit plaza, light enough to let the ground show through.
+const Vec4 kStickShade{0.05f, 0.07f, 0.16f, 0.72f};
 
 // A picture over the whole of its parent, less `inset` on every side, that lets presses through.
 platform::Image& Overlay(platform::Scene& s, const std::string& name, platform::GameObject& parent,
@@ -97,16 +98,14 @@ platform::Image& ShadedDisc(platform::Scene& s, const std::string& name, platfor
 
 void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   const platform::ProceduralSprites& sprites = platform::UiSystem::Of(s.world()).sprites();
-  // The touch area: the lower-left third of the screen.
+  // The touch area: the lower-left corner, clear of the examine button at the bottom centre.
   platform::GameObject& area = s.CreateObject("FixedFloatingJoystick", &canvas);
   auto& areaRect = area.AddComponent<platform::RectTransform>();
-  areaRect.anchorMin = Vec2(0, 0);
-  areaRect.anchorMax = Vec2(0.42f, 0.62f);
-  areaRect.sizeDelta = Vec2(0);
+  areaRect.Place(Vec2(0), Vec2(0), Vec2(680, 680));
   area.AddComponent<platform::Image>().color = Vec4(0, 0, 0, 0);
 
   // A dark translucent disc under a light rim reads on the white plaza and on dark ground alike.
-  platform::RectTransform& backRect = ShadedDisc(s, "JoyBackground", area, 300, Vec2(0.42f)).rectTransform();
+  platform::RectTransform& backRect = ShadedDisc(s, "JoyBackground", area, 300, Vec2(0.45f)).rectTransform();
   platform::GameObject& back = backRect.gameObject();
   Overlay(s, "JoyRim", back, sprites.stickBase(), Vec2(0)).color = Vec4(1, 1, 1, 0.95f);
   // Lights at the four diagonals: upper left, lower left, lower right, upper right.
@@ -128,55 +127,72 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
   r.joystick->handle = &knob.rectTransform();
 }
 
+const platform::Sprite& IconOf(platform::Scene& s, ui::Icon icon) {
+  return ui::Icons::Of(s.world()).Get(icon);
+}
+
+// A themed icon button centred on `position` from `anchor`, its caption in the stored language.
+ui::Theme::IconButton CommandButton(platform::Scene& s, platform::GameObject& parent, const std::string& name,
+                                    Vec2 anchor, Vec2 position, Vec2 size, ui::Icon icon, const Pair& caption,
+                                    platform::Color face = ui::Theme::kButton) {
+  ui::Theme::IconButton b =
+      ui::Theme::MakeIconButton(s, name, parent, anchor, position, size, IconOf(s, icon), "", face);
+  b.button->gameObject().GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f);
+  auto& label = b.button->gameObject().AddComponent<LocalizedLabel>();
+  label.m_Text = caption;
+  label.m_Label = b.caption;
+  return b;
+}
+
 platform::Button& StateButton(platform::Scene& s, platform::GameObject& canvas, const char* name,
-                              const Pair& label, Vec2 position, platform::Image*& image) {
-  platform::Button& button =
-      hud::RoundButton(s, name, canvas, Vec2(1, 0), position, Vec2(190, 190), hud::kWhite);
-  image = button.gameObject().GetComponent<platform::Image>();
-  platform::Image& edge = hud::Box(s, "Edge", button.gameObject(), Vec2(0.5f), Vec2(0), Vec2(0), hud::kInk);
-  edge.rectTransform().Stretch();
-  edge.sprite = &platform::UiSystem::Of(s.world()).sprites().outline();
-  edge.type = platform::Image::Type::kSliced;
-  edge.raycastTarget = false;
-  Caption(s, button.gameObject(), label, 40, hud::kInk);
-  return button;
+                              ui::Icon icon, const Pair& label, Vec2 position, platform::Image*& image) {
+  const ui::Theme::IconButton b =
+      CommandButton(s, canvas, name, Vec2(1, 0), position, Vec2(kStateButton), icon, label);
+  image = b.face;
+  return *b.button;
 }
 
 void BuildActions(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
-  r.attackButton = &StateButton(s, canvas, "AttackBtn", kFight, Vec2(-330, 330), r.attackImage);
-  r.runButton = &StateButton(s, canvas, "RunBtn", kRun, Vec2(-150, 170), r.runImage);
-  r.toolButton = &StateButton(s, canvas, "ToolBtn", kMagic, Vec2(-510, 170), r.toolImage);
+  // A diamond's lower half at the thumb: attack on top, run to the right, magic to the left.
+  r.attackButton =
+      &StateButton(s, canvas, "AttackBtn", ui::Icon::kSword, kFight, Vec2(-310, 320), r.attackImage);
+  r.runButton = &StateButton(s, canvas, "RunBtn", ui::Icon::kBoot, kRun, Vec2(-125, 135), r.runImage);
+  r.toolButton = &StateButton(s, canvas, "ToolBtn", ui::Icon::kBall, kMagic, Vec2(-495, 135), r.toolImage);
 
+  // The tool window opens above the magic button, clear of the attack button beside it.
   platform::GameObject& tools =
-      hud::Panel(s, "ToolWindow", canvas, Vec2(1, 0), Vec2(-510, 290), Vec2(180, 420));
+      hud::Panel(s, "ToolWindow", canvas, Vec2(1, 0), Vec2(-495, 235), Vec2(kStateButton, 3 * 120 + 30));
   tools.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f, 0);
   r.toolWindow = &tools.AddComponent<platform::WindowToggle>();
   r.toolWindow->windowName = "ToolWindow";
-  const std::pair<const Pair*, platform::Button**> entries[] = {
-      {&kHammer, &r.hammerButton}, {&kAxe, &r.axeButton}, {&kBow, &r.bowButton}};
-  float y = 340;
-  for (const auto& [pair, out] : entries) {
-    platform::Button& b = hud::RoundButton(s, std::string((*pair)[1]) + "Btn", tools, Vec2(0.5f, 0),
-                                           Vec2(0, y), Vec2(150, 110), hud::kPanelLight);
-    Caption(s, b.gameObject(), *pair, 30, hud::kWhite);
-    *out = &b;
-    y -= 130;
+  const struct {
+    const Pair* caption;
+    ui::Icon icon;
+    platform::Button** out;
+  } entries[] = {{&kHammer, ui::Icon::kHammer, &r.hammerButton},
+                 {&kAxe, ui::Icon::kAxe, &r.axeButton},
+                 {&kBow, ui::Icon::kBow, &r.bowButton}};
+  float y = 3 * 120 - 45;
+  for (const auto& e : entries) {
+    *e.out = CommandButton(s, tools, std::string((*e.caption)[1]) + "Btn", Vec2(0.5f, 0), Vec2(0, y),
+                           Vec2(kStateButton - 24, 100), e.icon, *e.caption)
+                 .button;
+    y -= 120;
   }
 
   r.itemButton =
-      &hud::RoundButton(s, "ItemBtn", canvas, Vec2(1, 0), Vec2(-720, 90), Vec2(150, 110), hud::kPanelLight);
-  Caption(s, r.itemButton->gameObject(), kItem, 30, hud::kWhite);
-
-  r.examine =
-      &hud::RoundButton(s, "SerchBtn", canvas, Vec2(0.5f, 0), Vec2(0, 200), Vec2(460, 110), hud::kGold);
-  Caption(s, r.examine->gameObject(), kExamine, 40, hud::kInk);
+      CommandButton(s, canvas, "ItemBtn", Vec2(1, 0), Vec2(-705, 80), Vec2(170, 100), ui::Icon::kBag, kItem)
+          .button;
+  r.examine = CommandButton(s, canvas, "SerchBtn", Vec2(0.5f, 0), Vec2(0, 200), Vec2(460, 110),
+                            ui::Icon::kStar, kExamine, hud::kGold)
+                  .button;
   r.examineButton = &r.examine->gameObject();
   r.examineButton->SetActive(false);
 }
 
 void BuildBanner(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   platform::GameObject& banner =
-      hud::Panel(s, "StageName", canvas, Vec2(0.5f, 1), Vec2(0, -170), Vec2(820, 120));
+      hud::Panel(s, "StageName", canvas, Vec2(0.5f, 1), Vec2(0, -250), Vec2(760, 120));
   r.stageBanner = &banner.AddComponent<platform::CanvasGroup>();
   r.stageBanner->alpha = 0;
   r.stageBanner->blocksRaycasts = false;
@@ -188,9 +204,18 @@ void BuildBanner(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& 
 
 void BuildMap(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   constexpr Vec2 kMapSize{340, 340};
+  constexpr float kRim = 8;
   platform::GameObject& frame =
-      hud::Panel(s, "MiniMapFrame", canvas, Vec2(1, 1), Vec2(-24, -20), kMapSize + Vec2(16));
-  frame.GetComponent<platform::Image>()->color = Vec4(1, 1, 1, 0.15f);
+      hud::Panel(s, "MiniMapFrame", canvas, Vec2(1, 1), Vec2(-24, -20), kMapSize + Vec2(2 * kRim));
+  // The map is drawn before the UI, so the frame is a rim alone and leaves the map's colours clean.
+  platform::Image& rim = *frame.GetComponent<platform::Image>();
+  rim.sprite = &platform::UiSystem::Of(s.world()).sprites().outline();
+  rim.color = hud::kWhite;
+  platform::GameObject& view = s.CreateObject("MiniMapView", &frame);
+  view.AddComponent<platform::RectTransform>().Stretch(Vec2(kRim), Vec2(kRim));
+  platform::Image& marker = hud::Box(s, "MapHero", view, Vec2(0.5f), Vec2(0), Vec2(46, 46), hud::kWhite);
+  marker.sprite = &ui::Icons::Of(s.world()).Get(ui::Icon::kHeroMarker);
+  marker.raycastTarget = false;
   platform::Image& arrow =
       hud::Box(s, "MapArrow", frame, Vec2(0.5f), Vec2(0), Vec2(26, 190), Vec4(0, 0, 0, 0));
   arrow.raycastTarget = false;
@@ -201,25 +226,25 @@ void BuildMap(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) 
   platform::GameObject& cam = s.CreateObject("MiniMapCamera");
   auto& camera = cam.AddComponent<platform::Camera>();
   camera.depth = 1;
-  // The camera's viewport sits under the frame: top right, as a fraction of the screen.
-  const Vec2 ref = platform::Canvas::kReferenceResolution;
-  camera.viewport = Vec4(1 - (32 + kMapSize.x) / ref.x, 1 - (28 + kMapSize.y) / ref.y, kMapSize.x / ref.x,
-                         kMapSize.y / ref.y);
   camera.nearClipPlane = 1;
   camera.farClipPlane = 200;
 
   r.miniMap = &frame.AddComponent<MiniMap>();
   r.miniMap->m_MapCamera = &camera;
+  r.miniMap->m_View = view.GetComponent<platform::RectTransform>();
+  r.miniMap->m_HeroMarker = &marker.rectTransform();
   r.miniMap->m_Arrow = &arrow.rectTransform();
-  r.zoomIn =
-      &hud::RoundButton(s, "MapZoomIn", canvas, Vec2(1, 1), Vec2(-300, -380), Vec2(80, 80), hud::kPanelLight);
+  // Below the frame, clear of its rim.
+  const float zoomY = -20 - (kMapSize.y + 2 * kRim) - 56;
+  r.zoomIn = &hud::RoundButton(s, "MapZoomIn", canvas, Vec2(1, 1), Vec2(-260, zoomY), Vec2(80, 80),
+                               hud::kPanelLight);
   hud::Label(s, "Plus", r.zoomIn->gameObject(), "+", 54, hud::kWhite).rectTransform().Stretch();
-  r.zoomOut = &hud::RoundButton(s, "MapZoomOut", canvas, Vec2(1, 1), Vec2(-200, -380), Vec2(80, 80),
+  r.zoomOut = &hud::RoundButton(s, "MapZoomOut", canvas, Vec2(1, 1), Vec2(-160, zoomY), Vec2(80, 80),
                                 hud::kPanelLight);
   hud::Label(s, "Minus", r.zoomOut->gameObject(), "-", 54, hud::kWhite).rectTransform().Stretch();
   r.menuButton =
-      &hud::RoundButton(s, "MenuBtn", canvas, Vec2(1, 1), Vec2(-470, -70), Vec2(170, 90), hud::kPanelLight);
-  Caption(s, r.menuButton->gameObject(), kMenu, 32, hud::kWhite);
+      CommandButton(s, canvas, "MenuBtn", Vec2(1, 1), Vec2(-490, -70), Vec2(200, 96), ui::Icon::kMenu, kMenu)
+          .button;
 }
 
 }  // namespace

@@ -1,17 +1,38 @@
 #include "content/hud/MiniMap.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "boot/SaveKeys.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace content {
 
+namespace {
+// North (+z) is up on the map, so a ground direction turns a UI element by minus its yaw.
+platform::Quat MapRotation(platform::Vec3 direction) {
+  return platform::EulerDegrees(0, 0, -platform::YawDegrees(platform::Vec3(direction.x, 0, direction.z)));
+}
+}  // namespace
+
+void MiniMap::Awake() {
+  assert(m_MapCamera && "MiniMap needs its m_MapCamera set in the scene");
+  assert(m_View && "MiniMap needs the rectangle m_View to draw the map under");
+  m_Canvas = m_View->gameObject().GetComponentInParent<platform::Canvas>();
+  assert(m_Canvas && "MiniMap's m_View must sit on a canvas");
+}
+
 void MiniMap::Start() {
-  if (platform::GameObject* hero = scene().FindWithTag("Player")) m_Hero = &hero->transform();
+  if (platform::GameObject* hero = scene().FindWithTag("Player")) {
+    m_Hero = &hero->transform();
+    platform::GameObject* body = hero->FindChild("PlayerBody");
+    m_HeroBody = body ? &body->transform() : m_Hero;
+  }
+  if (m_HeroMarker) m_HeroMarker->gameObject().SetActive(m_Hero != nullptr);
   m_MapCamera->orthographic = true;
   m_MapCamera->orthographicSize =
       std::clamp(store().GetFloat(boot::keys::mapDist, m_StartDist), m_MinDist, m_MaxDist);
@@ -33,16 +54,21 @@ void MiniMap::SetTarget(platform::GameObject* target) {
   if (m_Arrow) m_Arrow->gameObject().SetActive(target != nullptr);
 }
 
+// The layout moves with the screen's aspect (and the window can be resized at any time).
+void MiniMap::FollowView() {
+  m_MapCamera->viewport = m_Canvas->ViewportOf(m_View->worldRect());
+}
+
 void MiniMap::LateUpdate() {
+  FollowView();
   if (!m_Hero) return;
   const platform::Vec3 hero = m_Hero->position();
   m_MapCamera->transform().SetPosition(hero + platform::Vec3(0, m_Height, 0));
+  if (m_HeroMarker) m_HeroMarker->transform().SetLocalRotation(MapRotation(m_HeroBody->forward()));
   platform::GameObject* target = m_Target.Get();
   if (!target || !m_Arrow) return;
-  // North (+z) is up on the map; the arrow's local +y points along the way to the target.
-  const platform::Vec3 to = target->transform().position() - hero;
-  const float yaw = platform::YawDegrees(platform::Vec3(to.x, 0, to.z));
-  m_Arrow->transform().SetLocalRotation(platform::EulerDegrees(0, 0, -yaw));
+  // The arrow's local +y points along the way to the target.
+  m_Arrow->transform().SetLocalRotation(MapRotation(target->transform().position() - hero));
 }
 
 }  // namespace content

@@ -4,24 +4,29 @@
 
 namespace platform {
 class Camera;
+class Canvas;
 class RectTransform;
 }  // namespace platform
 
 namespace content {
 
-// The top-down mini map: an orthographic camera over the hero drawn into a corner of the screen,
-// a target arrow at its rim that points at the current target, and a zoom stored under "mapDist".
+// The top-down mini map: an orthographic camera over the hero drawn into a rectangle of the HUD,
+// wherever the layout puts it at the screen's aspect; a marker at its centre that turns with the
+// hero; a target arrow at its rim that points at the current target; a zoom stored under "mapDist".
 class MiniMap : public platform::Component {
  public:
   // Set in the scene.
   platform::Camera* m_MapCamera = nullptr;
-  platform::RectTransform* m_Arrow = nullptr;  // hidden while there is no target
-  float m_StartDist = 18;                      // metres of half view height on the first start
+  platform::RectTransform* m_View = nullptr;        // the camera draws exactly under this rectangle
+  platform::RectTransform* m_HeroMarker = nullptr;  // points up when the hero faces north (+Z)
+  platform::RectTransform* m_Arrow = nullptr;       // hidden while there is no target
+  float m_StartDist = 18;                           // metres of half view height on the first start
   float m_MinDist = 8;
   float m_MaxDist = 40;
   float m_ZoomStep = 4;
   float m_Height = 60;  // metres above the hero
 
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -33,7 +38,10 @@ class MiniMap : public platform::Component {
 
  private:
   void Zoom(float delta);
+  void FollowView();
   platform::Transform* m_Hero = nullptr;
+  platform::Transform* m_HeroBody = nullptr;  // the part that turns to face the movement
+  platform::Canvas* m_Canvas = nullptr;
   platform::Ref<platform::GameObject> m_Target;
 };
 

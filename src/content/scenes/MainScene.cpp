@@ -56,9 +56,11 @@ void BuildSky(Scene& s) {
   auto& v = sky.values;
   v.sunDirection = glm::normalize(Vec3(-0.25f, -1.0f, 0.35f));  // noon: the sun stands high
   v.sunColor = Vec3(1, 0.97f, 0.9f);
-  v.sunIntensity = 1.1f;
-  v.skyAmbient = Vec3(0.55f, 0.65f, 0.8f);
-  v.groundAmbient = Vec3(0.45f, 0.45f, 0.45f);
+  // Sun and sky together light an upturned face to about 1.3 times its colour: the plaza's pale
+  // stone stays below white, so the white buttons and the hero stand out from it on a phone.
+  v.sunIntensity = 0.9f;
+  v.skyAmbient = Vec3(0.4f, 0.45f, 0.55f);
+  v.groundAmbient = Vec3(0.35f, 0.34f, 0.33f);
   v.skyTop = Vec3(0.2f, 0.48f, 0.95f);
   v.skyHorizon = Vec3(0.78f, 0.9f, 1);
   v.skyBottom = Vec3(0.92f, 0.95f, 1);

@@ -207,10 +207,27 @@ void Menu(SpriteImage& im) {
   for (float y : {34.0f, 64.0f, 94.0f}) Paint(im, Box({64, y}, {44, 8}, 8), Vec4(1));
 }
 
+// A winged boot: running.
+void Boot(SpriteImage& im) {
+  Paint(im, Poly({{34, 112}, {70, 112}, {70, 52}, {112, 40}, {112, 16}, {34, 16}}),
+        Vec4(0.72f, 0.42f, 0.2f, 1));
+  im.Fill(Box({73, 22}, {39, 6}, 3), Vec4(0.45f, 0.25f, 0.12f, 1));
+  im.Fill(Box({52, 102}, {18, 6}, 3), kGold);
+  for (int i = 0; i < 3; ++i) {
+    const float y = 96.0f - 16.0f * static_cast<float>(i);
+    Paint(im, Seg({8, y}, {26, y + 8}, 4), Vec4(1), 2.5f);
+  }
+}
+
+// The hero on the mini map: a gold arrowhead with a dark rim, readable on grass and stone.
+void HeroMarker(SpriteImage& im) {
+  Paint(im, Poly({{64, 120}, {108, 12}, {64, 40}, {20, 12}}), kGold, 7);
+}
+
 using Painter = void (*)(SpriteImage&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::kCount)> kPainters{
-    Sword,  Shield, Hammer, Axe,  Bow,   Ball, Bag,  PotionSmall, PotionMedium, PotionLarge,
-    Flower, Juice,  Key,    Coin, Medal, Star, Gear, Map,         Menu,
+    Sword, Shield, Hammer, Axe,   Bow,  Ball, Bag, PotionSmall, PotionMedium, PotionLarge, Flower,
+    Juice, Key,    Coin,   Medal, Star, Gear, Map, Menu,        Boot,         HeroMarker,
 };
 
 }  // namespace

@@ -29,6 +29,8 @@ enum class Icon {
   kGear,
   kMap,
   kMenu,
+  kBoot,
+  kHeroMarker,  // an arrowhead pointing up
   kCount
 };
 

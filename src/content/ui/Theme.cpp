@@ -1,5 +1,7 @@
 #include "content/ui/Theme.hpp"
 
+#include <algorithm>
+
 #include "platform/core/World.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -74,6 +76,49 @@ platform::Button& Theme::MakeButton(platform::Scene& scene, const std::string& n
   text.maxSize = kButtonSize;
   text.minSize = kButtonSize / 2;
   return button;
+}
+
+Theme::IconButton Theme::MakeIconButton(platform::Scene& scene, const std::string& name, GameObject& parent,
+                                        Vec2 anchor, Vec2 position, Vec2 size, const platform::Sprite& icon,
+                                        const std::string& caption, platform::Color face) {
+  IconButton out;
+  GameObject& object = scene.CreateObject(name, &parent);
+  object.AddComponent<platform::RectTransform>().Place(anchor, position, size);
+  GameObject& shadow = scene.CreateObject("Shadow", &object);
+  shadow.AddComponent<platform::RectTransform>().Stretch(kShadowOffset, -kShadowOffset);
+  SlicedImage(shadow, Sprites(scene).roundedRect(), kShadow).raycastTarget = false;
+  GameObject& faceObject = scene.CreateObject("Face", &object);
+  faceObject.AddComponent<platform::RectTransform>().Stretch();
+  out.face = &SlicedImage(faceObject, Sprites(scene).roundedRect(), face);
+  GameObject& edge = scene.CreateObject("Edge", &object);
+  edge.AddComponent<platform::RectTransform>().Stretch();
+  SlicedImage(edge, Sprites(scene).outline(), kInk).raycastTarget = false;
+  out.button = &object.AddComponent<platform::Button>();
+  out.button->targetGraphic = out.face;
+
+  const bool stacked = size.y >= size.x * 0.9f;
+  const float iconSize = stacked ? size.y * 0.5f : std::min(size.y * 0.66f, size.x * 0.34f);
+  GameObject& iconObject = scene.CreateObject("Icon", &object);
+  auto& iconRect = iconObject.AddComponent<platform::RectTransform>();
+  if (stacked)
+    iconRect.Place(Vec2(0.5f, 1), Vec2(0, -size.y * 0.07f), Vec2(iconSize));
+  else
+    iconRect.Place(Vec2(0, 0.5f), Vec2(size.x * 0.06f, 0), Vec2(iconSize));
+  auto& iconImage = iconObject.AddComponent<platform::Image>();
+  iconImage.sprite = &icon;
+  iconImage.raycastTarget = false;
+
+  out.caption = &Label(scene, "Caption", object, caption, kButtonSize, kInk);
+  if (stacked)
+    out.caption->rectTransform().Stretch(Vec2(8, size.y * 0.06f), Vec2(8, size.y * 0.6f));
+  else
+    out.caption->rectTransform().Stretch(Vec2(size.x * 0.08f + iconSize, 8), Vec2(6, 8));
+  out.caption->bold = true;
+  out.caption->wrap = caption.find('\n') != std::string::npos;
+  out.caption->bestFit = true;
+  out.caption->maxSize = kButtonSize;
+  out.caption->minSize = 14;
+  return out;
 }
 
 platform::WindowToggle& Theme::MakeWindow(platform::Scene& scene, const std::string& name,

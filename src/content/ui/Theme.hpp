@@ -10,7 +10,7 @@ class Button;
 class Canvas;
 class Image;
 class ProceduralSprites;
-class Sprite;
+struct Sprite;
 class Text;
 class WindowToggle;
 }  // namespace platform
@@ -57,6 +57,21 @@ class Theme {
                                       platform::GameObject& parent, platform::Vec2 anchor,
                                       platform::Vec2 position, platform::Vec2 size,
                                       const std::string& caption);
+  // A command button that reads over any ground: a drop shadow, a face in `face` (white, or the
+  // active yellow), a dark outline, an icon and a caption. A square button stacks the icon above
+  // the caption; a wide one puts it on the left. The face is the button's target graphic.
+  struct IconButton {
+    platform::Button* button = nullptr;
+    platform::Image* face = nullptr;
+    platform::Text* caption = nullptr;
+  };
+  static IconButton MakeIconButton(platform::Scene& scene, const std::string& name,
+                                   platform::GameObject& parent, platform::Vec2 anchor,
+                                   platform::Vec2 position, platform::Vec2 size, const platform::Sprite& icon,
+                                   const std::string& caption, platform::Color face = kButton);
+  static constexpr platform::Color kShadow{0, 0.02f, 0.1f, 0.5f};
+  static constexpr platform::Vec2 kShadowOffset{5, -8};
+
   // A window toggled by `windowName`: a dimmed backdrop that takes the pointer, a centred panel
   // with a gold title, and an empty child "Body" below the title for the window's content.
   static platform::WindowToggle& MakeWindow(platform::Scene& scene, const std::string& name,

@@ -47,4 +47,9 @@ Vec2 Canvas::CanvasToScreen(Vec2 units) const {
   return Vec2(p.x, screenSize_.y - p.y);
 }
 
+Vec4 Canvas::ViewportOf(const UiRect& canvasRect) const {
+  const Vec2 size = rect_->sizeDelta;
+  return Vec4(canvasRect.min / size, canvasRect.size / size);
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 namespace platform {
 
 class RectTransform;
+struct UiRect;
 
 // A screen-space UI root. Its object's RectTransform is sized to the screen in reference units;
 // children draw in hierarchy order (later siblings on top), canvases by sortingOrder.
@@ -33,6 +34,9 @@ class Canvas : public Component {
   // Window pixels (origin top left) to canvas units (origin bottom left, y up), and back.
   Vec2 ScreenToCanvas(Vec2 pixels) const;
   Vec2 CanvasToScreen(Vec2 units) const;
+  // A canvas rectangle as a camera viewport: x, y, width, height in fractions of the screen,
+  // origin bottom left, so a camera can draw exactly under a UI element at any aspect.
+  Vec4 ViewportOf(const UiRect& canvasRect) const;
 
   // The scale factor for a screen size under a scale mode (a pure rule, tested by table).
   static float ScaleFor(Vec2 screen, ScaleMode mode, float match);

@@ -18,6 +18,7 @@ class Window {
     int width = 1280;
     int height = 720;
     bool resizable = true;
+    bool fullscreen = false;  // the desktop's own resolution, not a mode change
   };
 
   // Returns nothing, with a message saying what was missing, when no window or no OpenGL 3.3
