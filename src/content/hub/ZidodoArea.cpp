@@ -180,14 +180,28 @@ void BuildFlowers(Scene& s, GameObject& area) {
     flowers.Append(*prim::Cylinder(0.03f, 0.4f, 4, {0.25f, 0.55f, 0.2f, 1}), Place(p));
     flowers.Append(*prim::Sphere(0.14f, 6, 4, petals[i % 4]), Place(p + Vec3(0, 0.22f, 0)));
   }
+  Prop(s, area, "Flowers", flowers.Build(), Vec4(1), Vec3(0));
+}
+
+// Bushes look solid, so they are: the hero brushes their leaves and stops (a box a little inside
+// the round crown, from the ground to its top, square to the way from the plaza).
+void BuildBushes(Scene& s, GameObject& area) {
+  constexpr float kFlatten = 0.7f;
+  platform::MeshBuilder bushes;
+  GameObject& solids = Node(s, area, "BushSolids", Vec3(0));
   for (int i = 0; i < 24; ++i) {
     const float a = Hash(i, 23) * 2 * platform::kPi;
     const float r = kStepsRadius + 1.5f + Hash(i, 29) * 4;
     const float x = std::cos(a) * r, z = std::sin(a) * r;
-    flowers.Append(*prim::Sphere(0.8f + Hash(i, 31) * 0.6f, 8, 5, {0.3f, 0.62f, 0.28f, 1}),
-                   Place(Vec3(x, GrassHeight(x, z) + 0.2f, z), Vec3(0), Vec3(1, 0.7f, 1)));
+    const float radius = 0.8f + Hash(i, 31) * 0.6f;
+    const Vec3 centre(x, GrassHeight(x, z) + 0.2f, z);
+    bushes.Append(*prim::Sphere(radius, 8, 5, {0.3f, 0.62f, 0.28f, 1}),
+                  Place(centre, Vec3(0), Vec3(1, kFlatten, 1)));
+    const float top = centre.y + radius * kFlatten, bottom = centre.y - 1;
+    Solid(s, solids, "BushSolid", Vec3(x, (top + bottom) * 0.5f, z),
+          Vec3(1.5f * radius, top - bottom, 1.5f * radius), platform::YawDegrees(Vec3(x, 0, z)));
   }
-  Prop(s, area, "Flowers", flowers.Build(), Vec4(1), Vec3(0));
+  Prop(s, area, "Bushes", bushes.Build(), Vec4(1), Vec3(0));
 }
 
 void BuildIsland(Scene& s, GameObject& area) {
@@ -197,6 +211,7 @@ void BuildIsland(Scene& s, GameObject& area) {
   AddColonnade(plaza);
   Prop(s, area, "Plaza", plaza.Build(), Vec4(1), Vec3(0));
   BuildFlowers(s, area);
+  BuildBushes(s, area);
 }
 
 void BuildClouds(Scene& s, GameObject& area) {

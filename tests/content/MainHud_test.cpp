@@ -1,0 +1,189 @@
+// The HUD of the scene "Main": its layout at every screen aspect, the mini map and the gold line.
+#include "content/hud/MainHud.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boot/SaveKeys.hpp"
+#include "content/scenes/MainScene.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/services/Device.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "support/TestDevice.hpp"
+#include "support/TestWorld.hpp"
+
+namespace {
+using platform::UiRect;
+using platform::Vec2;
+using platform::Vec3;
+
+class MainHud : public ::testing::Test {
+ protected:
+  void Load() {
+    input = &platform::Input::Install(tw.world());
+    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
+    tw.LoadScene("Main", content::BuildMain);
+    hero = tw.scene().FindWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    tw.AdvanceSeconds(0.5f);  // the hero lands on the plaza
+  }
+  platform::RectTransform& Rect(const std::string& name) {
+    platform::GameObject* object = tw.scene().Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    return *object->GetComponent<platform::RectTransform>();
+  }
+  platform::Canvas& HudCanvas() { return *tw.scene().Find("HUD")->GetComponent<platform::Canvas>(); }
+
+  testworld::TestWorld tw;
+  platform::Input* input = nullptr;
+  platform::GameObject* hero = nullptr;
+};
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+std::string Describe(const UiRect& r) {
+  return "(" + std::to_string(r.min.x) + ", " + std::to_string(r.min.y) + ") size (" +
+         std::to_string(r.size.x) + ", " + std::to_string(r.size.y) + ")";
+}
+
+// Every element a player sees or touches, hidden ones included: the tool window, the examine
+// button and the stage banner must find their room when they appear.
+const char* const kHudElements[] = {
+    "StatusPanel", "MenuBtn", "MiniMapFrame", "MapZoomIn",  "MapZoomOut", "FixedFloatingJoystick",
+    "AttackBtn",   "RunBtn",  "ToolBtn",      "ToolWindow", "ItemBtn",    "SerchBtn",
+    "StageName",
+};
+
+struct Screen {
+  const char* name;
+  Vec2 pixels;
+};
+const Screen kScreens[] = {
+    {"4:3 small", {1024, 768}},   {"4:3", {1280, 960}},    {"16:10", {1680, 1050}},
+    {"16:9", {1920, 1080}},       {"19.5:9", {1560, 720}}, {"19.5:9 phone", {2340, 1080}},
+    {"20:9 phone", {2400, 1080}}, {"21:9", {2560, 1080}},
+};
+
+TEST_F(MainHud, EveryElementIsOnScreenAndNoneOverlapsAnotherAtEveryAspect) {
+  Load();
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    tw.StepFrames(1);
+    const UiRect canvas{Vec2(0), HudCanvas().rectTransform().sizeDelta};
+    std::vector<UiRect> rects;
+    for (const char* name : kHudElements) {
+      const UiRect r = Rect(name).worldRect();
+      EXPECT_TRUE(canvas.Contains(r.min) && canvas.Contains(r.max())) << name << " " << Describe(r);
+      rects.push_back(r);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Overlap(rects[i], rects[j])) << kHudElements[i] << " " << Describe(rects[i]) << " and "
+                                                  << kHudElements[j] << " " << Describe(rects[j]);
+  }
+}
+
+// The fault: the map's camera was placed for 1920 × 1080 and spilled out of its frame elsewhere.
+TEST_F(MainHud, MiniMapDrawsExactlyUnderItsFrameAtEveryAspect) {
+  Load();
+  const platform::Camera& camera = *tw.scene().Find("MiniMapCamera")->GetComponent<platform::Camera>();
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    tw.StepFrames(1);
+    const UiRect view = Rect("MiniMapView").worldRect();
+    const Vec2 canvas = HudCanvas().rectTransform().sizeDelta;
+    const Vec2 min = Vec2(camera.viewport.x, camera.viewport.y) * screen.pixels;
+    const Vec2 size = Vec2(camera.viewport.z, camera.viewport.w) * screen.pixels;
+    const float pixelsPerUnit = HudCanvas().scaleFactor();
+    EXPECT_NEAR(min.x, view.min.x * pixelsPerUnit, 0.5f);
+    EXPECT_NEAR(min.y, view.min.y * pixelsPerUnit, 0.5f);
+    EXPECT_NEAR(size.x, view.size.x * pixelsPerUnit, 0.5f);
+    EXPECT_NEAR(size.y, view.size.y * pixelsPerUnit, 0.5f);
+    EXPECT_NEAR(size.x, size.y, 0.5f) << "a square view keeps the map undistorted";
+    EXPECT_LE(view.max().x, canvas.x);
+    EXPECT_LE(view.max().y, canvas.y);
+  }
+}
+
+TEST_F(MainHud, MiniMapMarksTheHeroAndTurnsWithHim) {
+  Load();
+  platform::RectTransform& marker = Rect("MapHero");
+  EXPECT_TRUE(marker.gameObject().activeInHierarchy());
+  const struct {
+    Vec2 stick;
+    Vec3 pointsTo;  // on the map, in UI space (x right, y up)
+  } turns[] = {{{1, 0}, {1, 0, 0}}, {{0, 1}, {0, 1, 0}}, {{-1, 0}, {-1, 0, 0}}, {{0, -1}, {0, -1, 0}}};
+  for (const auto& turn : turns) {
+    input->SetInjectedStick(turn.stick);
+    tw.AdvanceSeconds(0.6f);
+    input->SetInjectedStick(Vec2(0));
+    tw.AdvanceSeconds(0.8f);  // any quick-turn roll ends
+    const Vec3 up = marker.transform().localRotation() * Vec3(0, 1, 0);
+    EXPECT_NEAR(up.x, turn.pointsTo.x, 0.1f) << turn.stick.x << "," << turn.stick.y;
+    EXPECT_NEAR(up.y, turn.pointsTo.y, 0.1f) << turn.stick.x << "," << turn.stick.y;
+  }
+  // The marker stays where the hero is: the centre of the map.
+  const UiRect view = Rect("MiniMapView").worldRect();
+  const UiRect mark = marker.worldRect();
+  EXPECT_NEAR(mark.center().x, view.center().x, 0.5f);
+  EXPECT_NEAR(mark.center().y, view.center().y, 0.5f);
+}
+
+// The fault: 99999999 gold broke onto a second line of the status panel.
+TEST_F(MainHud, GoldOfEightDigitsShowsOnOneLine) {
+  tw.store().SetInt(std::string(boot::keys::GOLD), 99999999);  // the cap of the purse
+  Load();
+  platform::Text& gold = *tw.scene().Find("GoldText")->GetComponent<platform::Text>();
+  EXPECT_EQ(gold.text(), "99999999");
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    const float scale = HudCanvas().scaleFactor();
+    const Vec2 box = gold.rectTransform().rect().size * scale;
+    const platform::TextLayout& layout = gold.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
+    EXPECT_EQ(layout.lineCount(), 1);
+    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
+    EXPECT_GE(gold.laidOutPixelSize(), static_cast<int>(30 * scale)) << "still large type";
+  }
+}
+
+// The fault: the knight walked waist-deep through the hub's bushes.
+TEST_F(MainHud, TheHeroCannotWalkIntoABush) {
+  Load();
+  std::vector<platform::BoxCollider*> bushes;
+  for (platform::GameObject* solid : tw.scene().Find("BushSolids")->children())
+    bushes.push_back(solid->GetComponent<platform::BoxCollider>());
+  ASSERT_FALSE(bushes.empty());
+  // The bush nearest the plaza: the hero walks at it from the plaza's side.
+  platform::BoxCollider* bush = bushes.front();
+  for (platform::BoxCollider* b : bushes)
+    if (glm::length(b->transform().position()) < glm::length(bush->transform().position())) bush = b;
+  const Vec3 centre = bush->transform().position();
+  const Vec3 outward = glm::normalize(Vec3(centre.x, 0, centre.z));
+  const float nearFace = glm::length(Vec3(centre.x, 0, centre.z)) - 0.5f * bush->size.z;
+  auto& mover = *hero->GetComponent<platform::CharacterController>();
+  mover.SetEnabled(false);
+  hero->transform().SetPosition(outward * (nearFace - 2.5f) + Vec3(0, 1.2f, 0));
+  mover.SetEnabled(true);
+  tw.AdvanceSeconds(0.3f);
+  input->SetInjectedStick(Vec2(outward.x, outward.z));
+  tw.AdvanceSeconds(2.0f);
+  input->SetInjectedStick(Vec2(0));
+  const Vec3 at = hero->transform().position();
+  EXPECT_LT(glm::dot(Vec3(at.x, 0, at.z), outward), nearFace) << "the hero reached the bush's inside";
+  EXPECT_GT(glm::dot(Vec3(at.x, 0, at.z), outward), nearFace - 1.0f) << "the hero walked up to it";
+}
+
+}  // namespace
