@@ -26,6 +26,7 @@ namespace {
 constexpr platform::Color kTitleGold{1.0f, 0.87f, 0.48f, 1};
 constexpr platform::Color kSubtitle{0.86f, 0.94f, 1.0f, 1};
 constexpr platform::Color kInkOutline{0.08f, 0.06f, 0.22f, 0.95f};
+constexpr platform::Color kPromptPlate{0.06f, 0.1f, 0.28f, 0.82f};
 // The same in both languages on purpose: a player who cannot read the current one still finds
 // the name of their own.
 constexpr boot::TextPair kLanguageNames{"日本語 / English", "日本語 / English"};
@@ -52,12 +53,19 @@ void AddHeading(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
         .raycastTarget = false;
 }
 
+// At the foot of the screen on a dark plate: the island fills the middle at every aspect and its
+// underside is dark, so the prompt reads on the plate, never on the picture.
 void AddPrompt(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
-  out.prompt = &Styled(s, "GameStart", canvas, 60, hud::kWhite, Vec2(0, -850), Vec2(1000, 90));
+  GameObject& plate = hud::Panel(s, "GameStartPlate", canvas, Vec2(0.5f, 0), Vec2(0, 56), Vec2(820, 116));
+  platform::Image& back = *plate.GetComponent<platform::Image>();
+  back.color = kPromptPlate;
+  back.raycastTarget = false;
+  out.prompt = &Styled(s, "GameStart", plate, 60, hud::kWhite, Vec2(0), Vec2(0));
+  RectOf(*out.prompt).Stretch(Vec2(20, 8), Vec2(20, 8));
   GameObject& prompt = out.prompt->gameObject();
   prompt.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
   auto& blink = prompt.AddComponent<::effects::CMN_FadeYoyo>();
-  blink.m_EndAlpha = 0.15f;
+  blink.m_EndAlpha = 0.25f;
   blink.m_FadeTime = 0.9f;
 }
 

@@ -1,0 +1,110 @@
+// The hub and the title through the real binary at three aspects, drawn by the offscreen driver.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* At(int x, int y) const {
+    return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+  }
+};
+
+Picture ReadPng(const std::string& path) {
+  Picture p;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
+  image.format = PNG_FORMAT_RGBA;
+  p.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return Picture{};
+  p.width = static_cast<int>(image.width);
+  p.height = static_cast<int>(image.height);
+  return p;
+}
+
+// The share of pixels whose luminance is above 85 % grey: on a phone in daylight these blur into
+// one glare, so a scene built mostly of them hides the white buttons laid over it.
+double BrightShare(const Picture& p) {
+  size_t bright = 0;
+  const size_t count = p.rgba.size() / 4;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* c = &p.rgba[i * 4];
+    if (0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2] > 0.85 * 255) ++bright;
+  }
+  return static_cast<double>(bright) / static_cast<double>(count);
+}
+
+// Runs the binary with a save of its own in the build folder and returns the picture.
+Picture Shoot(const std::string& scene, const std::string& size) {
+  const std::filesystem::path folder = std::filesystem::current_path() / "hud-screenshots";
+  std::filesystem::create_directories(folder);
+  const std::string stem = scene + "-" + size + "-" + std::to_string(getpid());
+  const std::string png = (folder / (stem + ".png")).string();
+  const std::string save = (folder / (stem + ".sqlite")).string();
+  std::filesystem::remove(png);
+  std::filesystem::remove(save);
+  const std::string command =
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + folder.string() + " " +
+      VALDRUNE_BINARY + " --scene " + scene + " --window " + size + " --frame-ms 20 --offline --save " +
+      save + " --screenshot " + png + " --screenshot-at 100f";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  Picture picture = ReadPng(png);
+  std::filesystem::remove(save);
+  std::filesystem::remove(png);
+  return picture;
+}
+
+struct Aspect {
+  const char* size;
+  int width, height;
+};
+const Aspect kAspects[] = {{"1280x960", 1280, 960}, {"1560x720", 1560, 720}, {"1920x1080", 1920, 1080}};
+
+// The fault: 58 % of the hub's pixels were brighter than 85 % grey.
+TEST(HudScreenshot, TheHubIsDrawnAtTheWindowsSizeAndMostlyBelowGlare) {
+  for (const Aspect& aspect : kAspects) {
+    SCOPED_TRACE(aspect.size);
+    const Picture p = Shoot("Main", aspect.size);
+    ASSERT_EQ(p.width, aspect.width);
+    ASSERT_EQ(p.height, aspect.height);
+    EXPECT_LT(BrightShare(p), 0.3);
+    // The status panel sits in the top left corner: dark blue, inside the picture.
+    const int inset = p.height / 40;
+    const uint8_t* panel = p.At(inset + 4, inset + 4);
+    EXPECT_LT(panel[0], 90);
+    EXPECT_GT(panel[2], panel[0]);
+  }
+}
+
+// The fault: the blinking prompt lay grey on the island's grey underside, and across the castle
+// at 4:3. It sits on its own dark plate at the foot of the screen at every aspect.
+TEST(HudScreenshot, TheTitlePromptSitsOnItsPlateAtTheFootOfEveryAspect) {
+  for (const Aspect& aspect : kAspects) {
+    SCOPED_TRACE(aspect.size);
+    const Picture p = Shoot("Title", aspect.size);
+    ASSERT_EQ(p.width, aspect.width);
+    ASSERT_EQ(p.height, aspect.height);
+    const float scale =
+        std::min(static_cast<float>(p.width) / 1920.0f, static_cast<float>(p.height) / 1080.0f);
+    // Beside the words, inside the plate (820 × 116 units, 56 above the bottom edge).
+    const int x = p.width / 2 - static_cast<int>(370 * scale);
+    const int y = p.height - static_cast<int>(114 * scale);
+    const uint8_t* plate = p.At(x, y);
+    EXPECT_LT(plate[0], 90) << "at " << x << ", " << y;
+    EXPECT_LT(plate[1], 100);
+    EXPECT_GT(plate[2], plate[0]);
+  }
+}
+
+}  // namespace
