@@ -79,9 +79,11 @@ TEST(HudScreenshot, TheHubIsDrawnAtTheWindowsSizeAndMostlyBelowGlare) {
     ASSERT_EQ(p.width, aspect.width);
     ASSERT_EQ(p.height, aspect.height);
     EXPECT_LT(BrightShare(p), 0.3);
-    // The status panel sits in the top left corner: dark blue, inside the picture.
-    const int inset = p.height / 40;
-    const uint8_t* panel = p.At(inset + 4, inset + 4);
+    // The status panel sits in the top left corner, opaque dark blue: sampled inside its left
+    // edge, halfway down (the panel is 560 × 210 units, 24 and 20 from the corner).
+    const float scale =
+        std::min(static_cast<float>(p.width) / 1920.0f, static_cast<float>(p.height) / 1080.0f);
+    const uint8_t* panel = p.At(static_cast<int>(36 * scale), static_cast<int>(125 * scale));
     EXPECT_LT(panel[0], 90);
     EXPECT_GT(panel[2], panel[0]);
   }

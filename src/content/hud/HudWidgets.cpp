@@ -39,9 +39,16 @@ platform::GameObject& Panel(platform::Scene& s, const std::string& name, platfor
                             Vec2 anchor, Vec2 position, Vec2 size) {
   platform::GameObject& o = Placed(s, name, parent, anchor, position, size).gameObject();
   auto& img = o.AddComponent<platform::Image>();
-  img.sprite = &Sprites(s).panel();
+  img.sprite = &Sprites(s).roundedRect();
   img.type = platform::Image::Type::kSliced;
   img.color = kPanel;
+  platform::GameObject& border = s.CreateObject("Border", &o);
+  border.AddComponent<platform::RectTransform>().Stretch();
+  auto& line = border.AddComponent<platform::Image>();
+  line.sprite = &Sprites(s).outline();
+  line.type = platform::Image::Type::kSliced;
+  line.color = kBorder;
+  line.raycastTarget = false;
   return o;
 }
 

@@ -17,9 +17,11 @@ namespace content::hud {
 inline const platform::Color kWhite{1, 1, 1, 1};
 inline const platform::Color kInk{0.1f, 0.12f, 0.22f, 1};
 inline const platform::Color kGold{1, 0.82f, 0.3f, 1};
-inline const platform::Color kDark{0.05f, 0.07f, 0.16f, 0.85f};
-inline const platform::Color kPanel{0.1f, 0.16f, 0.36f, 0.88f};
-inline const platform::Color kPanelLight{0.2f, 0.3f, 0.58f, 0.92f};
+inline const platform::Color kDark{0.05f, 0.07f, 0.16f, 1};
+// Opaque: a window's text must not compete with the scene behind it.
+inline const platform::Color kPanel{0.1f, 0.16f, 0.36f, 1};
+inline const platform::Color kPanelLight{0.2f, 0.3f, 0.58f, 1};
+inline const platform::Color kBorder{0.72f, 0.84f, 1, 1};
 inline const platform::Color kHpColor{0.3f, 0.9f, 0.35f, 1};
 inline const platform::Color kMpColor{0.3f, 0.6f, 1, 1};
 inline const platform::Color kExpColor{1, 0.75f, 0.2f, 1};

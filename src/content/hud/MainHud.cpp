@@ -205,12 +205,12 @@ void BuildBanner(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& 
 void BuildMap(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   constexpr Vec2 kMapSize{340, 340};
   constexpr float kRim = 8;
-  platform::GameObject& frame =
-      hud::Panel(s, "MiniMapFrame", canvas, Vec2(1, 1), Vec2(-24, -20), kMapSize + Vec2(2 * kRim));
   // The map is drawn before the UI, so the frame is a rim alone and leaves the map's colours clean.
-  platform::Image& rim = *frame.GetComponent<platform::Image>();
+  platform::Image& rim =
+      hud::Box(s, "MiniMapFrame", canvas, Vec2(1, 1), Vec2(-24, -20), kMapSize + Vec2(2 * kRim), hud::kWhite);
   rim.sprite = &platform::UiSystem::Of(s.world()).sprites().outline();
-  rim.color = hud::kWhite;
+  rim.type = platform::Image::Type::kSliced;
+  platform::GameObject& frame = rim.gameObject();
   platform::GameObject& view = s.CreateObject("MiniMapView", &frame);
   view.AddComponent<platform::RectTransform>().Stretch(Vec2(kRim), Vec2(kRim));
   platform::Image& marker = hud::Box(s, "MapHero", view, Vec2(0.5f), Vec2(0), Vec2(46, 46), hud::kWhite);

@@ -55,7 +55,7 @@ constexpr std::array kGameTexts{
     GameText{boot::TitleATTWindow::m_Main, 20},      GameText{boot::TitleATTWindow::m_Sub, 20},
 };
 
-// The HUD's command buttons with an icon beside each caption.
+// The HUD's command buttons with an icon beside each caption; the first is the active one.
 struct Command {
   ui::Icon icon;
   boot::TextPair caption;
@@ -240,9 +240,10 @@ void BuildScrollList(Scene& scene, GameObject& canvas) {
 void BuildIcons(Scene& scene, GameObject& canvas) {
   const auto& icons = ui::Icons::Of(scene.world());
   GameObject& panel = Theme::Panel(scene, "IconPanel", canvas, Vec2(0), Vec2(560, 20), Vec2(866, 250));
+  constexpr int kColumns = 11;
   for (int i = 0; i < static_cast<int>(ui::Icon::kCount); ++i) {
-    const Vec2 at(18 + static_cast<float>(i % 10) * 83, 140 - static_cast<float>(i / 10) * 110);
-    AddImage(scene, "Icon", panel, Vec2(0), at, Vec2(80, 80), &icons.Get(static_cast<ui::Icon>(i)));
+    const Vec2 at(18 + static_cast<float>(i % kColumns) * 76, 140 - static_cast<float>(i / kColumns) * 110);
+    AddImage(scene, "Icon", panel, Vec2(0), at, Vec2(72, 72), &icons.Get(static_cast<ui::Icon>(i)));
   }
 }
 
@@ -277,24 +278,19 @@ void BuildGameTexts(Scene& scene, GameObject& canvas) {
   for (const GameText& sample : kGameTexts) top -= AddGameText(scene, panel, sample, top) + 8;
 }
 
-void AddCommand(Scene& scene, GameObject& panel, const Command& command, Vec2 at) {
+void AddCommand(Scene& scene, GameObject& panel, const Command& command, Vec2 at, platform::Color face) {
   const std::string caption =
       std::string(command.caption[boot::JP]) + "\n" + std::string(command.caption[boot::EN]);
-  GameObject& button =
-      Theme::MakeButton(scene, "CommandButton", panel, Vec2(0), at, Vec2(136, 105), caption).gameObject();
-  platform::Text& label = *button.FindChild("Caption")->GetComponent<platform::Text>();
-  label.rectTransform().Stretch(Vec2(50, 8), Vec2(4, 8));
-  label.maxSize = 24;
-  AddImage(scene, "Icon", button, Vec2(0, 0.5f), Vec2(6, 0), Vec2(44, 44),
-           &ui::Icons::Of(scene.world()).Get(command.icon))
-      .raycastTarget = false;
+  Theme::MakeIconButton(scene, "CommandButton", panel, Vec2(0), at, Vec2(136, 105),
+                        ui::Icons::Of(scene.world()).Get(command.icon), caption, face)
+      .caption->maxSize = 24;
 }
 
 void BuildCommands(Scene& scene, GameObject& canvas) {
   GameObject& panel = Theme::Panel(scene, "CommandPanel", canvas, Vec2(0), Vec2(1446, 20), Vec2(454, 250));
   for (size_t i = 0; i < kCommands.size(); ++i) {
     const Vec2 at(14 + static_cast<float>(i % 3) * 144, 131 - static_cast<float>(i / 3) * 117);
-    AddCommand(scene, panel, kCommands[i], at);
+    AddCommand(scene, panel, kCommands[i], at, i == 0 ? Theme::kActive : Theme::kButton);  // as on the HUD
   }
 }
 

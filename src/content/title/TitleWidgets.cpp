@@ -19,7 +19,7 @@ using ui::Theme;
 namespace {
 
 constexpr platform::Color kButton{0.17f, 0.27f, 0.56f, 0.92f};
-constexpr platform::Color kWindow{0.13f, 0.2f, 0.45f, 0.97f};
+constexpr platform::Color kWindow{0.13f, 0.2f, 0.45f, 1};
 
 }  // namespace
 
@@ -47,9 +47,7 @@ TitleWindow ModalWindow(platform::Scene& s, const std::string& name, GameObject&
   root.AddComponent<platform::Image>().color = platform::Color(0.01f, 0.02f, 0.08f, 0.5f);
   auto& toggle = root.AddComponent<platform::WindowToggle>();
   toggle.windowName = name;
-  GameObject& panel = s.CreateObject(name + "Panel", &root);
-  panel.AddComponent<platform::RectTransform>().Place(Vec2(0.5f), Vec2(0), size);
-  Theme::SlicedImage(panel, Theme::Sprites(s).panel(), kWindow);
+  GameObject& panel = Theme::Panel(s, name + "Panel", root, Vec2(0.5f), Vec2(0), size, kWindow);
   GameObject& trim = s.CreateObject(name + "Trim", &panel);
   trim.AddComponent<platform::RectTransform>().Stretch(Vec2(10), Vec2(10));
   Theme::SlicedImage(trim, Theme::Sprites(s).outline(),
@@ -79,7 +77,7 @@ platform::Slider& SettingSlider(platform::Scene& s, const std::string& name, Gam
                                 Vec2 position, Vec2 size) {
   GameObject& o = s.CreateObject(name, &parent);
   o.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), position, size);
-  Theme::SlicedImage(o, Theme::Sprites(s).roundedRect(), hud::kDark).borderScale = 0.4f;
+  Theme::SlicedImage(o, Theme::Sprites(s).roundedRect(), Theme::kTrack).borderScale = 0.4f;
   GameObject& fill = s.CreateObject(name + "Fill", &o);
   auto& fillRect = fill.AddComponent<platform::RectTransform>();
   fillRect.Stretch(Vec2(4), Vec2(4));

@@ -114,7 +114,7 @@ Theme::IconButton Theme::MakeIconButton(platform::Scene& scene, const std::strin
   else
     out.caption->rectTransform().Stretch(Vec2(size.x * 0.08f + iconSize, 8), Vec2(6, 8));
   out.caption->bold = true;
-  out.caption->wrap = caption.find('\n') != std::string::npos;
+  out.caption->wrap = false;  // a long caption shrinks; only its own line breaks break it
   out.caption->bestFit = true;
   out.caption->maxSize = kButtonSize;
   out.caption->minSize = 14;

@@ -21,8 +21,10 @@ namespace content::ui {
 // large type; the active state button yellow, the others white.
 class Theme {
  public:
-  static constexpr platform::Color kPanel{0.07f, 0.13f, 0.32f, 0.92f};
-  static constexpr platform::Color kPanelInner{0.11f, 0.2f, 0.44f, 0.95f};
+  static constexpr platform::Color kPanel{0.07f, 0.13f, 0.32f, 1};
+  static constexpr platform::Color kPanelInner{0.11f, 0.2f, 0.44f, 1};
+  // A slider's groove: lighter than the panel it is cut into, so the empty part shows.
+  static constexpr platform::Color kTrack{0.3f, 0.38f, 0.6f, 1};
   static constexpr platform::Color kBorder{0.72f, 0.84f, 1.0f, 1};
   static constexpr platform::Color kGold{1, 0.8f, 0.26f, 1};
   static constexpr platform::Color kText{1, 1, 1, 1};
