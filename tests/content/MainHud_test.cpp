@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
@@ -47,15 +48,6 @@ class MainHud : public ::testing::Test {
   platform::GameObject* hero = nullptr;
 };
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-}
-
-std::string Describe(const UiRect& r) {
-  return "(" + std::to_string(r.min.x) + ", " + std::to_string(r.min.y) + ") size (" +
-         std::to_string(r.size.x) + ", " + std::to_string(r.size.y) + ")";
-}
-
 // Every element a player sees or touches, hidden ones included: the tool window, the examine
 // button and the stage banner must find their room when they appear.
 const char* const kHudElements[] = {
@@ -64,15 +56,10 @@ const char* const kHudElements[] = {
     "StageName",
 };
 
-struct Screen {
-  const char* name;
-  Vec2 pixels;
-};
-const Screen kScreens[] = {
-    {"4:3 small", {1024, 768}},   {"4:3", {1280, 960}},    {"16:10", {1680, 1050}},
-    {"16:9", {1920, 1080}},       {"19.5:9", {1560, 720}}, {"19.5:9 phone", {2340, 1080}},
-    {"20:9 phone", {2400, 1080}}, {"21:9", {2560, 1080}},
-};
+using screens::Describe;
+using screens::kScreens;
+using screens::Overlap;
+using screens::Screen;
 
 TEST_F(MainHud, EveryElementIsOnScreenAndNoneOverlapsAnotherAtEveryAspect) {
   Load();
@@ -84,7 +71,7 @@ TEST_F(MainHud, EveryElementIsOnScreenAndNoneOverlapsAnotherAtEveryAspect) {
     std::vector<UiRect> rects;
     for (const char* name : kHudElements) {
       const UiRect r = Rect(name).worldRect();
-      EXPECT_TRUE(canvas.Contains(r.min) && canvas.Contains(r.max())) << name << " " << Describe(r);
+      EXPECT_TRUE(screens::Inside(r, canvas)) << name << " " << Describe(r);
       rects.push_back(r);
     }
     for (size_t i = 0; i < rects.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
 #include "boot/TitleManager.hpp"
 #include "content/scenes/SceneCatalog.hpp"
@@ -11,8 +12,11 @@
 #include "platform/services/Device.hpp"
 #include "platform/services/MainLoopQueue.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "support/ScriptedBackend.hpp"
 #include "support/TestDevice.hpp"
@@ -157,6 +161,29 @@ TEST_F(TitleSceneTest, TheBackKeyQuits) {
   device->backKey = true;
   tw.StepFrames(1);
   EXPECT_TRUE(device->quitRequested);
+}
+
+// The fault: the prompt lay across the castle at 4:3. Every part of the title keeps to itself and
+// to the screen from 4:3 to 21:9, the prompt at the foot, below the island's middle.
+TEST_F(TitleSceneTest, ThePartsOfTheScreenStayApartAndOnScreenAtEveryAspect) {
+  Start();
+  const char* const parts[] = {"GameTitle",  "GameSubTitle", "ConfButton",     "InfoButton",
+                               "MailButton", "HosyouButton", "LanguageButton", "GameStartPlate"};
+  const platform::Canvas& canvas = *Find("TitleCanvas").GetComponent<platform::Canvas>();
+  for (const screens::Screen& screen : screens::kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    const platform::UiRect whole{platform::Vec2(0), canvas.rectTransform().sizeDelta};
+    std::vector<platform::UiRect> rects;
+    for (const char* part : parts) {
+      rects.push_back(Find(part).GetComponent<platform::RectTransform>()->worldRect());
+      EXPECT_TRUE(screens::Inside(rects.back(), whole)) << part << " " << screens::Describe(rects.back());
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(screens::Overlap(rects[i], rects[j])) << parts[i] << " and " << parts[j];
+    EXPECT_LT(rects.back().max().y, whole.size.y * 0.2f) << "the prompt keeps off the castle";
+  }
 }
 
 }  // namespace

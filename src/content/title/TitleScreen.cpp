@@ -47,7 +47,7 @@ platform::Text& Styled(platform::Scene& s, const char* name, GameObject& parent,
 void AddHeading(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
   out.title = &Styled(s, "GameTitle", canvas, 168, kTitleGold, Vec2(0, -80), Vec2(1500, 220));
   out.title->outline.distance = Vec2(5, -5);
-  out.subtitle = &Styled(s, "GameSubTitle", canvas, 64, kSubtitle, Vec2(0, -300), Vec2(900, 90));
+  out.subtitle = &Styled(s, "GameSubTitle", canvas, 64, kSubtitle, Vec2(0, -300), Vec2(540, 90));
   for (const float side : {-1.0f, 1.0f})
     hud::Box(s, "Rule", canvas, Vec2(0.5f, 1), Vec2(side * 420, -342), Vec2(280, 5), kTitleGold)
         .raycastTarget = false;
