@@ -60,10 +60,11 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& 
   r.expGauge->type = platform::Image::Type::kFilled;
   r.expGauge->fillAmount = 0;
   hud::Text(s, "EXPCaption", panel, "EXP", 20, hud::kExpColor, Vec2(0, 1), Vec2(24, -136), Vec2(80, 26));
-  hud::Text(s, "GoldCaption", panel, "G", 36, hud::kGold, Vec2(0, 1), Vec2(220, -146), Vec2(40, 50));
-  // Room for the largest purse, 99999999, on one line; best fit is the guard for wider fonts.
+  // The amount ends at the unit, "99999999 G", with room for the largest purse on one line;
+  // best fit is the guard for wider fonts.
+  hud::Text(s, "GoldCaption", panel, "G", 36, hud::kGold, Vec2(0, 1), Vec2(500, -146), Vec2(40, 50));
   r.goldText =
-      &hud::Text(s, "GoldText", panel, "0", 36, hud::kWhite, Vec2(0, 1), Vec2(260, -146), Vec2(276, 50));
+      &hud::Text(s, "GoldText", panel, "0", 36, hud::kWhite, Vec2(0, 1), Vec2(230, -146), Vec2(262, 50));
   r.goldText->alignment = platform::TextAnchor::kMiddleRight;
   r.goldText->wrap = false;
   r.goldText->bestFit = true;
