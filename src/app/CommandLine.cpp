@@ -4,6 +4,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/window/Window.hpp"
+
 namespace app {
 namespace {
 
@@ -27,13 +29,14 @@ bool Positive(const std::string& text, long& out) {
   return ParseNumber(text, out) && out >= 0;
 }
 
-// "WxH" in pixels, each side 160..16384 (below that no control of the HUD can be hit).
+// "WxH" in pixels, from the window's smallest size up to 16384 on each side.
 bool WindowSize(const std::string& text, Options& o) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
   int w = 0, h = 0;
   if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-  if (w < 160 || h < 160 || w > 16384 || h > 16384) return false;
+  if (w < platform::Window::kMinWidth || h < platform::Window::kMinHeight || w > 16384 || h > 16384)
+    return false;
   o.windowWidth = w;
   o.windowHeight = h;
   return true;

@@ -13,6 +13,9 @@ namespace platform {
 // too, which renders without any display (screenshots on a machine without a screen).
 class Window {
  public:
+  // Below this the HUD's controls are too small to hit; the player cannot shrink the window further.
+  static constexpr int kMinWidth = 320;
+  static constexpr int kMinHeight = 240;
   struct Desc {
     std::string title = "Valdrune";
     int width = 1280;
