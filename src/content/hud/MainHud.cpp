@@ -39,6 +39,7 @@ constexpr Pair kItem{"アイテム", "ITEM"};
 constexpr Pair kExamine{"タップして調べる", "Tap to check"};
 constexpr Pair kMenu{"メニュー", "MENU"};
 constexpr float kStateButton = 170;  // side of the three state buttons, reference units
+constexpr float kToolPitch = 145;    // from one tool button to the next in the tool window
 
 void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   platform::GameObject& panel =
@@ -161,8 +162,8 @@ void BuildActions(platform::Scene& s, platform::GameObject& canvas, MainHudRefs&
   r.toolButton = &StateButton(s, canvas, "ToolBtn", ui::Icon::kBall, kMagic, Vec2(-495, 135), r.toolImage);
 
   // The tool window opens above the magic button, clear of the attack button beside it.
-  platform::GameObject& tools =
-      hud::Panel(s, "ToolWindow", canvas, Vec2(1, 0), Vec2(-495, 235), Vec2(kStateButton, 3 * 120 + 30));
+  platform::GameObject& tools = hud::Panel(s, "ToolWindow", canvas, Vec2(1, 0), Vec2(-495, 235),
+                                           Vec2(kStateButton, 3 * kToolPitch + 20));
   tools.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f, 0);
   r.toolWindow = &tools.AddComponent<platform::WindowToggle>();
   r.toolWindow->windowName = "ToolWindow";
@@ -173,12 +174,12 @@ void BuildActions(platform::Scene& s, platform::GameObject& canvas, MainHudRefs&
   } entries[] = {{&kHammer, ui::Icon::kHammer, &r.hammerButton},
                  {&kAxe, ui::Icon::kAxe, &r.axeButton},
                  {&kBow, ui::Icon::kBow, &r.bowButton}};
-  float y = 3 * 120 - 45;
+  float y = 3 * kToolPitch - kToolPitch / 2;
   for (const auto& e : entries) {
     *e.out = CommandButton(s, tools, std::string((*e.caption)[1]) + "Btn", Vec2(0.5f, 0), Vec2(0, y),
-                           Vec2(kStateButton - 24, 100), e.icon, *e.caption)
+                           Vec2(kStateButton - 30, 130), e.icon, *e.caption)
                  .button;
-    y -= 120;
+    y -= kToolPitch;
   }
 
   r.itemButton =
