@@ -1,8 +1,5 @@
 #include "boot/TitleInfoWindow.hpp"
 
-#include <string>
-
-#include "boot/SaveKeys.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Text.hpp"
@@ -10,7 +7,7 @@
 namespace boot {
 
 void TitleInfoWindow::PUB_Open() {
-  m_TweetText->SetText(std::string(Localized(m_Tweet, store().GetInt(keys::LANG))));
+  m_TweetText->SetText(Localized(m_Tweet, store()));
 }
 
 void TitleInfoWindow::BTN_Twitter() {

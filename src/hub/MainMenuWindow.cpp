@@ -1,13 +1,13 @@
 #include "hub/MainMenuWindow.hpp"
 
-#include "player/LocalizedCaptions.hpp"
+#include "boot/TextPair.hpp"
 
 namespace hub {
 
 void MainMenuWindow::PUB_Open() {
-  const player::LocalizedCaptions::Caption captions[] = {
+  const boot::Caption captions[] = {
       {m_TitleText, &m_title}, {m_MedalText, &m_medal}, {m_StatusText, &m_status}, {m_LogText, &m_log}};
-  player::LocalizedCaptions::Write(captions, store());
+  boot::WriteCaptions(captions, store());
 }
 
 }  // namespace hub

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/TextPair.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/LocalizedCaptions.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace player {
@@ -19,14 +19,14 @@ void MainLogWindow::Awake() {
 
 void MainLogWindow::PUB_Open() {
   const platform::SaveStore& st = store();
-  m_lang = LocalizedCaptions::StoredLanguage(st);
-  const LocalizedCaptions::Caption captions[] = {{m_TitleText, &m_Title},
-                                                 {m_NextEXPTitleText, &m_NextEXP},
-                                                 {m_TotalEXPTitleText, &m_TotalEXP},
-                                                 {m_DieNumTitleText, &m_DieNum},
-                                                 {m_KillMonsterTitleText, &m_KillMonster},
-                                                 {m_MaxDamegeTitleText, &m_MaxDamege}};
-  LocalizedCaptions::Write(captions, m_lang);
+  m_lang = boot::StoredLanguage(st);
+  const boot::Caption captions[] = {{m_TitleText, &m_Title},
+                                    {m_NextEXPTitleText, &m_NextEXP},
+                                    {m_TotalEXPTitleText, &m_TotalEXP},
+                                    {m_DieNumTitleText, &m_DieNum},
+                                    {m_KillMonsterTitleText, &m_KillMonster},
+                                    {m_MaxDamegeTitleText, &m_MaxDamege}};
+  boot::WriteCaptions(captions, m_lang);
 
   m_NextEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetNextEXP() : 0));
   m_TotalEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetTotalEXP() : 0));

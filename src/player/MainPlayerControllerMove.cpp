@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "boot/TextPair.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -19,7 +20,6 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/FixedFloatingJoystick.hpp"
-#include "player/LocalizedCaptions.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace player {
@@ -377,7 +377,7 @@ void MainPlayerController::PUB_SerchOff() {
 // ---- stage-name banner ------------------------------------------------------------------------
 
 int MainPlayerController::Lang() const {
-  return LocalizedCaptions::StoredLanguage(store());
+  return boot::StoredLanguage(store());
 }
 
 void MainPlayerController::PUB_StageNameView(int stage) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "boot/TextPair.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/LocalizedCaptions.hpp"
 
 namespace player {
 
@@ -19,9 +19,8 @@ std::string WithBonus(int value, int bonus) {
 }  // namespace
 
 void MainStatusWindow::PUB_Open() {
-  const LocalizedCaptions::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle},
-                                                 {m_VITtitleText, &m_VITtitle}};
-  LocalizedCaptions::Write(captions, store());
+  const boot::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle}, {m_VITtitleText, &m_VITtitle}};
+  boot::WriteCaptions(captions, store());
 }
 
 void MainStatusWindow::PUB_UpdateStatus(const platform::Slider& hp, const platform::Slider& mp, int atk,

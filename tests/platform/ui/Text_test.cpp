@@ -89,5 +89,15 @@ TEST_F(TextTest, FadingTheColourKeepsTheLayout) {
   EXPECT_EQ(mesh.vertices().front().color >> 24, static_cast<uint32_t>(0.3f * 255 + 0.5f));
 }
 
+TEST_F(TextTest, SetTextCopiesTheViewedCharacters) {
+  Text& text = AddText(Vec2(800, 200));
+  {
+    const std::string line = "HP 60 / 60";
+    text.SetText(std::string_view(line).substr(0, 5));
+  }  // the viewed characters are gone; the text keeps its own copy
+  EXPECT_EQ(text.text(), "HP 60");
+  EXPECT_EQ(text.LayoutFor(UiSystem::Of(world.world()), Vec2(800, 200), 1).glyphs().size(), 5u);
+}
+
 }  // namespace
 }  // namespace platform
