@@ -1,5 +1,6 @@
-// The hero's movement and controls: the physics step, direction lights, the action states and
-// their buttons, drawing and putting away, the roll, the examine action and the stage banner.
+// The hero's movement and controls: the physics step, direction lights, drawing and putting away,
+// the roll, the examine action and the stage banner. What each state permits is in
+// MainPlayerControllerStates.cpp.
 #include <algorithm>
 #include <cassert>
 
@@ -18,7 +19,6 @@
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "player/FixedFloatingJoystick.hpp"
 #include "player/MainPlayerController.hpp"
 
@@ -27,36 +27,10 @@ using platform::Vec3;
 
 namespace {
 const platform::Color kYellow{1, 0.9f, 0.1f, 1};
-const platform::Color kWhite{1, 1, 1, 1};
 
 constexpr float kRollSpeed = 13;        // units/s
 constexpr float kQuickTurnAngle = 120;  // degrees
 constexpr float kRollRecovery = 0.5f;   // seconds after the roll ends
-
-enum AnimParam {
-  kSpeed,
-  kSwordSheathe,
-  kHammerSheathe,
-  kAxeSheathe,
-  kBowSheathe,
-  kAtack1,
-  kRollState,
-  kParamCount
-};
-constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
-    "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
-
-// The put-away bools of each action state: false for the weapon in hand.
-struct Sheathes {
-  bool sword, hammer, axe, bow;
-};
-constexpr std::array<Sheathes, MainPlayerController::STATE_NUM> kSheathes{{
-    {false, true, true, true},  // ATTACK
-    {true, true, true, true},   // RUN
-    {true, false, true, true},  // HAMMER
-    {true, true, false, true},  // AXE
-    {true, true, true, false},  // BOW
-}};
 
 // Stick direction by the signs of h (rows) and v (columns): negative, zero, positive.
 constexpr int kDirections[3][3] = {{2, 1, 0}, {3, -1, 7}, {4, 5, 6}};
@@ -92,6 +66,9 @@ constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
 }  // namespace
 
 void MainPlayerController::ResolveAnimator() {
+  // The animator's parameters by AnimParam; the last, kRollState, is a state.
+  static constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
+      "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
   m_Input = world().Service<platform::Input>();
   if (!m_Animator || !m_Animator->controller) return;
   for (size_t i = 0; i < kParamNames.size(); ++i) m_AnimParam[i] = m_Animator->ParameterId(kParamNames[i]);
@@ -146,14 +123,15 @@ void MainPlayerController::PlayLevelUpEffect() {
 // ---- physics step -----------------------------------------------------------------------------
 
 void MainPlayerController::FixedUpdate() {
-  if (m_GameOver || m_Hit) return;
+  const Permissions allowed = Allowed();
+  if (!allowed.stepRuns) return;
   const float dt = time().DeltaTime();
   RegenerateMP(dt);
-  if (m_ActionFrame && m_RollExec) {
+  if (allowed.rollMoves) {
     m_CharCon->SimpleMove(m_RollVec * kRollSpeed);
     return;
   }
-  StepMovement(dt);
+  StepMovement(dt, allowed);
 }
 
 void MainPlayerController::RegenerateMP(float dt) {
@@ -172,7 +150,7 @@ platform::Vec2 MainPlayerController::StickValues() const {
   return length > 1 ? stick / length : stick;
 }
 
-void MainPlayerController::StepMovement(float dt) {
+void MainPlayerController::StepMovement(float dt, const Permissions& allowed) {
   const platform::Vec2 stick = StickValues();
   const float h = stick.x * m_Movespeed;
   const float v = stick.y * m_Movespeed;
@@ -183,9 +161,9 @@ void MainPlayerController::StepMovement(float dt) {
   JoystickDirect(h, v);
 
   const bool wantsToWalk = h != 0 || v != 0;
-  if (wantsToWalk && (!m_ActionFrame || (m_AutoAttack && m_State == ATTACK))) {
-    Walk(move);
-  } else if (!m_ActionFrame && m_State == ATTACK && m_Enemy) {
+  if (wantsToWalk && allowed.mayWalk) {
+    Walk(move, allowed);
+  } else if (allowed.mayAct && m_State == ATTACK && m_Enemy) {
     FaceTowards(m_Enemy->transform().position());
   }
   if (m_plBodyTra) m_PastVec = m_plBodyTra->forward();
@@ -199,14 +177,14 @@ void MainPlayerController::FaceTowards(Vec3 target) {
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(flat), 0));
 }
 
-void MainPlayerController::Walk(Vec3 move) {
+void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
   SetBool(kAtack1, false);
   m_AttackCnt = -1;
   if (m_CharCon) m_CharCon->SimpleMove(move);
   if (glm::length(move) > 0 && m_plBodyTra) {
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(move), 0));
     const Vec3 facing = m_plBodyTra->forward();
-    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && m_RollOk && !m_GameOver && !m_Hit) Roll(facing);
+    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && allowed.mayQuickTurn) Roll(facing);
   }
   if (m_AutoAttack) m_AttackOn = false;
 }
@@ -226,50 +204,7 @@ void MainPlayerController::JoystickDirect(float h, float v) {
   m_joy_direct = direction;
 }
 
-// ---- action states ----------------------------------------------------------------------------
-
-bool MainPlayerController::SwitchRefused(int state, bool testAttackOn) const {
-  return m_ActionFrame || !m_RollOk || m_State == state || (testAttackOn && m_AttackOn);
-}
-
-void MainPlayerController::SwitchState(int state, platform::Image* button) {
-  const int previous = m_State;
-  m_ActionFrame = true;
-  m_State = state;
-  m_Movespeed = state == RUN ? m_Runspeed : m_Havespeed;
-  if (state != RUN) m_WeponChangeAnima = previous != RUN;
-  for (platform::Image* img : {m_AttackBtnImg, m_RunBtnImg, m_ToolBtnImg})
-    if (img) img->color = img == button ? kYellow : kWhite;
-  const Sheathes& s = kSheathes[static_cast<size_t>(state)];
-  SetBool(kSwordSheathe, s.sword);
-  SetBool(kHammerSheathe, s.hammer);
-  SetBool(kAxeSheathe, s.axe);
-  SetBool(kBowSheathe, s.bow);
-}
-
-void MainPlayerController::BTN_Attack() {
-  if (!SwitchRefused(ATTACK, false)) SwitchState(ATTACK, m_AttackBtnImg);
-}
-
-void MainPlayerController::BTN_Run() {
-  if (!SwitchRefused(RUN, true)) SwitchState(RUN, m_RunBtnImg);
-}
-
-void MainPlayerController::SwitchTool(int state) {
-  if (SwitchRefused(state, true)) return;
-  SwitchState(state, m_ToolBtnImg);
-  platform::WindowToggle::ToggleAll(world(), "ToolWindow", false);
-}
-
-void MainPlayerController::BTN_Hammer() {
-  SwitchTool(HAMMER);
-}
-void MainPlayerController::BTN_Axe() {
-  SwitchTool(AXE);
-}
-void MainPlayerController::BTN_Bow() {
-  SwitchTool(BOW);
-}
+// ---- drawing and putting away ----------------------------------------------------------------
 
 void MainPlayerController::Holster(platform::Transform* swordPos, platform::Transform* shieldPos) {
   const std::pair<GameObject*, platform::Transform*> moves[] = {{m_Sword, swordPos}, {m_Shiled, shieldPos}};
@@ -318,16 +253,10 @@ void MainPlayerController::ANM_ActionEnd() {
   if (!m_WeponChangeAnima) m_ActionFrame = false;
 }
 
-// ---- action input and roll --------------------------------------------------------------------
+// ---- roll ---------------------------------------------------------------------------------------
 
-void MainPlayerController::PUB_Action() {
-  if (m_ActionFrame || m_GameOver || m_Hit) return;
-  if (GameObject* target = m_SerchObj.Get(); target && m_SerchBtn && m_SerchBtn->activeSelf()) {
-    PlaySE(m_SerchSE);
-    if (auto open = kSerch[static_cast<size_t>(m_Serch)].open) open(*target);
-    return;
-  }
-  if (m_State == RUN) Roll(m_plBodyTra ? m_plBodyTra->forward() : transform().forward());
+void MainPlayerController::RollAlongFacing() {
+  Roll(m_plBodyTra ? m_plBodyTra->forward() : transform().forward());
 }
 
 void MainPlayerController::Roll(Vec3 direction) {
@@ -337,7 +266,7 @@ void MainPlayerController::Roll(Vec3 direction) {
 }
 
 void MainPlayerController::ANM_RollStart() {
-  if (m_Hit) return;
+  if (!Allowed().rollMayStart) return;
   PlaySE(m_RollSE);
   m_RollExec = true;
   m_ActionFrame = true;
@@ -354,6 +283,14 @@ void MainPlayerController::ANM_SUB_RollOk() {
 }
 
 // ---- examine ----------------------------------------------------------------------------------
+
+bool MainPlayerController::Examine() {
+  GameObject* target = m_SerchObj.Get();
+  if (!target || !m_SerchBtn || !m_SerchBtn->activeSelf()) return false;
+  PlaySE(m_SerchSE);
+  if (auto open = kSerch[static_cast<size_t>(m_Serch)].open) open(*target);
+  return true;
+}
 
 void MainPlayerController::PUB_EventHit(platform::Collider& col) {
   GameObject& target = col.gameObject();
