@@ -53,6 +53,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   static constexpr int kLightCount = 4;
   using TextPair = boot::TextPair;
 
+  // Every reference set in the scene is required (checked when the hero wakes), except where a
+  // field says otherwise.
   // --- set in the scene: parameters display -------------------------------------------------
   platform::Slider* m_HPGage = nullptr;
   platform::Slider* m_MPGage = nullptr;
@@ -66,7 +68,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
 
   // --- set in the scene: equipment look --------------------------------------------------------
   std::array<SKIN_INFO, 4> m_skins;             // by rarity
-  std::vector<platform::MeshRenderer*> m_skin;  // the body's part renderers
+  std::vector<platform::MeshRenderer*> m_skin;  // the body's part renderers; none: the look never changes
 
   // --- set in the scene: movement and controls -------------------------------------------------
   float m_Runspeed = 0;   // units/s with the sword sheathed, plus the medal bonus
@@ -91,7 +93,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::SoundPlayer* m_SE = nullptr;  // plays the hero's one-shot sounds
   const platform::AudioClip* m_SerchSE = nullptr;
   const platform::AudioClip* m_RollSE = nullptr;
-  // Hit volumes switched off on creation; their strikes belong to combat.
+  // Hit volumes, switched off on creation. Optional until the weapons carry them: their strikes
+  // belong to combat, which makes them required.
   platform::BoxCollider* m_swordCol = nullptr;
   platform::Collider* m_HammerCol = nullptr;
   platform::Collider* m_AxeCol = nullptr;
@@ -251,6 +254,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   static int StickDirection(float h, float v);
 
  private:
+  // The scene references the hero cannot work without, checked once when he wakes.
+  void RequireReferences() const;
   void SetLevelParameterTable();
   const std::array<int, NUM>& Row() const { return mc_LevelParamTable[static_cast<size_t>(m_LV - 1)]; }
   int Threshold() const { return Row()[EXP]; }
@@ -301,9 +306,9 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void FaceTowards(platform::Vec3 target);
   void SwitchState(int state);
   void Holster(platform::Transform* swordPos, platform::Transform* shieldPos);
-  void ShowTool(platform::GameObject* tool, bool shown);
+  void ShowTool(platform::GameObject& tool, bool shown);
   void Roll(platform::Vec3 direction);
-  void PlaySE(const platform::AudioClip* clip);
+  void PlaySE(const platform::AudioClip& clip);
   void StageNameShow(std::string_view text);
   int Lang() const;
   void SetBool(int parameter, bool value);

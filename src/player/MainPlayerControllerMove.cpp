@@ -70,23 +70,19 @@ void MainPlayerController::ResolveAnimator() {
   static constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
       "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
   m_Input = world().Service<platform::Input>();
-  if (!m_Animator || !m_Animator->controller) return;
   for (size_t i = 0; i < kParamNames.size(); ++i) m_AnimParam[i] = m_Animator->ParameterId(kParamNames[i]);
   m_AnimParam[kRollState] = m_Animator->StateId("Roll");
 }
 
 void MainPlayerController::SetBool(int parameter, bool value) {
-  const int id = m_AnimParam[static_cast<size_t>(parameter)];
-  if (m_Animator && id >= 0) m_Animator->SetBool(id, value);
+  m_Animator->SetBool(m_AnimParam[static_cast<size_t>(parameter)], value);
 }
 
 void MainPlayerController::PrepareActions() {
-  if (m_swordCol) m_swordCol->SetEnabled(false);
-  if (m_RunBtnImg) m_RunBtnImg->color = kYellow;
-  for (platform::Collider* c : {m_HammerCol, m_AxeCol})
+  for (platform::Collider* c : {static_cast<platform::Collider*>(m_swordCol), m_HammerCol, m_AxeCol})
     if (c) c->SetEnabled(false);
-  for (GameObject* tool : {m_Hammer, m_Axe, m_Bow})
-    if (tool) tool->SetActive(false);
+  m_RunBtnImg->color = kYellow;
+  for (GameObject* tool : {m_Hammer, m_Axe, m_Bow}) tool->SetActive(false);
   m_PastVec = Vec3(0);
 }
 
@@ -109,15 +105,15 @@ const platform::AnimationEventTable& MainPlayerController::AnimationEvents() con
 }
 
 void MainPlayerController::Announce(std::string_view text, int kind) {
-  if (m_FloatingText) m_FloatingText->Show(transform().position(), text, kind);
+  m_FloatingText->Show(transform().position(), text, kind);
 }
 
-void MainPlayerController::PlaySE(const platform::AudioClip* clip) {
-  if (m_SE && clip) m_SE->PlayOneShot(*clip);
+void MainPlayerController::PlaySE(const platform::AudioClip& clip) {
+  m_SE->PlayOneShot(clip);
 }
 
 void MainPlayerController::PlayLevelUpEffect() {
-  if (m_LevelUpEF) m_LevelUpEF->Play();
+  m_LevelUpEF->Play();
 }
 
 // ---- physics step -----------------------------------------------------------------------------
@@ -143,8 +139,7 @@ void MainPlayerController::RegenerateMP(float dt) {
 }
 
 platform::Vec2 MainPlayerController::StickValues() const {
-  platform::Vec2 stick(0);
-  if (m_Joystick) stick = m_Joystick->Direction();
+  platform::Vec2 stick = m_Joystick->Direction();
   if (m_Input) stick += m_Input->Stick();
   const float length = glm::length(stick);
   return length > 1 ? stick / length : stick;
@@ -166,12 +161,11 @@ void MainPlayerController::StepMovement(float dt, const Permissions& allowed) {
   } else if (allowed.mayAct && m_State == ATTACK && m_Enemy) {
     FaceTowards(m_Enemy->transform().position());
   }
-  if (m_plBodyTra) m_PastVec = m_plBodyTra->forward();
-  if (m_Animator && m_AnimParam[kSpeed] >= 0) m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
+  m_PastVec = m_plBodyTra->forward();
+  m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
 }
 
 void MainPlayerController::FaceTowards(Vec3 target) {
-  if (!m_plBodyTra) return;
   const Vec3 flat(target.x - m_plBodyTra->position().x, 0, target.z - m_plBodyTra->position().z);
   if (glm::length(flat) > 0)
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(flat), 0));
@@ -180,8 +174,8 @@ void MainPlayerController::FaceTowards(Vec3 target) {
 void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
   SetBool(kAtack1, false);
   m_AttackCnt = -1;
-  if (m_CharCon) m_CharCon->SimpleMove(move);
-  if (glm::length(move) > 0 && m_plBodyTra) {
+  m_CharCon->SimpleMove(move);
+  if (glm::length(move) > 0) {
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(move), 0));
     const Vec3 facing = m_plBodyTra->forward();
     if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && allowed.mayQuickTurn) Roll(facing);
@@ -198,7 +192,7 @@ void MainPlayerController::JoystickDirect(float h, float v) {
   if (direction != m_joy_direct) {
     for (size_t k = 0; k < m_JoyDirectLight.size(); ++k) {
       const bool on = direction >= 0 && m_directFlag[static_cast<size_t>(direction)][k];
-      if (m_JoyDirectLight[k]) m_JoyDirectLight[k]->SetActive(on);
+      m_JoyDirectLight[k]->SetActive(on);
     }
   }
   m_joy_direct = direction;
@@ -209,7 +203,6 @@ void MainPlayerController::JoystickDirect(float h, float v) {
 void MainPlayerController::Holster(platform::Transform* swordPos, platform::Transform* shieldPos) {
   const std::pair<GameObject*, platform::Transform*> moves[] = {{m_Sword, swordPos}, {m_Shiled, shieldPos}};
   for (const auto& [model, anchor] : moves) {
-    if (!model || !anchor) continue;
     model->SetParent(&anchor->gameObject(), true);
     model->transform().SetLocalPosition(Vec3(0));
     model->transform().SetLocalRotation(platform::Quat(1, 0, 0, 0));
@@ -225,28 +218,28 @@ void MainPlayerController::ANM_Sheathe() {
   Holster(m_SwordSheathePos, m_ShiledSheathePos);
 }
 
-void MainPlayerController::ShowTool(GameObject* tool, bool shown) {
-  if (tool) tool->SetActive(shown);
+void MainPlayerController::ShowTool(GameObject& tool, bool shown) {
+  tool.SetActive(shown);
   if (shown) m_WeponChangeAnima = false;
 }
 
 void MainPlayerController::ANM_HanmmerUnSheathe() {
-  ShowTool(m_Hammer, true);
+  ShowTool(*m_Hammer, true);
 }
 void MainPlayerController::ANM_HanmmerSheathe() {
-  ShowTool(m_Hammer, false);
+  ShowTool(*m_Hammer, false);
 }
 void MainPlayerController::ANM_AxeUnSheathe() {
-  ShowTool(m_Axe, true);
+  ShowTool(*m_Axe, true);
 }
 void MainPlayerController::ANM_AxeSheathe() {
-  ShowTool(m_Axe, false);
+  ShowTool(*m_Axe, false);
 }
 void MainPlayerController::ANM_BowUnSheathe() {
-  ShowTool(m_Bow, true);
+  ShowTool(*m_Bow, true);
 }
 void MainPlayerController::ANM_BowSheathe() {
-  ShowTool(m_Bow, false);
+  ShowTool(*m_Bow, false);
 }
 
 void MainPlayerController::ANM_ActionEnd() {
@@ -256,18 +249,18 @@ void MainPlayerController::ANM_ActionEnd() {
 // ---- roll ---------------------------------------------------------------------------------------
 
 void MainPlayerController::RollAlongFacing() {
-  Roll(m_plBodyTra ? m_plBodyTra->forward() : transform().forward());
+  Roll(m_plBodyTra->forward());
 }
 
 void MainPlayerController::Roll(Vec3 direction) {
   m_RollOk = false;
   m_RollVec = direction;
-  if (m_Animator && m_AnimParam[kRollState] >= 0) m_Animator->Play(m_AnimParam[kRollState]);
+  m_Animator->Play(m_AnimParam[kRollState]);
 }
 
 void MainPlayerController::ANM_RollStart() {
   if (!Allowed().rollMayStart) return;
-  PlaySE(m_RollSE);
+  PlaySE(*m_RollSE);
   m_RollExec = true;
   m_ActionFrame = true;
 }
@@ -286,8 +279,8 @@ void MainPlayerController::ANM_SUB_RollOk() {
 
 bool MainPlayerController::Examine() {
   GameObject* target = m_SerchObj.Get();
-  if (!target || !m_SerchBtn || !m_SerchBtn->activeSelf()) return false;
-  PlaySE(m_SerchSE);
+  if (!target || !m_SerchBtn->activeSelf()) return false;
+  PlaySE(*m_SerchSE);
   if (auto open = kSerch[static_cast<size_t>(m_Serch)].open) open(*target);
   return true;
 }
@@ -299,7 +292,7 @@ void MainPlayerController::PUB_EventHit(platform::Collider& col) {
   if (it == kSerch.end()) return;
   m_Serch = static_cast<int>(it - kSerch.begin());
   m_SerchObj = &target;
-  if (m_SerchBtn) m_SerchBtn->SetActive(true);
+  m_SerchBtn->SetActive(true);
 }
 
 void MainPlayerController::PUB_EventHitExit() {
@@ -308,7 +301,7 @@ void MainPlayerController::PUB_EventHitExit() {
 
 void MainPlayerController::PUB_SerchOff() {
   m_SerchObj.Reset();
-  if (m_SerchBtn) m_SerchBtn->SetActive(false);
+  m_SerchBtn->SetActive(false);
 }
 
 // ---- stage-name banner ------------------------------------------------------------------------
@@ -328,8 +321,7 @@ void MainPlayerController::PUB_SubStageNameView() {
 }
 
 void MainPlayerController::StageNameShow(std::string_view text) {
-  if (!m_StageNameCan) return;
-  if (m_StageNameText) m_StageNameText->SetText(std::string(text));
+  m_StageNameText->SetText(text);
   for (platform::Tween& t : m_StageNameFades) t.Kill();
   platform::CanvasGroup* group = m_StageNameCan;
   auto get = [group] { return group->alpha; };

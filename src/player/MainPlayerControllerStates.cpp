@@ -109,7 +109,7 @@ void MainPlayerController::SwitchState(int state) {
   if (rules.sheathes.DrawsWeapon()) m_WeponChangeAnima = RulesOf(previous).sheathes.DrawsWeapon();
   platform::Image* own = this->*rules.button;
   for (platform::Image* img : {m_AttackBtnImg, m_RunBtnImg, m_ToolBtnImg})
-    if (img) img->color = img == own ? kYellow : kWhite;
+    img->color = img == own ? kYellow : kWhite;
   SetBool(kSwordSheathe, rules.sheathes.sword);
   SetBool(kHammerSheathe, rules.sheathes.hammer);
   SetBool(kAxeSheathe, rules.sheathes.axe);

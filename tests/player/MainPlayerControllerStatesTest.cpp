@@ -224,3 +224,39 @@ TEST_F(HeroStates, TheActionInputIsRefusedWhileDeadOrHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hero scene with one reference left out, as a scene builder might forget it.
+struct Miswiring {
+  const char* field;
+  void (*unset)(platform::Scene&, player::MainPlayerController&);
+};
+
+class HeroWakingMiswiredDeathTest : public ::testing::TestWithParam<Miswiring> {};
+
+TEST_P(HeroWakingMiswiredDeathTest, NamesTheFieldTheSceneLeftUnset) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Miswiring m = GetParam();
+  EXPECT_DEATH(
+      {
+        testworld::TestWorld tw;
+        herotest::HeroRig rig;
+        rig.Build(tw, m.unset);
+      },
+      std::string("MainPlayerController on \"Hero\": the scene did not set ") + m.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, HeroWakingMiswiredDeathTest,
+    ::testing::Values(
+        Miswiring{"m_Sword", [](platform::Scene&, MainPlayerController& pc) { pc.m_Sword = nullptr; }},
+        Miswiring{"m_JoyDirectLight\\[2\\]",
+                  [](platform::Scene&, MainPlayerController& pc) { pc.m_JoyDirectLight[2] = nullptr; }},
+        Miswiring{"m_plBodyTra",
+                  [](platform::Scene& s, MainPlayerController&) { s.Find("PlayerBody")->SetName("Body"); }},
+        Miswiring{"m_Joystick", [](platform::Scene& s, MainPlayerController&) {
+                    s.Find("FixedFloatingJoystick")->SetName("Stick");
+                  }}));
+
+}  // namespace
