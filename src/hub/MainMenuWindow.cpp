@@ -1,8 +1,15 @@
 #include "hub/MainMenuWindow.hpp"
 
 #include "boot/TextPair.hpp"
+#include "platform/core/SceneReferences.hpp"
 
 namespace hub {
+
+void MainMenuWindow::Awake() {
+  platform::RequireSceneReferences(*this, "MainMenuWindow",
+                                   {VALDRUNE_SCENE_REF(m_TitleText), VALDRUNE_SCENE_REF(m_MedalText),
+                                    VALDRUNE_SCENE_REF(m_StatusText), VALDRUNE_SCENE_REF(m_LogText)});
+}
 
 void MainMenuWindow::PUB_Open() {
   const boot::Caption captions[] = {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/TextPair.hpp"
+#include "platform/core/SceneReferences.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -17,6 +18,13 @@ std::string WithBonus(int value, int bonus) {
   return std::to_string(value - bonus) + "(+" + std::to_string(bonus) + ")";
 }
 }  // namespace
+
+void MainStatusWindow::Awake() {
+  platform::RequireSceneReferences(
+      *this, "MainStatusWindow",
+      {VALDRUNE_SCENE_REF(m_ATKtitleText), VALDRUNE_SCENE_REF(m_VITtitleText), VALDRUNE_SCENE_REF(m_HPText),
+       VALDRUNE_SCENE_REF(m_MPText), VALDRUNE_SCENE_REF(m_ATKText), VALDRUNE_SCENE_REF(m_VITText)});
+}
 
 void MainStatusWindow::PUB_Open() {
   const boot::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle}, {m_VITtitleText, &m_VITtitle}};
