@@ -25,6 +25,19 @@ TEST(Font, CoversEveryCharacterTheGameShowsAndBoxesTheRest) {
   EXPECT_GT(box.advance, 0);
 }
 
+TEST(Font, KernsPairsFromTheFacesKerningTable) {
+  std::string error;
+  const FontLocator::Faces faces = FontLocator::Find({"DejaVu Sans"}, false, error);
+  if (faces.regular.empty()) GTEST_SKIP() << "no face with a kerning table: " << error;
+  GlyphAtlas atlas;
+  std::unique_ptr<Font> font = Font::Open(faces.regular, faces.bold, atlas, error);
+  ASSERT_NE(font, nullptr) << error;
+  EXPECT_LT(font->Kerning(U'A', U'V', 32, false), 0);
+  EXPECT_LT(font->Kerning(U'T', U'o', 32, false), font->Kerning(U'T', U'o', 16, false))
+      << "scales with the size";
+  EXPECT_EQ(font->Kerning(U'o', U'o', 32, false), 0);
+}
+
 TEST(FontLocator, NamesTheFontPackageWhenNoFaceIsFound) {
   std::string error;
   const FontLocator::Faces faces = FontLocator::Find({"No Such Family Valdrune"}, false, error);
