@@ -17,15 +17,17 @@ const platform::Color kWhite{1, 1, 1, 1};
 struct ActivityRules {
   bool stepRuns, rollMoves, walks, quickTurns, acts, rollStarts, switches;
 };
+// clang-format off
 constexpr std::array<ActivityRules, MainPlayerController::kActivityCount> kActivityRules{{
-    // step   roll   walk   q-turn act    roll-start switch
-    {true, false, true, true, true, true, true},        // Free
-    {true, false, true, true, false, true, false},      // Interruptible: the stick breaks the action off
-    {true, false, false, false, false, true, false},    // Busy
-    {true, true, false, false, false, true, false},     // Rolling
+    // step  roll   walk   q-turn act    r-start switch
+    {true,  false, true,  true,  true,  true,  true},   // Free
+    {true,  false, true,  true,  false, true,  false},  // Interruptible: the stick breaks the action off
+    {true,  false, false, false, false, true,  false},  // Busy
+    {true,  true,  false, false, false, true,  false},  // Rolling
     {false, false, false, false, false, false, false},  // Hit: the reaction resets what the roll began
-    {false, false, false, false, false, true, true},    // Dead: the state buttons do not test for death
+    {false, false, false, false, false, true,  true},   // Dead: the state buttons do not test for death
 }};
+// clang-format on
 
 const ActivityRules& ActivityRulesOf(Activity activity) {
   return kActivityRules[static_cast<size_t>(activity)];
@@ -50,25 +52,16 @@ struct MainPlayerController::StateRules {
 
 const MainPlayerController::StateRules& MainPlayerController::RulesOf(int state) {
   using C = MainPlayerController;
+  // clang-format off
   static constexpr std::array<StateRules, STATE_NUM> kStateRules{{
-      {{false, true, true, true},
-       &C::m_Havespeed,
-       &C::m_AttackBtnImg,
-       false,
-       true,
-       false,
-       nullptr},  // ATTACK
-      {{true, true, true, true},
-       &C::m_Runspeed,
-       &C::m_RunBtnImg,
-       true,
-       false,
-       false,
-       &C::RollAlongFacing},                                                                       // RUN
-      {{true, false, true, true}, &C::m_Havespeed, &C::m_ToolBtnImg, true, false, true, nullptr},  // HAMMER
-      {{true, true, false, true}, &C::m_Havespeed, &C::m_ToolBtnImg, true, false, true, nullptr},  // AXE
-      {{true, true, true, false}, &C::m_Havespeed, &C::m_ToolBtnImg, true, false, true, nullptr},  // BOW
+      // sheathes: sword hammer axe bow  speed          button            waits  interr. tools  action
+      {{false, true,  true,  true},  &C::m_Havespeed, &C::m_AttackBtnImg, false, true,  false, nullptr},  // ATTACK
+      {{true,  true,  true,  true},  &C::m_Runspeed,  &C::m_RunBtnImg,    true,  false, false, &C::RollAlongFacing},  // RUN
+      {{true,  false, true,  true},  &C::m_Havespeed, &C::m_ToolBtnImg,   true,  false, true,  nullptr},  // HAMMER
+      {{true,  true,  false, true},  &C::m_Havespeed, &C::m_ToolBtnImg,   true,  false, true,  nullptr},  // AXE
+      {{true,  true,  true,  false}, &C::m_Havespeed, &C::m_ToolBtnImg,   true,  false, true,  nullptr},  // BOW
   }};
+  // clang-format on
   return kStateRules[static_cast<size_t>(state)];
 }
 
