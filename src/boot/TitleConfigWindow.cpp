@@ -77,9 +77,9 @@ void TitleConfigWindow::ShowFps() {
 }
 
 void TitleConfigWindow::Relabel() {
-  m_LangText->SetText(std::string(Localized(m_LangName, m_lang)));
-  m_GasituText->SetText(std::string(Localized(m_Gasitu, m_lang)));
-  m_CleditText->SetText(std::string(Localized(m_Cledit, m_lang)));
+  m_LangText->SetText(Localized(m_LangName, m_lang));
+  m_GasituText->SetText(Localized(m_Gasitu, m_lang));
+  m_CleditText->SetText(Localized(m_Cledit, m_lang));
 }
 
 }  // namespace boot

@@ -122,11 +122,11 @@ void TitleManager::ShowOfflinePanel() {
   platform::GameObject& panel = SpawnAtAnchor(m_OfflinePanel);
   auto* label = panel.childCount() > 0 ? panel.child(0).GetComponent<platform::Text>() : nullptr;
   assert(label && "the offline panel template needs a text on its first child");
-  label->SetText(std::string(Say(m_offline_mes)));
+  label->SetText(Say(m_offline_mes));
 }
 
 void TitleManager::Login() {
-  m_LoadingText->SetText(std::string(Say(m_login_mes)));
+  m_LoadingText->SetText(Say(m_login_mes));
   m_LoadingPanel->Show();
   customID = LoadCustomID();
   ++m_createAttempts;
@@ -174,7 +174,7 @@ void TitleManager::OnLoginFailure(const platform::BackendClient::Error&) {
 }
 
 void TitleManager::BTN_Hosyou() {
-  m_LoadingText->SetText(std::string(Say(m_confirm_mes)));
+  m_LoadingText->SetText(Say(m_confirm_mes));
   m_LoadingPanel->Show();
   m_backend->GetUserData(Bound(this, &TitleManager::OnPlayerData),
                          [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
@@ -225,7 +225,7 @@ void TitleManager::FaleHoten() {
 }
 
 void TitleManager::ShowMessage(const TextPair& title, const std::string& text) {
-  m_AlertTitleText->SetText(std::string(Say(title)));
+  m_AlertTitleText->SetText(Say(title));
   m_AlertMesText->SetText(text);
   m_AlertPanel->Show();
   m_LoadingPanel->Hide();
