@@ -22,6 +22,7 @@ class TitleATTWindow : public platform::Component {
   platform::Text* m_SubText = nullptr;
 
   // Bound to the window's shown event.
+  void Awake() override;
   void PUB_Open();
 };
 

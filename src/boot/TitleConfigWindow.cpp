@@ -1,12 +1,12 @@
 #include "boot/TitleConfigWindow.hpp"
 
-#include <cassert>
 #include <string>
 
 #include "boot/SaveKeys.hpp"
 #include "boot/TitleManager.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Slider.hpp"
@@ -17,7 +17,14 @@ namespace boot {
 void TitleConfigWindow::Awake() {
   platform::GameObject* manager = scene().Find("TitleManager");
   m_TitlMng = manager ? manager->GetComponent<TitleManager>() : nullptr;
-  assert(m_TitlMng && "the title settings window needs the scene object \"TitleManager\"");
+  platform::RequireSceneReferences(
+      *this, "TitleConfigWindow",
+      {VALDRUNE_SCENE_REF(m_BGMSlider), VALDRUNE_SCENE_REF(m_SESlider), VALDRUNE_SCENE_REF(m_GasituSlider),
+       VALDRUNE_SCENE_REF(m_BGM), VALDRUNE_SCENE_REF(m_SE), VALDRUNE_SCENE_REF(m_ClickSE),
+       VALDRUNE_SCENE_REF(m_FPSText), VALDRUNE_SCENE_REF(m_LangText), VALDRUNE_SCENE_REF(m_GasituText),
+       VALDRUNE_SCENE_REF(m_CleditText),
+       // Found, not set: the scene object "TitleManager".
+       VALDRUNE_SCENE_REF(m_TitlMng)});
   m_fps = store().GetInt(keys::FPS, defaults::FPS_TITLE);
   platform::Device::Of(world()).SetTargetFrameRate(m_fps);
   ShowFps();
@@ -70,9 +77,9 @@ void TitleConfigWindow::ShowFps() {
 }
 
 void TitleConfigWindow::Relabel() {
-  m_LangText->SetText(std::string(Localized(m_LangName, m_lang)));
-  m_GasituText->SetText(std::string(Localized(m_Gasitu, m_lang)));
-  m_CleditText->SetText(std::string(Localized(m_Cledit, m_lang)));
+  m_LangText->SetText(Localized(m_LangName, m_lang));
+  m_GasituText->SetText(Localized(m_Gasitu, m_lang));
+  m_CleditText->SetText(Localized(m_Cledit, m_lang));
 }
 
 }  // namespace boot

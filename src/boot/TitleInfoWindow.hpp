@@ -21,6 +21,7 @@ class TitleInfoWindow : public platform::Component {
   platform::Text* m_TweetText = nullptr;
 
   // Bound to the window's shown event.
+  void Awake() override;
   void PUB_Open();
   void BTN_Twitter();
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/SecureRandom.hpp"
@@ -34,8 +35,25 @@ bool ParseDecimal(std::string_view text, int64_t& out) {
 }  // namespace
 
 void TitleManager::Awake() {
-  assert(m_LoadTra && m_LoadingPanel && m_LoadingText && m_AlertPanel && m_AlertTitleText && m_AlertMesText &&
-         "the Title scene builder must set every reference of TitleManager");
+  const auto present = [](const platform::Template& t) -> const void* { return t ? &t : nullptr; };
+  platform::RequireSceneReferences(*this, "TitleManager",
+                                   {VALDRUNE_SCENE_REF(m_GameTitleText),
+                                    VALDRUNE_SCENE_REF(m_GameSubTitleText),
+                                    VALDRUNE_SCENE_REF(m_GameStartText),
+                                    VALDRUNE_SCENE_REF(m_ConfTitleText),
+                                    VALDRUNE_SCENE_REF(m_InfoText),
+                                    VALDRUNE_SCENE_REF(m_MailText),
+                                    VALDRUNE_SCENE_REF(m_HosyouText),
+                                    VALDRUNE_SCENE_REF(m_LoadTra),
+                                    VALDRUNE_SCENE_REF(m_LoadingPanel),
+                                    VALDRUNE_SCENE_REF(m_LoadingText),
+                                    VALDRUNE_SCENE_REF(m_AlertPanel),
+                                    VALDRUNE_SCENE_REF(m_AlertTitleText),
+                                    VALDRUNE_SCENE_REF(m_AlertMesText),
+                                    VALDRUNE_SCENE_REF(m_ATTPanel),
+                                    {present(m_OfflinePanel), "m_OfflinePanel"},
+                                    {present(m_FadeOutImg), "m_FadeOutImg"},
+                                    {present(m_FadeInImg), "m_FadeInImg"}});
   platform::Device& device = platform::Device::Of(world());
   m_backend = &platform::BackendClient::Of(world());
   device.SetLogOutput(m_LogDispOn);
@@ -58,8 +76,7 @@ void TitleManager::PUB_TextLocalize() {
                                                                 {m_InfoText, &m_Info},
                                                                 {m_MailText, &m_Mail},
                                                                 {m_HosyouText, &m_Hosyou}};
-  for (const auto& [text, pair] : labels)
-    if (text) text->SetText(std::string(Say(*pair)));
+  for (const auto& [text, pair] : labels) text->SetText(Say(*pair));
 }
 
 void TitleManager::BTN_LanguageChange() {
@@ -105,11 +122,11 @@ void TitleManager::ShowOfflinePanel() {
   platform::GameObject& panel = SpawnAtAnchor(m_OfflinePanel);
   auto* label = panel.childCount() > 0 ? panel.child(0).GetComponent<platform::Text>() : nullptr;
   assert(label && "the offline panel template needs a text on its first child");
-  label->SetText(std::string(Say(m_offline_mes)));
+  label->SetText(Say(m_offline_mes));
 }
 
 void TitleManager::Login() {
-  m_LoadingText->SetText(std::string(Say(m_login_mes)));
+  m_LoadingText->SetText(Say(m_login_mes));
   m_LoadingPanel->Show();
   customID = LoadCustomID();
   ++m_createAttempts;
@@ -157,7 +174,7 @@ void TitleManager::OnLoginFailure(const platform::BackendClient::Error&) {
 }
 
 void TitleManager::BTN_Hosyou() {
-  m_LoadingText->SetText(std::string(Say(m_confirm_mes)));
+  m_LoadingText->SetText(Say(m_confirm_mes));
   m_LoadingPanel->Show();
   m_backend->GetUserData(Bound(this, &TitleManager::OnPlayerData),
                          [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
@@ -208,7 +225,7 @@ void TitleManager::FaleHoten() {
 }
 
 void TitleManager::ShowMessage(const TextPair& title, const std::string& text) {
-  m_AlertTitleText->SetText(std::string(Say(title)));
+  m_AlertTitleText->SetText(Say(title));
   m_AlertMesText->SetText(text);
   m_AlertPanel->Show();
   m_LoadingPanel->Hide();
@@ -224,7 +241,7 @@ void TitleManager::BTN_sendMail() {
 }
 
 void TitleManager::BTN_ATTDialog() {
-  if (m_ATTPanel) m_ATTPanel->Hide();
+  m_ATTPanel->Hide();
 }
 
 }  // namespace boot

@@ -1,13 +1,15 @@
 #include "dungeon/EventWindowController.hpp"
 
-#include <cassert>
-
+#include "platform/core/SceneReferences.hpp"
 #include "platform/ui/WindowToggle.hpp"
 
 namespace dungeon {
 
+void EventWindowController::Awake() {
+  platform::RequireSceneReferences(*this, "EventWindowController", {VALDRUNE_SCENE_REF(m_Window)});
+}
+
 void EventWindowController::PUB_Open() {
-  assert(m_Window && "the scene must give an examined hub object its window");
   m_Window->Show();
 }
 

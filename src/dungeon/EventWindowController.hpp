@@ -12,6 +12,7 @@ class EventWindowController : public platform::Component {
  public:
   platform::WindowToggle* m_Window = nullptr;  // set in the scene
 
+  void Awake() override;
   void PUB_Open();
 };
 

@@ -11,7 +11,7 @@ namespace effects {
 // A button's click sounds, played once over whatever is playing.
 class ClickOnSoundEffect : public platform::Component {
  public:
-  // Set in the scene.
+  // Set in the scene, each optional: a button bound to only one handler needs only its clip.
   const platform::AudioClip* m_ClickSE = nullptr;
   const platform::AudioClip* m_ClickSE2 = nullptr;
 

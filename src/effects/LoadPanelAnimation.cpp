@@ -39,7 +39,7 @@ void LoadPanelAnimation::FixedUpdate() {
   // Ten float steps of 0.02 s fall a hair short of 0.2 s; the slack keeps the beat on the tenth step.
   if (m_time < mc_TextInterval - 1e-5f) return;
   m_time = 0;
-  m_LoadText->SetText(std::string(m_load_str[static_cast<size_t>(m_text_cnt)]));
+  m_LoadText->SetText(m_load_str[static_cast<size_t>(m_text_cnt)]);
   m_text_cnt = (m_text_cnt + 1) % static_cast<int>(m_load_str.size());
 }
 

@@ -1,13 +1,20 @@
 #include "hub/MainMenuWindow.hpp"
 
-#include "player/LocalizedCaptions.hpp"
+#include "boot/TextPair.hpp"
+#include "platform/core/SceneReferences.hpp"
 
 namespace hub {
 
+void MainMenuWindow::Awake() {
+  platform::RequireSceneReferences(*this, "MainMenuWindow",
+                                   {VALDRUNE_SCENE_REF(m_TitleText), VALDRUNE_SCENE_REF(m_MedalText),
+                                    VALDRUNE_SCENE_REF(m_StatusText), VALDRUNE_SCENE_REF(m_LogText)});
+}
+
 void MainMenuWindow::PUB_Open() {
-  const player::LocalizedCaptions::Caption captions[] = {
+  const boot::Caption captions[] = {
       {m_TitleText, &m_title}, {m_MedalText, &m_medal}, {m_StatusText, &m_status}, {m_LogText, &m_log}};
-  player::LocalizedCaptions::Write(captions, store());
+  boot::WriteCaptions(captions, store());
 }
 
 }  // namespace hub

@@ -23,6 +23,7 @@ class MainMenuWindow : public platform::Component {
   platform::Text* m_StatusText = nullptr;
   platform::Text* m_LogText = nullptr;
 
+  void Awake() override;
   void PUB_Open();
 };
 

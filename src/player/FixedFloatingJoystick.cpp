@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Scene.hpp"
+#include "platform/core/SceneReferences.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "player/MainPlayerController.hpp"
@@ -18,6 +19,11 @@ const platform::Vec2 kAwayFromCentre{1, 1};
 bool FixedFloatingJoystick::IsTap(platform::Vec2 startPos, platform::Vec2 handlePos) {
   const platform::Vec2 d = startPos - handlePos;
   return std::abs(d.x) < kTapSlack && std::abs(d.y) < kTapSlack;
+}
+
+void FixedFloatingJoystick::Awake() {
+  platform::RequireSceneReferences(*this, "FixedFloatingJoystick",
+                                   {VALDRUNE_SCENE_REF(background), VALDRUNE_SCENE_REF(handle)});
 }
 
 void FixedFloatingJoystick::Start() {

@@ -11,8 +11,11 @@ class MainPlayerController;
 class FixedFloatingJoystick : public platform::VirtualJoystick {
  public:
   platform::Vec2 InitPos{0};
+  // The hero of the scene "Main", found by the tag "Player"; none where the hero is another
+  // controller (the tutorial's), and then a tap acts on nothing.
   MainPlayerController* m_MPC = nullptr;
 
+  void Awake() override;
   void Start() override;
   void OnDisable() override;
   void OnPointerDown(platform::PointerData& data) override;

@@ -1,11 +1,10 @@
 #include "player/MainPlayerController.hpp"
 
-#include <cassert>
-
 #include "boot/SaveKeys.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/SceneReferences.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
 #include "platform/ui/Slider.hpp"
@@ -127,13 +126,13 @@ int MainPlayerController::TotalEXPBelow(int level) {
 }
 
 void MainPlayerController::Awake() {
-  assert(m_HPGage && m_MPGage && m_EXPGage && "the scene must set the hero's gauges");
   platform::Scene& s = scene();
   m_Joystick = FindComponentOn<FixedFloatingJoystick>(s, "FixedFloatingJoystick");
   m_CharCon = GetComponent<platform::CharacterController>();
   m_Animator = GetComponent<platform::Animator>();
   if (GameObject* body = gameObject().FindChild("PlayerBody")) m_plBodyTra = &body->transform();
   m_StatusWindow = FindComponentOn<MainStatusWindow>(s, "StatusWindow");
+  RequireReferences();
   ResolveAnimator();
 
   SetLevelParameterTable();
@@ -172,6 +171,49 @@ void MainPlayerController::Awake() {
   PUB_SkinChange();
 
   PrepareActions();
+}
+
+void MainPlayerController::RequireReferences() const {
+  platform::RequireSceneReferences(
+      *this, "MainPlayerController",
+      {VALDRUNE_SCENE_REF(m_HPGage),
+       VALDRUNE_SCENE_REF(m_MPGage),
+       VALDRUNE_SCENE_REF(m_EXPGage),
+       VALDRUNE_SCENE_REF(m_LVText),
+       VALDRUNE_SCENE_REF(m_HPText),
+       VALDRUNE_SCENE_REF(m_MPText),
+       VALDRUNE_SCENE_REF(m_GoldText),
+       VALDRUNE_SCENE_REF(m_FloatingText),
+       VALDRUNE_SCENE_REF(m_LevelUpEF),
+       VALDRUNE_SCENE_REF(m_JoyDirectLight[0]),
+       VALDRUNE_SCENE_REF(m_JoyDirectLight[1]),
+       VALDRUNE_SCENE_REF(m_JoyDirectLight[2]),
+       VALDRUNE_SCENE_REF(m_JoyDirectLight[3]),
+       VALDRUNE_SCENE_REF(m_SerchBtn),
+       VALDRUNE_SCENE_REF(m_AttackBtnImg),
+       VALDRUNE_SCENE_REF(m_RunBtnImg),
+       VALDRUNE_SCENE_REF(m_ToolBtnImg),
+       VALDRUNE_SCENE_REF(m_Sword),
+       VALDRUNE_SCENE_REF(m_Shiled),
+       VALDRUNE_SCENE_REF(m_SwordSheathePos),
+       VALDRUNE_SCENE_REF(m_ShiledSheathePos),
+       VALDRUNE_SCENE_REF(m_SwordUnSheathePos),
+       VALDRUNE_SCENE_REF(m_ShiledUnSheathePos),
+       VALDRUNE_SCENE_REF(m_Hammer),
+       VALDRUNE_SCENE_REF(m_Axe),
+       VALDRUNE_SCENE_REF(m_Bow),
+       VALDRUNE_SCENE_REF(m_StageNameCan),
+       VALDRUNE_SCENE_REF(m_StageNameText),
+       VALDRUNE_SCENE_REF(m_SE),
+       VALDRUNE_SCENE_REF(m_SerchSE),
+       VALDRUNE_SCENE_REF(m_RollSE),
+       // Found, not set: by name, on the hero's own object and as its child "PlayerBody".
+       VALDRUNE_SCENE_REF(m_Joystick),
+       VALDRUNE_SCENE_REF(m_StatusWindow),
+       VALDRUNE_SCENE_REF(m_CharCon),
+       VALDRUNE_SCENE_REF(m_plBodyTra),
+       VALDRUNE_SCENE_REF(m_Animator),
+       {m_Animator ? m_Animator->controller.get() : nullptr, "the controller of m_Animator"}});
 }
 
 // At the top level nothing more is needed; the table's −1 is no amount to show.

@@ -53,6 +53,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   static constexpr int kLightCount = 4;
   using TextPair = boot::TextPair;
 
+  // Every reference set in the scene is required (checked when the hero wakes), except where a
+  // field says otherwise.
   // --- set in the scene: parameters display -------------------------------------------------
   platform::Slider* m_HPGage = nullptr;
   platform::Slider* m_MPGage = nullptr;
@@ -66,7 +68,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
 
   // --- set in the scene: equipment look --------------------------------------------------------
   std::array<SKIN_INFO, 4> m_skins;             // by rarity
-  std::vector<platform::MeshRenderer*> m_skin;  // the body's part renderers
+  std::vector<platform::MeshRenderer*> m_skin;  // the body's part renderers; none: the look never changes
 
   // --- set in the scene: movement and controls -------------------------------------------------
   float m_Runspeed = 0;   // units/s with the sword sheathed, plus the medal bonus
@@ -91,7 +93,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::SoundPlayer* m_SE = nullptr;  // plays the hero's one-shot sounds
   const platform::AudioClip* m_SerchSE = nullptr;
   const platform::AudioClip* m_RollSE = nullptr;
-  // Hit volumes switched off on creation; their strikes belong to combat.
+  // Hit volumes, switched off on creation. Optional until the weapons carry them: their strikes
+  // belong to combat, which makes them required.
   platform::BoxCollider* m_swordCol = nullptr;
   platform::Collider* m_HammerCol = nullptr;
   platform::Collider* m_AxeCol = nullptr;
@@ -168,6 +171,26 @@ class MainPlayerController : public platform::Component, public platform::Animat
   bool m_EventOn = false;
   platform::Ref<platform::GameObject> m_Enemy;
 
+  // What the hero is doing besides his action state, derived from the flags above: the first that
+  // holds of dead (m_GameOver), hit (m_Hit), free (no m_ActionFrame), rolling (m_RollExec) and busy.
+  // Busy in a state whose action the stick may break off under auto-attack (the sword) is
+  // interruptible: the stick walks at once.
+  enum class Activity { Free, Interruptible, Busy, Rolling, Hit, Dead };
+  static constexpr size_t kActivityCount = 6;
+  // Everything the hero may do now, from the activity's row of one table and the action state's
+  // row of another; the physics step, the action input, the state buttons and the roll ask here.
+  struct Permissions {
+    bool stepRuns = false;      // the physics step moves the hero and regenerates MP
+    bool rollMoves = false;     // the step carries the hero along the roll instead of the stick
+    bool mayWalk = false;       // the stick walks the hero
+    bool mayQuickTurn = false;  // a turn of 120° or more while walking rolls
+    bool mayAct = false;        // PUB_Action is taken; standing ready, the hero faces his target
+    bool rollMayStart = false;  // ANM_RollStart sets the roll going
+    std::array<bool, STATE_NUM> maySwitchTo{};  // the state buttons
+  };
+  Activity CurrentActivity() const;
+  Permissions Allowed() const;
+
   MainPlayerController();
 
   void Awake() override;
@@ -231,6 +254,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   static int StickDirection(float h, float v);
 
  private:
+  // The scene references the hero cannot work without, checked once when he wakes.
+  void RequireReferences() const;
   void SetLevelParameterTable();
   const std::array<int, NUM>& Row() const { return mc_LevelParamTable[static_cast<size_t>(m_LV - 1)]; }
   int Threshold() const { return Row()[EXP]; }
@@ -257,18 +282,33 @@ class MainPlayerController : public platform::Component, public platform::Animat
   template <class Pick>
   bool HasEntry(Pick pick, int rare, int idx);
 
+  // What each action state brings: its weapons, speed, button and action (MainPlayerControllerStates.cpp).
+  struct StateRules;
+  static const StateRules& RulesOf(int state);
+  // The parameters and states of the animator that the controls set, by index into m_AnimParam.
+  enum AnimParam {
+    kSpeed,
+    kSwordSheathe,
+    kHammerSheathe,
+    kAxeSheathe,
+    kBowSheathe,
+    kAtack1,
+    kRollState,
+    kParamCount
+  };
+  bool Examine();
+  void RollAlongFacing();
+
   void RegenerateMP(float dt);
   platform::Vec2 StickValues() const;
-  void StepMovement(float dt);
-  void Walk(platform::Vec3 move);
+  void StepMovement(float dt, const Permissions& allowed);
+  void Walk(platform::Vec3 move, const Permissions& allowed);
   void FaceTowards(platform::Vec3 target);
-  bool SwitchRefused(int state, bool testAttackOn) const;
-  void SwitchState(int state, platform::Image* button);
-  void SwitchTool(int state);
+  void SwitchState(int state);
   void Holster(platform::Transform* swordPos, platform::Transform* shieldPos);
-  void ShowTool(platform::GameObject* tool, bool shown);
+  void ShowTool(platform::GameObject& tool, bool shown);
   void Roll(platform::Vec3 direction);
-  void PlaySE(const platform::AudioClip* clip);
+  void PlaySE(const platform::AudioClip& clip);
   void StageNameShow(std::string_view text);
   int Lang() const;
   void SetBool(int parameter, bool value);
@@ -279,7 +319,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   MainStatusWindow* m_StatusWindow = nullptr;
   platform::Input* m_Input = nullptr;  // the desktop's virtual stick, when the service runs
   std::array<platform::Tween, 2> m_StageNameFades;
-  std::array<int, 7> m_AnimParam{-1, -1, -1, -1, -1, -1, -1};  // animator ids, resolved once
+  std::array<int, kParamCount> m_AnimParam{-1, -1, -1, -1, -1, -1, -1};  // animator ids, resolved once
 };
 
 }  // namespace player

@@ -1,8 +1,10 @@
-// The hero's movement and controls: the physics step, direction lights, the action states and
-// their buttons, drawing and putting away, the roll, the examine action and the stage banner.
+// The hero's movement and controls: the physics step, direction lights, drawing and putting away,
+// the roll, the examine action and the stage banner. What each state permits is in
+// MainPlayerControllerStates.cpp.
 #include <algorithm>
 #include <cassert>
 
+#include "boot/TextPair.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -17,9 +19,7 @@
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "player/FixedFloatingJoystick.hpp"
-#include "player/LocalizedCaptions.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace player {
@@ -27,36 +27,10 @@ using platform::Vec3;
 
 namespace {
 const platform::Color kYellow{1, 0.9f, 0.1f, 1};
-const platform::Color kWhite{1, 1, 1, 1};
 
 constexpr float kRollSpeed = 13;        // units/s
 constexpr float kQuickTurnAngle = 120;  // degrees
 constexpr float kRollRecovery = 0.5f;   // seconds after the roll ends
-
-enum AnimParam {
-  kSpeed,
-  kSwordSheathe,
-  kHammerSheathe,
-  kAxeSheathe,
-  kBowSheathe,
-  kAtack1,
-  kRollState,
-  kParamCount
-};
-constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
-    "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
-
-// The put-away bools of each action state: false for the weapon in hand.
-struct Sheathes {
-  bool sword, hammer, axe, bow;
-};
-constexpr std::array<Sheathes, MainPlayerController::STATE_NUM> kSheathes{{
-    {false, true, true, true},  // ATTACK
-    {true, true, true, true},   // RUN
-    {true, false, true, true},  // HAMMER
-    {true, true, false, true},  // AXE
-    {true, true, true, false},  // BOW
-}};
 
 // Stick direction by the signs of h (rows) and v (columns): negative, zero, positive.
 constexpr int kDirections[3][3] = {{2, 1, 0}, {3, -1, 7}, {4, 5, 6}};
@@ -92,24 +66,23 @@ constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
 }  // namespace
 
 void MainPlayerController::ResolveAnimator() {
+  // The animator's parameters by AnimParam; the last, kRollState, is a state.
+  static constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
+      "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
   m_Input = world().Service<platform::Input>();
-  if (!m_Animator || !m_Animator->controller) return;
   for (size_t i = 0; i < kParamNames.size(); ++i) m_AnimParam[i] = m_Animator->ParameterId(kParamNames[i]);
   m_AnimParam[kRollState] = m_Animator->StateId("Roll");
 }
 
 void MainPlayerController::SetBool(int parameter, bool value) {
-  const int id = m_AnimParam[static_cast<size_t>(parameter)];
-  if (m_Animator && id >= 0) m_Animator->SetBool(id, value);
+  m_Animator->SetBool(m_AnimParam[static_cast<size_t>(parameter)], value);
 }
 
 void MainPlayerController::PrepareActions() {
-  if (m_swordCol) m_swordCol->SetEnabled(false);
-  if (m_RunBtnImg) m_RunBtnImg->color = kYellow;
-  for (platform::Collider* c : {m_HammerCol, m_AxeCol})
+  for (platform::Collider* c : {static_cast<platform::Collider*>(m_swordCol), m_HammerCol, m_AxeCol})
     if (c) c->SetEnabled(false);
-  for (GameObject* tool : {m_Hammer, m_Axe, m_Bow})
-    if (tool) tool->SetActive(false);
+  m_RunBtnImg->color = kYellow;
+  for (GameObject* tool : {m_Hammer, m_Axe, m_Bow}) tool->SetActive(false);
   m_PastVec = Vec3(0);
 }
 
@@ -132,28 +105,29 @@ const platform::AnimationEventTable& MainPlayerController::AnimationEvents() con
 }
 
 void MainPlayerController::Announce(std::string_view text, int kind) {
-  if (m_FloatingText) m_FloatingText->Show(transform().position(), text, kind);
+  m_FloatingText->Show(transform().position(), text, kind);
 }
 
-void MainPlayerController::PlaySE(const platform::AudioClip* clip) {
-  if (m_SE && clip) m_SE->PlayOneShot(*clip);
+void MainPlayerController::PlaySE(const platform::AudioClip& clip) {
+  m_SE->PlayOneShot(clip);
 }
 
 void MainPlayerController::PlayLevelUpEffect() {
-  if (m_LevelUpEF) m_LevelUpEF->Play();
+  m_LevelUpEF->Play();
 }
 
 // ---- physics step -----------------------------------------------------------------------------
 
 void MainPlayerController::FixedUpdate() {
-  if (m_GameOver || m_Hit) return;
+  const Permissions allowed = Allowed();
+  if (!allowed.stepRuns) return;
   const float dt = time().DeltaTime();
   RegenerateMP(dt);
-  if (m_ActionFrame && m_RollExec) {
+  if (allowed.rollMoves) {
     m_CharCon->SimpleMove(m_RollVec * kRollSpeed);
     return;
   }
-  StepMovement(dt);
+  StepMovement(dt, allowed);
 }
 
 void MainPlayerController::RegenerateMP(float dt) {
@@ -165,14 +139,13 @@ void MainPlayerController::RegenerateMP(float dt) {
 }
 
 platform::Vec2 MainPlayerController::StickValues() const {
-  platform::Vec2 stick(0);
-  if (m_Joystick) stick = m_Joystick->Direction();
+  platform::Vec2 stick = m_Joystick->Direction();
   if (m_Input) stick += m_Input->Stick();
   const float length = glm::length(stick);
   return length > 1 ? stick / length : stick;
 }
 
-void MainPlayerController::StepMovement(float dt) {
+void MainPlayerController::StepMovement(float dt, const Permissions& allowed) {
   const platform::Vec2 stick = StickValues();
   const float h = stick.x * m_Movespeed;
   const float v = stick.y * m_Movespeed;
@@ -183,30 +156,29 @@ void MainPlayerController::StepMovement(float dt) {
   JoystickDirect(h, v);
 
   const bool wantsToWalk = h != 0 || v != 0;
-  if (wantsToWalk && (!m_ActionFrame || (m_AutoAttack && m_State == ATTACK))) {
-    Walk(move);
-  } else if (!m_ActionFrame && m_State == ATTACK && m_Enemy) {
+  if (wantsToWalk && allowed.mayWalk) {
+    Walk(move, allowed);
+  } else if (allowed.mayAct && m_State == ATTACK && m_Enemy) {
     FaceTowards(m_Enemy->transform().position());
   }
-  if (m_plBodyTra) m_PastVec = m_plBodyTra->forward();
-  if (m_Animator && m_AnimParam[kSpeed] >= 0) m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
+  m_PastVec = m_plBodyTra->forward();
+  m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
 }
 
 void MainPlayerController::FaceTowards(Vec3 target) {
-  if (!m_plBodyTra) return;
   const Vec3 flat(target.x - m_plBodyTra->position().x, 0, target.z - m_plBodyTra->position().z);
   if (glm::length(flat) > 0)
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(flat), 0));
 }
 
-void MainPlayerController::Walk(Vec3 move) {
+void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
   SetBool(kAtack1, false);
   m_AttackCnt = -1;
-  if (m_CharCon) m_CharCon->SimpleMove(move);
-  if (glm::length(move) > 0 && m_plBodyTra) {
+  m_CharCon->SimpleMove(move);
+  if (glm::length(move) > 0) {
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(move), 0));
     const Vec3 facing = m_plBodyTra->forward();
-    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && m_RollOk && !m_GameOver && !m_Hit) Roll(facing);
+    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && allowed.mayQuickTurn) Roll(facing);
   }
   if (m_AutoAttack) m_AttackOn = false;
 }
@@ -220,61 +192,17 @@ void MainPlayerController::JoystickDirect(float h, float v) {
   if (direction != m_joy_direct) {
     for (size_t k = 0; k < m_JoyDirectLight.size(); ++k) {
       const bool on = direction >= 0 && m_directFlag[static_cast<size_t>(direction)][k];
-      if (m_JoyDirectLight[k]) m_JoyDirectLight[k]->SetActive(on);
+      m_JoyDirectLight[k]->SetActive(on);
     }
   }
   m_joy_direct = direction;
 }
 
-// ---- action states ----------------------------------------------------------------------------
-
-bool MainPlayerController::SwitchRefused(int state, bool testAttackOn) const {
-  return m_ActionFrame || !m_RollOk || m_State == state || (testAttackOn && m_AttackOn);
-}
-
-void MainPlayerController::SwitchState(int state, platform::Image* button) {
-  const int previous = m_State;
-  m_ActionFrame = true;
-  m_State = state;
-  m_Movespeed = state == RUN ? m_Runspeed : m_Havespeed;
-  if (state != RUN) m_WeponChangeAnima = previous != RUN;
-  for (platform::Image* img : {m_AttackBtnImg, m_RunBtnImg, m_ToolBtnImg})
-    if (img) img->color = img == button ? kYellow : kWhite;
-  const Sheathes& s = kSheathes[static_cast<size_t>(state)];
-  SetBool(kSwordSheathe, s.sword);
-  SetBool(kHammerSheathe, s.hammer);
-  SetBool(kAxeSheathe, s.axe);
-  SetBool(kBowSheathe, s.bow);
-}
-
-void MainPlayerController::BTN_Attack() {
-  if (!SwitchRefused(ATTACK, false)) SwitchState(ATTACK, m_AttackBtnImg);
-}
-
-void MainPlayerController::BTN_Run() {
-  if (!SwitchRefused(RUN, true)) SwitchState(RUN, m_RunBtnImg);
-}
-
-void MainPlayerController::SwitchTool(int state) {
-  if (SwitchRefused(state, true)) return;
-  SwitchState(state, m_ToolBtnImg);
-  platform::WindowToggle::ToggleAll(world(), "ToolWindow", false);
-}
-
-void MainPlayerController::BTN_Hammer() {
-  SwitchTool(HAMMER);
-}
-void MainPlayerController::BTN_Axe() {
-  SwitchTool(AXE);
-}
-void MainPlayerController::BTN_Bow() {
-  SwitchTool(BOW);
-}
+// ---- drawing and putting away ----------------------------------------------------------------
 
 void MainPlayerController::Holster(platform::Transform* swordPos, platform::Transform* shieldPos) {
   const std::pair<GameObject*, platform::Transform*> moves[] = {{m_Sword, swordPos}, {m_Shiled, shieldPos}};
   for (const auto& [model, anchor] : moves) {
-    if (!model || !anchor) continue;
     model->SetParent(&anchor->gameObject(), true);
     model->transform().SetLocalPosition(Vec3(0));
     model->transform().SetLocalRotation(platform::Quat(1, 0, 0, 0));
@@ -290,55 +218,49 @@ void MainPlayerController::ANM_Sheathe() {
   Holster(m_SwordSheathePos, m_ShiledSheathePos);
 }
 
-void MainPlayerController::ShowTool(GameObject* tool, bool shown) {
-  if (tool) tool->SetActive(shown);
+void MainPlayerController::ShowTool(GameObject& tool, bool shown) {
+  tool.SetActive(shown);
   if (shown) m_WeponChangeAnima = false;
 }
 
 void MainPlayerController::ANM_HanmmerUnSheathe() {
-  ShowTool(m_Hammer, true);
+  ShowTool(*m_Hammer, true);
 }
 void MainPlayerController::ANM_HanmmerSheathe() {
-  ShowTool(m_Hammer, false);
+  ShowTool(*m_Hammer, false);
 }
 void MainPlayerController::ANM_AxeUnSheathe() {
-  ShowTool(m_Axe, true);
+  ShowTool(*m_Axe, true);
 }
 void MainPlayerController::ANM_AxeSheathe() {
-  ShowTool(m_Axe, false);
+  ShowTool(*m_Axe, false);
 }
 void MainPlayerController::ANM_BowUnSheathe() {
-  ShowTool(m_Bow, true);
+  ShowTool(*m_Bow, true);
 }
 void MainPlayerController::ANM_BowSheathe() {
-  ShowTool(m_Bow, false);
+  ShowTool(*m_Bow, false);
 }
 
 void MainPlayerController::ANM_ActionEnd() {
   if (!m_WeponChangeAnima) m_ActionFrame = false;
 }
 
-// ---- action input and roll --------------------------------------------------------------------
+// ---- roll ---------------------------------------------------------------------------------------
 
-void MainPlayerController::PUB_Action() {
-  if (m_ActionFrame || m_GameOver || m_Hit) return;
-  if (GameObject* target = m_SerchObj.Get(); target && m_SerchBtn && m_SerchBtn->activeSelf()) {
-    PlaySE(m_SerchSE);
-    if (auto open = kSerch[static_cast<size_t>(m_Serch)].open) open(*target);
-    return;
-  }
-  if (m_State == RUN) Roll(m_plBodyTra ? m_plBodyTra->forward() : transform().forward());
+void MainPlayerController::RollAlongFacing() {
+  Roll(m_plBodyTra->forward());
 }
 
 void MainPlayerController::Roll(Vec3 direction) {
   m_RollOk = false;
   m_RollVec = direction;
-  if (m_Animator && m_AnimParam[kRollState] >= 0) m_Animator->Play(m_AnimParam[kRollState]);
+  m_Animator->Play(m_AnimParam[kRollState]);
 }
 
 void MainPlayerController::ANM_RollStart() {
-  if (m_Hit) return;
-  PlaySE(m_RollSE);
+  if (!Allowed().rollMayStart) return;
+  PlaySE(*m_RollSE);
   m_RollExec = true;
   m_ActionFrame = true;
 }
@@ -355,6 +277,14 @@ void MainPlayerController::ANM_SUB_RollOk() {
 
 // ---- examine ----------------------------------------------------------------------------------
 
+bool MainPlayerController::Examine() {
+  GameObject* target = m_SerchObj.Get();
+  if (!target || !m_SerchBtn->activeSelf()) return false;
+  PlaySE(*m_SerchSE);
+  if (auto open = kSerch[static_cast<size_t>(m_Serch)].open) open(*target);
+  return true;
+}
+
 void MainPlayerController::PUB_EventHit(platform::Collider& col) {
   GameObject& target = col.gameObject();
   const auto it = std::find_if(kSerch.begin(), kSerch.end(),
@@ -362,7 +292,7 @@ void MainPlayerController::PUB_EventHit(platform::Collider& col) {
   if (it == kSerch.end()) return;
   m_Serch = static_cast<int>(it - kSerch.begin());
   m_SerchObj = &target;
-  if (m_SerchBtn) m_SerchBtn->SetActive(true);
+  m_SerchBtn->SetActive(true);
 }
 
 void MainPlayerController::PUB_EventHitExit() {
@@ -371,13 +301,13 @@ void MainPlayerController::PUB_EventHitExit() {
 
 void MainPlayerController::PUB_SerchOff() {
   m_SerchObj.Reset();
-  if (m_SerchBtn) m_SerchBtn->SetActive(false);
+  m_SerchBtn->SetActive(false);
 }
 
 // ---- stage-name banner ------------------------------------------------------------------------
 
 int MainPlayerController::Lang() const {
-  return LocalizedCaptions::StoredLanguage(store());
+  return boot::StoredLanguage(store());
 }
 
 void MainPlayerController::PUB_StageNameView(int stage) {
@@ -391,8 +321,7 @@ void MainPlayerController::PUB_SubStageNameView() {
 }
 
 void MainPlayerController::StageNameShow(std::string_view text) {
-  if (!m_StageNameCan) return;
-  if (m_StageNameText) m_StageNameText->SetText(std::string(text));
+  m_StageNameText->SetText(text);
   for (platform::Tween& t : m_StageNameFades) t.Kill();
   platform::CanvasGroup* group = m_StageNameCan;
   auto get = [group] { return group->alpha; };

@@ -26,7 +26,7 @@ constexpr int kMPKind = 4;
 constexpr int kGoldKind = 7;
 
 void ShowAmount(platform::Text* text, int current, int maximum) {
-  if (text) text->SetText(std::to_string(current) + " / " + std::to_string(maximum));
+  text->SetText(std::to_string(current) + " / " + std::to_string(maximum));
 }
 
 // The lists of one rarity that ShowOnly and HasEntry pick from.
@@ -91,15 +91,15 @@ void MainPlayerController::RefreshGauges() {
 }
 
 void MainPlayerController::RefreshStatus() {
-  if (m_StatusWindow) m_StatusWindow->PUB_UpdateStatus(*m_HPGage, *m_MPGage, m_ATK, m_VIT, m_MATK, m_MVIT);
+  m_StatusWindow->PUB_UpdateStatus(*m_HPGage, *m_MPGage, m_ATK, m_VIT, m_MATK, m_MVIT);
 }
 
 void MainPlayerController::ShowLevel() {
-  if (m_LVText) m_LVText->SetText(std::to_string(m_LV));
+  m_LVText->SetText(std::to_string(m_LV));
 }
 
 void MainPlayerController::ShowGold() {
-  if (m_GoldText) m_GoldText->SetText(std::to_string(m_GOLD));
+  m_GoldText->SetText(std::to_string(m_GOLD));
 }
 
 void MainPlayerController::ShowEXPGauge() {
@@ -173,7 +173,7 @@ void MainPlayerController::PUB_UpdateGold(int gold) {
   const long long sum = static_cast<long long>(m_GOLD) + gold;
   const bool capped = sum > mc_MaxGoldNum;
   m_GOLD = capped ? mc_MaxGoldNum : static_cast<int>(sum);
-  if (m_GoldText) m_GoldText->color = capped ? kRed : kWhite;
+  m_GoldText->color = capped ? kRed : kWhite;
   ShowGold();
   AnnounceAmount("+", gold, "G", kGoldKind);
   store().SetInt(keys::GOLD, m_GOLD);
@@ -181,7 +181,7 @@ void MainPlayerController::PUB_UpdateGold(int gold) {
 
 void MainPlayerController::PUB_UpdateGold2(int gold) {
   m_GOLD -= gold;
-  if (m_GoldText) m_GoldText->color = kWhite;
+  m_GoldText->color = kWhite;
   ShowGold();
   store().SetInt(keys::GOLD, m_GOLD);
 }

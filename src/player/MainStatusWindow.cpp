@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "boot/TextPair.hpp"
+#include "platform/core/SceneReferences.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/LocalizedCaptions.hpp"
 
 namespace player {
 
@@ -18,10 +19,16 @@ std::string WithBonus(int value, int bonus) {
 }
 }  // namespace
 
+void MainStatusWindow::Awake() {
+  platform::RequireSceneReferences(
+      *this, "MainStatusWindow",
+      {VALDRUNE_SCENE_REF(m_ATKtitleText), VALDRUNE_SCENE_REF(m_VITtitleText), VALDRUNE_SCENE_REF(m_HPText),
+       VALDRUNE_SCENE_REF(m_MPText), VALDRUNE_SCENE_REF(m_ATKText), VALDRUNE_SCENE_REF(m_VITText)});
+}
+
 void MainStatusWindow::PUB_Open() {
-  const LocalizedCaptions::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle},
-                                                 {m_VITtitleText, &m_VITtitle}};
-  LocalizedCaptions::Write(captions, store());
+  const boot::Caption captions[] = {{m_ATKtitleText, &m_ATKtitle}, {m_VITtitleText, &m_VITtitle}};
+  boot::WriteCaptions(captions, store());
 }
 
 void MainStatusWindow::PUB_UpdateStatus(const platform::Slider& hp, const platform::Slider& mp, int atk,

@@ -24,6 +24,7 @@ class MainStatusWindow : public platform::Component {
   platform::Text* m_ATKText = nullptr;
   platform::Text* m_VITText = nullptr;
 
+  void Awake() override;
   void PUB_Open();
   // The values come from the gauges, so a current value above a lowered maximum shows as the maximum.
   void PUB_UpdateStatus(const platform::Slider& hp, const platform::Slider& mp, int atk, int vit, int matk,

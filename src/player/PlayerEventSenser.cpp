@@ -1,5 +1,6 @@
 #include "player/PlayerEventSenser.hpp"
 
+#include "platform/core/SceneReferences.hpp"
 #include "platform/physics/Collider.hpp"
 #include "player/MainPlayerController.hpp"
 
@@ -8,6 +9,8 @@ namespace player {
 void PlayerEventSenser::Awake() {
   if (platform::GameObject* parent = gameObject().parent())
     m_PlayCon = parent->GetComponent<MainPlayerController>();
+  // Found, not set: the sensor is a child of the hero.
+  platform::RequireSceneReferences(*this, "PlayerEventSenser", {VALDRUNE_SCENE_REF(m_PlayCon)});
 }
 
 bool PlayerEventSenser::Offers(const platform::GameObject& other) {
@@ -15,11 +18,11 @@ bool PlayerEventSenser::Offers(const platform::GameObject& other) {
 }
 
 void PlayerEventSenser::OnTriggerEnter(platform::Collider& other) {
-  if (m_PlayCon && Offers(other.gameObject())) m_PlayCon->PUB_EventHit(other);
+  if (Offers(other.gameObject())) m_PlayCon->PUB_EventHit(other);
 }
 
 void PlayerEventSenser::OnTriggerExit(platform::Collider& other) {
-  if (m_PlayCon && Offers(other.gameObject())) m_PlayCon->PUB_EventHitExit();
+  if (Offers(other.gameObject())) m_PlayCon->PUB_EventHitExit();
 }
 
 }  // namespace player

@@ -81,6 +81,7 @@ class TitleTest : public ::testing::Test {
       t.m_AlertPanel = alert;
       t.m_AlertTitleText = alertTitle;
       t.m_AlertMesText = alertMes;
+      t.m_ATTPanel = Window(scene, "ATTWindow");
       t.m_LogDispOn = logDispOn;
       t.m_SkipTutorial = skipTutorial;
       title = &t;

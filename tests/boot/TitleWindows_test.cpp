@@ -53,6 +53,12 @@ class TitleWindowsTest : public ::testing::Test {
       att->startOn = true;
       auto& manager = *Add<boot::TitleManager>(scene, "TitleManager");
       manager.m_GameTitleText = Add<Text>(scene, "Title");
+      manager.m_GameSubTitleText = Add<Text>(scene, "SubTitle");
+      manager.m_GameStartText = Add<Text>(scene, "Start");
+      manager.m_ConfTitleText = Add<Text>(scene, "Conf");
+      manager.m_InfoText = Add<Text>(scene, "Info");
+      manager.m_MailText = Add<Text>(scene, "Mail");
+      manager.m_HosyouText = Add<Text>(scene, "Hosyou");
       manager.m_LoadTra = &anchor;
       manager.m_LoadingPanel = loading;
       manager.m_LoadingText = Add<Text>(scene, "LoadingText", &loading->gameObject());

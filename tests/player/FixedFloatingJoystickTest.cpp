@@ -16,20 +16,8 @@ using platform::Vec2;
 class JoystickTapOrDrag : public ::testing::Test {
  protected:
   void SetUp() override {
-    rig.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
-      platform::GameObject& canvas = s.CreateObject("Canvas");
-      canvas.AddComponent<platform::Canvas>();
-      platform::GameObject& area = s.CreateObject("FixedFloatingJoystick", &canvas);
-      area.AddComponent<platform::RectTransform>().Place(Vec2(0), Vec2(0), Vec2(800, 600));
-      area.AddComponent<platform::Image>();
-      auto& back = herotest::AddUi<platform::RectTransform>(s, "JoyBackground", &area);
-      back.Place(Vec2(0.5f), Vec2(0), Vec2(300, 300));
-      auto& knob = herotest::AddUi<platform::RectTransform>(s, "JoyHandle", &back.gameObject());
-      knob.Place(Vec2(0.5f), Vec2(0), Vec2(130, 130));
-      stick = &area.AddComponent<player::FixedFloatingJoystick>();
-      stick->background = &back;
-      stick->handle = &knob;
-    });
+    rig.Build(tw);
+    stick = rig.stick;
     tw.StepFrames(1);
   }
   // One pointer event at a canvas point, routed in the next frame.

@@ -1,19 +1,32 @@
 #pragma once
-// A small hero scene for the player tests: the hero tagged "Player" with its gauges, texts,
-// direction lights, state-button images, examine button, banner and status window, as the
-// scene builder wires them.
+// A small hero scene for the player tests: the hero tagged "Player" with every scene reference
+// he requires (gauges, texts, direction lights, state-button images, examine button, banner,
+// weapons and their anchors, sounds, hit volumes, mover, animator, stick and status window), as
+// the scene builder wires them.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimationClip.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/anim/AnimatorController.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CharacterController.hpp"
+#include "platform/physics/SphereCollider.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/FixedFloatingJoystick.hpp"
 #include "player/MainPlayerController.hpp"
 #include "player/MainStatusWindow.hpp"
 #include "support/TestWorld.hpp"
@@ -27,12 +40,30 @@ T& AddUi(platform::Scene& scene, const std::string& name, platform::GameObject* 
   return o.AddComponent<T>();
 }
 
+// The animator parameters and the "Roll" state the controls set; no clip has events, so tests
+// call the animation events themselves.
+inline std::shared_ptr<const platform::AnimatorController> ControlsController() {
+  auto controller = std::make_shared<platform::AnimatorController>();
+  controller->AddParameter("speed", platform::ParameterType::kFloat);
+  for (const char* name : {"SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe"})
+    controller->AddParameter(name, platform::ParameterType::kBool, 1);
+  controller->AddParameter("atack1", platform::ParameterType::kBool);
+  controller->SetEntryState(
+      controller->AddState("NonTree", std::make_shared<platform::AnimationClip>("NonTree", 1.0f, true)));
+  controller->AddState("Roll", std::make_shared<platform::AnimationClip>("Roll", 0.6f, false));
+  return controller;
+}
+
 struct HeroRig {
   platform::GameObject* hero = nullptr;
   player::MainPlayerController* pc = nullptr;
   player::MainStatusWindow* status = nullptr;
   platform::GameObject* body = nullptr;
   platform::GameObject* texts = nullptr;
+  player::FixedFloatingJoystick* stick = nullptr;
+  // The hero's examine and roll sounds: a few silent frames each.
+  platform::AudioClip examineSound{1, "Examine", std::vector<float>(64, 0.0f)};
+  platform::AudioClip rollSound{2, "Roll", std::vector<float>(64, 0.0f)};
 
   // The texts the floating display shows now.
   std::vector<std::string> Shown() const {
@@ -88,9 +119,51 @@ struct HeroRig {
       pc->m_StageNameCan = &banner.AddComponent<platform::CanvasGroup>();
       pc->m_StageNameCan->alpha = 0;
       pc->m_StageNameText = &AddUi<platform::Text>(s, "StageNameText", &banner);
+      WireBody(s);
+      BuildStick(s);
       configure(s, *pc);
     });
   }
+  // Weapons on their anchors, the hero's sounds, hit volumes, mover and animator.
+  void WireBody(platform::Scene& s) {
+    auto anchor = [&](const char* name) { return &s.CreateObject(name, hero).transform(); };
+    pc->m_SwordSheathePos = anchor("SwordBack");
+    pc->m_ShiledSheathePos = anchor("ShieldBack");
+    pc->m_SwordUnSheathePos = anchor("SwordHand");
+    pc->m_ShiledUnSheathePos = anchor("ShieldHand");
+    pc->m_Sword = &s.CreateObject("Sword", &pc->m_SwordSheathePos->gameObject());
+    pc->m_Shiled = &s.CreateObject("Shiled", &pc->m_ShiledSheathePos->gameObject());
+    pc->m_swordCol = &pc->m_Sword->AddComponent<platform::BoxCollider>();
+    pc->m_Hammer = &s.CreateObject("Hammer", hero);
+    pc->m_HammerCol = &pc->m_Hammer->AddComponent<platform::SphereCollider>();
+    pc->m_Axe = &s.CreateObject("Axe", hero);
+    pc->m_AxeCol = &pc->m_Axe->AddComponent<platform::SphereCollider>();
+    pc->m_Bow = &s.CreateObject("Bow", hero);
+    pc->m_SE = &hero->AddComponent<platform::SoundPlayer>();
+    pc->m_SerchSE = &examineSound;
+    pc->m_RollSE = &rollSound;
+    pc->m_LevelUpEF = &s.CreateObject("LevelUpEffect", hero).AddComponent<platform::ParticleSystem>();
+    hero->AddComponent<platform::CharacterController>();
+    hero->AddComponent<platform::Animator>().controller = ControlsController();
+  }
+  // The stick on a headless canvas (1920 × 1080 at scale 1): an 800 × 600 area in the lower left
+  // with its base in the middle.
+  void BuildStick(platform::Scene& s) {
+    platform::GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    platform::GameObject& area = s.CreateObject("FixedFloatingJoystick", &canvas);
+    area.AddComponent<platform::RectTransform>().Place(platform::Vec2(0), platform::Vec2(0),
+                                                       platform::Vec2(800, 600));
+    area.AddComponent<platform::Image>();
+    auto& back = AddUi<platform::RectTransform>(s, "JoyBackground", &area);
+    back.Place(platform::Vec2(0.5f), platform::Vec2(0), platform::Vec2(300, 300));
+    auto& knob = AddUi<platform::RectTransform>(s, "JoyHandle", &back.gameObject());
+    knob.Place(platform::Vec2(0.5f), platform::Vec2(0), platform::Vec2(130, 130));
+    stick = &area.AddComponent<player::FixedFloatingJoystick>();
+    stick->background = &back;
+    stick->handle = &knob;
+  }
+
   template <class... None>
   void Build(testworld::TestWorld& tw) {
     Build(tw, [](platform::Scene&, player::MainPlayerController&) {});

@@ -9,7 +9,7 @@ namespace content::effects {
 namespace {
 
 using platform::GameObject;
-using platform::Keyframes;
+using platform::LifeCurve;
 using platform::ParticleBlend;
 using platform::ParticleDesc;
 using platform::ParticleShape;
@@ -19,11 +19,11 @@ using platform::Quat;
 using platform::Vec3;
 using platform::Vec4;
 
-Keyframes<Vec4> Colors(std::initializer_list<std::pair<float, Vec4>> keys) {
-  return Keyframes<Vec4>{keys};
+LifeCurve<Vec4> Colors(std::initializer_list<std::pair<float, Vec4>> keys) {
+  return LifeCurve<Vec4>{keys};
 }
-Keyframes<float> Sizes(std::initializer_list<std::pair<float, float>> keys) {
-  return Keyframes<float>{keys};
+LifeCurve<float> Sizes(std::initializer_list<std::pair<float, float>> keys) {
+  return LifeCurve<float>{keys};
 }
 
 // A one-shot cycle: everything at once, then nothing.

@@ -1,12 +1,12 @@
 #include "content/hud/LocalizedLabel.hpp"
 
-#include "player/LocalizedCaptions.hpp"
+#include "boot/TextPair.hpp"
 
 namespace content {
 
 void LocalizedLabel::OnEnable() {
-  const player::LocalizedCaptions::Caption caption{m_Label, &m_Text};
-  player::LocalizedCaptions::Write({&caption, 1}, store());
+  const boot::Caption caption{m_Label, &m_Text};
+  boot::WriteCaptions({&caption, 1}, store());
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "boot/TextPair.hpp"
 #include "boot/TitleATTWindow.hpp"
 #include "boot/TitleConfigWindow.hpp"
 #include "boot/TitleInfoWindow.hpp"
@@ -21,7 +22,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
-#include "player/LocalizedCaptions.hpp"
 
 namespace content {
 namespace {
@@ -101,11 +101,9 @@ void BuildTitleScene(Scene& scene) {
   configWindow.m_GasituText = config.gasituLabel;
   configWindow.m_CleditText = config.creditLabel;
   // The heading and the credits follow the window's language button at once, as its labels do.
-  const std::array<player::LocalizedCaptions::Caption, 2> captions{
+  const std::array<boot::Caption, 2> captions{
       {{config.heading, &TitleManager::m_Conf}, {config.credits, &kCredits}}};
-  const auto relabel = [&store = scene.world().store(), captions] {
-    player::LocalizedCaptions::Write(captions, store);
-  };
+  const auto relabel = [&store = scene.world().store(), captions] { boot::WriteCaptions(captions, store); };
   config.window.toggle->onShown.AddListener(configWindow, [w = &configWindow, relabel] {
     w->PUB_Open();
     relabel();

@@ -16,7 +16,7 @@ namespace prim = platform::primitives;
 enum class Guard { kBar, kHeart, kWide, kCrystal, kFlame };
 
 // A sword built along +Y from its grip.
-struct SwordSpec {
+struct SwordLook {
   const char* name;
   float length, width;
   Vec4 blade;
@@ -31,7 +31,7 @@ constexpr Vec4 kGold{0.95f, 0.74f, 0.22f, 1};
 constexpr Vec4 kLeather{0.4f, 0.24f, 0.12f, 1};
 
 // Rows by rarity, in catalogue order.
-const SwordSpec kSwords[] = {
+const SwordLook kSwords[] = {
     {"IronSword", 0.56f, 0.075f, kSteel, Vec3(0), Guard::kBar, {0.6f, 0.6f, 0.62f, 1}},
     {"BlackSword", 0.6f, 0.085f, {0.12f, 0.12f, 0.16f, 1}, Vec3(0), Guard::kBar, {0.3f, 0.3f, 0.35f, 1}},
     {"GreenSword", 0.58f, 0.08f, {0.4f, 1, 0.5f, 1}, {0.1f, 0.5f, 0.15f}, Guard::kBar, kGold},
@@ -85,7 +85,7 @@ const SwordSpec kSwords[] = {
      {0.95f, 0.2f, 0.05f, 1}},
 };
 
-GameObject& BuildSword(platform::Scene& s, GameObject& holder, const SwordSpec& w) {
+GameObject& BuildSword(platform::Scene& s, GameObject& holder, const SwordLook& w) {
   RigBuilder rig(s);
   GameObject& root = s.CreateObject(w.name, &holder);
   const auto blade = RigBuilder::Paint(w.blade, w.glow);
@@ -134,14 +134,14 @@ GameObject& BuildSword(platform::Scene& s, GameObject& holder, const SwordSpec& 
 
 enum class Shape { kRound, kWheel, kHeater, kGrid, kTower, kSpiked, kGate, kClaw };
 
-struct ShieldSpec {
+struct ShieldLook {
   const char* name;
   Shape shape;
   Vec4 face, rim, emblem;
   Vec3 glow{0};
 };
 
-const ShieldSpec kShields[] = {
+const ShieldLook kShields[] = {
     {"WoodShiled", Shape::kRound, {0.6f, 0.4f, 0.22f, 1}, {0.4f, 0.26f, 0.14f, 1}, {0.5f, 0.5f, 0.5f, 1}},
     {"BlackShiled", Shape::kWheel, {0.2f, 0.18f, 0.16f, 1}, {0.35f, 0.3f, 0.25f, 1}, {0.55f, 0.45f, 0.3f, 1}},
     {"IronShiled", Shape::kRound, {0.72f, 0.75f, 0.8f, 1}, {0.5f, 0.52f, 0.56f, 1}, {0.85f, 0.85f, 0.9f, 1}},
@@ -160,7 +160,7 @@ const ShieldSpec kShields[] = {
     {"WyvernHand", Shape::kClaw, {0.35f, 0.2f, 0.4f, 1}, {0.55f, 0.4f, 0.6f, 1}, {0.9f, 0.85f, 0.7f, 1}},
 };
 
-GameObject& BuildShield(platform::Scene& s, GameObject& holder, const ShieldSpec& d) {
+GameObject& BuildShield(platform::Scene& s, GameObject& holder, const ShieldLook& d) {
   RigBuilder rig(s);
   GameObject& root = s.CreateObject(d.name, &holder);
   const Vec3 face(90, 0, 0);  // discs about Y, turned to face +Z
@@ -232,8 +232,8 @@ GameObject& BuildShield(platform::Scene& s, GameObject& holder, const ShieldSpec
 void BuildSkins(platform::Scene& s, GameObject& swordHolder, GameObject& shieldHolder,
                 const std::vector<platform::MeshRenderer*>& bodyParts,
                 std::array<player::SKIN_INFO, 4>& rows) {
-  const SwordSpec* sword = kSwords;
-  const ShieldSpec* shield = kShields;
+  const SwordLook* sword = kSwords;
+  const ShieldLook* shield = kShields;
   for (size_t r = 0; r < rows.size(); ++r) {
     for (int i = 0; i < kSwordSkins[r]; ++i) {
       GameObject& o = BuildSword(s, swordHolder, *sword++);

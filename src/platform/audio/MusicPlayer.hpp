@@ -1,37 +1,20 @@
 #pragma once
-#include "platform/audio/Audio.hpp"
-#include "platform/core/Component.hpp"
+#include "platform/audio/AudioSource.hpp"
 
 namespace platform {
 
-class AudioClip;
-
 // A scene's music: one looping track at a time. Starting a track fades it in while the one
 // before fades out; stopping fades out. Stops when disabled.
-class MusicPlayer : public Component {
+class MusicPlayer : public AudioSource {
  public:
   // Set in the scene.
-  const AudioClip* clip = nullptr;
-  float volume = 1;  // 0..1; a change applies from the next frame on
-  bool playOnAwake = false;
   float fadeSeconds = 0.6f;  // length of the cross-fade
 
-  // Plays `clip` from its start, fading over from whatever played.
-  void Play();
-  void Stop();
-  bool IsPlaying() const;
+  MusicPlayer() : AudioSource("MusicPlayer") {}
 
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void LateUpdate() override;
-
- private:
-  // The world's audio, also for a player told to play before its object was ever active.
-  Audio& audio();
-  Audio* audio_ = nullptr;
-  Audio::Voice track_;
-  float appliedVolume_ = 1;
+ protected:
+  bool Loops() const override { return true; }
+  float FadeSeconds() const override { return fadeSeconds; }
 };
 
 }  // namespace platform

@@ -1,38 +1,9 @@
 #include "platform/audio/SoundPlayer.hpp"
 
-#include "platform/core/World.hpp"
-
 namespace platform {
 
-void SoundPlayer::Awake() {
-  appliedVolume_ = volume;
-}
-
-Audio& SoundPlayer::audio() {
-  if (!audio_) audio_ = &Audio::Of(world());
-  return *audio_;
-}
-
-void SoundPlayer::OnEnable() {
-  if (playOnAwake && clip) Play();
-}
-
-void SoundPlayer::OnDisable() {
-  Stop();
-}
-
-void SoundPlayer::Play() {
-  if (!clip) {
-    log().Error("SoundPlayer on \"" + gameObject().name() + "\": Play without a clip");
-    return;
-  }
-  audio().Stop(own_);
-  own_ = audio().Play(*clip, Audio::PlayDesc{volume, loop, 0});
-  appliedVolume_ = volume;
-}
-
 void SoundPlayer::Stop() {
-  audio().Stop(own_);
+  AudioSource::Stop();
   for (Shot& shot : shots_) audio().Stop(shot.voice);
 }
 
@@ -41,15 +12,9 @@ void SoundPlayer::PlayOneShot(const AudioClip& shot, float volumeScale) {
   nextShot_ = (nextShot_ + 1) % kTrackedShots;
 }
 
-bool SoundPlayer::IsPlaying() const {
-  return audio_ && audio_->IsPlaying(own_);
-}
-
-void SoundPlayer::LateUpdate() {
-  if (volume == appliedVolume_) return;
-  appliedVolume_ = volume;
-  audio().SetVolume(own_, volume);
-  for (const Shot& shot : shots_) audio().SetVolume(shot.voice, volume * shot.scale);
+void SoundPlayer::ApplyVolume(float newVolume) {
+  AudioSource::ApplyVolume(newVolume);
+  for (const Shot& shot : shots_) audio().SetVolume(shot.voice, newVolume * shot.scale);
 }
 
 }  // namespace platform

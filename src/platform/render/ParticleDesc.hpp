@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/core/Math.hpp"
-#include "platform/render/Keyframes.hpp"
+#include "platform/render/LifeCurve.hpp"
 
 namespace platform {
 
@@ -45,8 +45,8 @@ struct ParticleDesc {
   float orbitSpeed = 0;  // degrees per second about the system's Y axis (whirlwinds, auras)
   float stretch = 0;     // seconds of motion a particle is drawn stretched along (sparks)
 
-  Keyframes<Vec4> colorOverLife;  // multiplies by age / lifetime
-  Keyframes<float> sizeOverLife;
+  LifeCurve<Vec4> colorOverLife;  // multiplies by age / lifetime
+  LifeCurve<float> sizeOverLife;
   ParticleSpace space = ParticleSpace::kWorld;
   ParticleBlend blend = ParticleBlend::kAdditive;
 };

@@ -3,19 +3,7 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
 namespace platform {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 bool Screenshot::CaptureWindow(glm::ivec2 size, const std::string& path, std::string& error) {
   std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
@@ -29,35 +17,23 @@ bool Screenshot::CaptureWindow(glm::ivec2 size, const std::string& path, std::st
 
 bool Screenshot::WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgbaBottomUp,
                           std::string& error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot write the screenshot \"" + path + "\": " + std::strerror(errno);
+  if (size.x <= 0 || size.y <= 0 ||
+      rgbaBottomUp.size() < static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4) {
+    error = "cannot write the screenshot \"" + path + "\": no picture of that size";
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    error = "libpng could not start writing \"" + path + "\"";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(size.x);
+  image.height = static_cast<png_uint_32>(size.y);
+  image.format = PNG_FORMAT_RGBA;
+  // A negative stride tells libpng that the rows run bottom-up.
+  const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgbaBottomUp.data(), stride, nullptr)) {
+    error = "cannot write the screenshot \"" + path + "\": " + image.message;
+    png_image_free(&image);
     return false;
   }
-  std::vector<png_bytep> rows(static_cast<size_t>(size.y));
-  for (int y = 0; y < size.y; ++y)
-    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(rgbaBottomUp.data()) +
-                                   static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) * 4;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    error = "libpng failed while writing \"" + path + "\"";
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(size.x), static_cast<png_uint_32>(size.y), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
   return true;
 }
 

@@ -1,18 +1,13 @@
 #include "platform/services/SystemDevice.hpp"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <thread>
 
 #include "platform/core/World.hpp"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -20,11 +15,6 @@ namespace {
 constexpr int kMinFrameRate = 1;
 constexpr int kMaxFrameRate = 240;
 constexpr float kMinRenderScale = 0.1f;
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
 
 }  // namespace
 
@@ -40,15 +30,19 @@ std::string SystemDevice::LanguageOfLocale(std::string_view locale) {
   return code;
 }
 
-std::string SystemDevice::MessageLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (std::string value = Env(name); !value.empty()) return value;
-  return "";
+std::string SystemDevice::PreferredLanguage() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return "";
+  std::string language;
+  for (const SDL_Locale* l = locales; l->language && language.empty(); ++l)
+    language = LanguageOfLocale(l->language);
+  SDL_free(locales);
+  return language;
 }
 
 std::string SystemDevice::SystemLanguage() const {
   if (!desc_.languageOverride.empty()) return desc_.languageOverride;
-  return LanguageOfLocale(MessageLocale());
+  return PreferredLanguage();
 }
 
 bool SystemDevice::AnyInterfaceUp() {
@@ -72,19 +66,8 @@ void SystemDevice::OpenURI(std::string_view uri) {
     world_->log().Error("not opening \"" + std::string(uri) + "\": not a URI");
     return;
   }
-  std::string tool = "xdg-open";
-  std::string arg(uri);
-  char* argv[] = {tool.data(), arg.data(), nullptr};
-  pid_t pid = 0;
-  if (const int err = posix_spawnp(&pid, tool.c_str(), nullptr, nullptr, argv, environ); err != 0) {
-    world_->log().Error("cannot start xdg-open to open \"" + arg + "\" (error " + std::to_string(err) + ")");
-    return;
-  }
-  // Reaps the handler when it exits, so no zombie stays behind; nothing waits for it.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
+  const std::string url(uri);
+  if (SDL_OpenURL(url.c_str()) != 0) world_->log().Error("cannot open \"" + url + "\": " + SDL_GetError());
 }
 
 void SystemDevice::SetTargetFrameRate(int framesPerSecond) {

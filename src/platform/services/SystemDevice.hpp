@@ -9,9 +9,9 @@ namespace platform {
 
 class World;
 
-// The device of a desktop system: language from the locale, reachability from the network
-// interfaces, links through xdg-open. The loop's own facilities (frame pacing, render scale, the
-// back key) are engine systems; the composition root hands them in.
+// The device of a desktop system: language from the user's preferred locales, reachability from the
+// network interfaces, links through the desktop's URL handler. The loop's own facilities (frame pacing,
+// render scale, the back key) are engine systems; the composition root hands them in.
 class SystemDevice final : public Device {
  public:
   struct Desc {
@@ -38,8 +38,8 @@ class SystemDevice final : public Device {
 
   // The language of a POSIX locale name ("ja_JP.UTF-8" gives "ja"); empty for "C" and "POSIX".
   static std::string LanguageOfLocale(std::string_view locale);
-  // The locale that decides message language: LC_ALL, then LC_MESSAGES, then LANG.
-  static std::string MessageLocale();
+  // The language of the first of the user's preferred locales that names one; empty when none does.
+  static std::string PreferredLanguage();
   // True when any interface other than loopback is up and has an address.
   static bool AnyInterfaceUp();
 

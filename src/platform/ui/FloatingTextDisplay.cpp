@@ -69,7 +69,7 @@ void FloatingTextDisplay::Show(Vec3 worldPosition, std::string_view text, int ki
   Label& label = FreeLabel();
   label.kind = std::clamp(kind, 0, kKinds - 1);
   const FloatingTextStyle& style = styles[static_cast<size_t>(label.kind)];
-  label.text->SetText(std::string(text));
+  label.text->SetText(text);
   label.text->fontSize = style.fontSize;
   label.text->bold = style.bold;
   label.text->color = style.color;

@@ -55,6 +55,17 @@ float Font::Ascender(int pixelSize) const {
          static_cast<float>(face->units_per_EM);
 }
 
+float Font::Kerning(char32_t left, char32_t right, int pixelSize, bool bold) {
+  const FT_Face face = lib_->faces[bold ? 1 : 0];
+  if (!FT_HAS_KERNING(face)) return 0;
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+  FT_Vector delta{0, 0};
+  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
+                     &delta))
+    return 0;
+  return static_cast<float>(delta.x) / 64.0f;
+}
+
 const GlyphInfo& Font::Glyph(char32_t code, int pixelSize, bool bold) {
   const uint64_t key = static_cast<uint64_t>(code) | static_cast<uint64_t>(pixelSize) << 32 |
                        static_cast<uint64_t>(bold) << 48;

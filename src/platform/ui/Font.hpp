@@ -20,6 +20,8 @@ class Font : public GlyphSource {
   const GlyphInfo& Glyph(char32_t code, int pixelSize, bool bold) override;
   float LineHeight(int pixelSize) const override;
   float Ascender(int pixelSize) const override;
+  // From the face's kerning table; a face without one (BIZ UD Gothic has none) sets as before.
+  float Kerning(char32_t left, char32_t right, int pixelSize, bool bold) override;
   bool HasGlyph(char32_t code) const;
 
  private:

@@ -15,9 +15,10 @@ constexpr Vec4 kBaseColor{-1, -1, -1, 1};
 
 }  // namespace
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  // Keeps the buffer, so a label rewritten every frame allocates only when it grows.
+  text_.assign(text);
   textChanged_ = true;
 }
 

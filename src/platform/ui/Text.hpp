@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/RichText.hpp"
@@ -32,7 +33,7 @@ class Text : public Graphic {
 
   Text() { raycastTarget = false; }
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
 
   void Draw(const UiDrawContext& context) override;
   // Lays out for the given pixel scale if anything changed; tests and best fit read the result.

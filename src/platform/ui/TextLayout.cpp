@@ -43,6 +43,7 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& chars, const TextLayo
                             GlyphSource& source) {
   glyphs_.clear();
   advances_.clear();
+  kerns_.clear();
   codes_.clear();
   lines_.clear();
   size_t lineStart = 0;
@@ -59,19 +60,22 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& chars, const TextLayo
       continue;
     }
     const GlyphInfo& glyph = source.Glyph(ch.code, desc.pixelSize, desc.bold);
+    const float kern = previous ? source.Kerning(previous, ch.code, desc.pixelSize, desc.bold) : 0;
     if (previous && MayBreakBetween(previous, ch.code)) breakAt = glyphs_.size();
-    if (desc.wrap && glyphs_.size() > lineStart && width + glyph.advance > desc.box.x && !IsSpace(ch.code)) {
+    if (desc.wrap && glyphs_.size() > lineStart && width + kern + glyph.advance > desc.box.x &&
+        !IsSpace(ch.code)) {
       const size_t cut = breakAt != kNoBreak && breakAt > lineStart ? breakAt : glyphs_.size();
       EndLine(cut);
       lineStart = cut;
-      width = 0;
-      for (size_t i = cut; i < advances_.size(); ++i) width += advances_[i];
+      width = Span(cut, glyphs_.size());
       breakAt = kNoBreak;
     }
+    const bool startsLine = glyphs_.size() == lineStart;
     glyphs_.push_back(PlacedGlyph{&glyph, Vec2(0), ch.color});
     advances_.push_back(glyph.advance);
+    kerns_.push_back(kern);
     codes_.push_back(ch.code);
-    width += glyph.advance;
+    width += glyph.advance + (startsLine ? 0 : kern);
     previous = ch.code;
   }
   EndLine(glyphs_.size());
@@ -81,9 +85,13 @@ void TextLayout::EndLine(size_t end) {
   const size_t first = lines_.empty() ? 0 : lines_.back().first + lines_.back().count;
   size_t visibleEnd = end;
   while (visibleEnd > first && IsSpace(codes_[visibleEnd - 1])) --visibleEnd;
+  lines_.push_back(Line{first, end - first, Span(first, visibleEnd)});
+}
+
+float TextLayout::Span(size_t first, size_t end) const {
   float width = 0;
-  for (size_t i = first; i < visibleEnd; ++i) width += advances_[i];
-  lines_.push_back(Line{first, end - first, width});
+  for (size_t i = first; i < end; ++i) width += advances_[i] + (i > first ? kerns_[i] : 0);
+  return width;
 }
 
 void TextLayout::Align(const TextLayoutDesc& desc, GlyphSource& source) {
@@ -100,6 +108,7 @@ void TextLayout::Align(const TextLayoutDesc& desc, GlyphSource& source) {
         std::round(top - source.Ascender(desc.pixelSize) - lineHeight * static_cast<float>(l));
     float pen = column == 0 ? 0 : column == 1 ? (desc.box.x - line.width) * 0.5f : desc.box.x - line.width;
     for (size_t i = line.first; i < line.first + line.count; ++i) {
+      if (i > line.first) pen += kerns_[i];
       glyphs_[i].pen = Vec2(std::round(pen), baseline);
       pen += advances_[i];
     }

@@ -29,6 +29,9 @@ class GlyphSource {
   virtual const GlyphInfo& Glyph(char32_t code, int pixelSize, bool bold) = 0;
   virtual float LineHeight(int pixelSize) const = 0;
   virtual float Ascender(int pixelSize) const = 0;
+  // Pixels to add between `left` and `right` when they stand side by side (negative: closer);
+  // a source without kerning adds nothing.
+  virtual float Kerning(char32_t /*left*/, char32_t /*right*/, int /*pixelSize*/, bool /*bold*/) { return 0; }
 };
 
 // One placed glyph: its pen position (baseline, window pixels relative to the rectangle's lower
@@ -73,10 +76,13 @@ class TextLayout {
   };
   void BreakLines(const std::vector<StyledChar>& chars, const TextLayoutDesc& desc, GlyphSource& source);
   void EndLine(size_t end);
+  // Width of glyphs first .. end − 1 on one line: their advances and the kerning between them.
+  float Span(size_t first, size_t end) const;
   void Align(const TextLayoutDesc& desc, GlyphSource& source);
 
   std::vector<PlacedGlyph> glyphs_;
   std::vector<float> advances_;
+  std::vector<float> kerns_;  // before each glyph, from the one left of it; dropped at a line start
   std::vector<char32_t> codes_;
   std::vector<Line> lines_;
   Vec2 extent_{0};

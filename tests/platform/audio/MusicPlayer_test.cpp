@@ -67,4 +67,20 @@ TEST_F(MusicPlayerTest, StopAndDisablingEndTheMusic) {
   EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST_F(MusicPlayerTest, PlayWithoutAClipIsLoggedUnderItsOwnName) {
+  player->clip = nullptr;
+  player->Play();
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_TRUE(records().empty());
+  EXPECT_TRUE(world.log().Contains("MusicPlayer on \"BGM\": Play without a clip"));
+}
+
+TEST_F(MusicPlayerTest, PlayOnAwakeStartsWhenEnabled) {
+  player->playOnAwake = true;
+  player->gameObject().SetActive(false);
+  player->gameObject().SetActive(true);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_TRUE(records().back().loop);
+}
+
 }  // namespace

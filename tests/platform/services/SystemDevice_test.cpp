@@ -36,20 +36,30 @@ class EnvironmentGuard {
   }
 
  private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-TEST(SystemDevice, LcAllWinsOverLcMessagesOverLang) {
-  EnvironmentGuard guard;
-  setenv("LANG", "de_DE.UTF-8", 1);
-  EXPECT_EQ(SystemDevice::MessageLocale(), "de_DE.UTF-8");
-  setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
-  EXPECT_EQ(SystemDevice::MessageLocale(), "ja_JP.UTF-8");
-  setenv("LC_ALL", "en_GB.UTF-8", 1);
-  EXPECT_EQ(SystemDevice::MessageLocale(), "en_GB.UTF-8");
-  setenv("LC_ALL", "", 1);  // an empty variable does not count
-  EXPECT_EQ(SystemDevice::MessageLocale(), "ja_JP.UTF-8");
+TEST(SystemDevice, LanguageIsTheFirstPreferredLocaleThatNamesOne) {
+  struct Case {
+    const char* lang;
+    const char* language;  // LANGUAGE, the fallbacks after LANG
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ja_JP.UTF-8", "", "ja"},
+      {"de_DE@euro", "ja", "de"},
+      {"en_US", "ja:de", "en"},
+      {"POSIX", "ja", "ja"},
+      {"C", "", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    EnvironmentGuard guard;
+    if (*c.lang) setenv("LANG", c.lang, 1);
+    if (*c.language) setenv("LANGUAGE", c.language, 1);
+    EXPECT_EQ(SystemDevice::PreferredLanguage(), c.expected) << c.lang << " / " << c.language;
+  }
 }
 
 TEST(SystemDevice, LanguageSettingOverridesTheLocale) {

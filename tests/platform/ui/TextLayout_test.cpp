@@ -138,5 +138,43 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
   }
 }
 
+// The stand-in with one kerning pair: "A" and "V" stand 3 px closer.
+class KernedGlyphs : public FixedWidthGlyphs {
+ public:
+  float Kerning(char32_t left, char32_t right, int, bool) override {
+    return left == U'A' && right == U'V' ? -3.0f : 0.0f;
+  }
+};
+
+TEST(TextLayout, KerningMovesThePairAndNarrowsTheLine) {
+  KernedGlyphs glyphs;
+  TextLayout layout;
+  TextLayoutDesc desc;
+  desc.box = Vec2(500, 100);
+  desc.pixelSize = 20;  // 10 px a character
+  layout.Layout(Chars("AVA"), desc, glyphs);
+  ASSERT_EQ(layout.glyphs().size(), 3u);
+  EXPECT_FLOAT_EQ(layout.glyphs()[1].pen.x, 7);
+  EXPECT_FLOAT_EQ(layout.glyphs()[2].pen.x, 17);  // "VA" is no pair
+  EXPECT_FLOAT_EQ(layout.extent().x, 27);
+  desc.alignment = TextAnchor::kUpperRight;
+  layout.Layout(Chars("AV"), desc, glyphs);
+  EXPECT_FLOAT_EQ(layout.glyphs()[1].pen.x, 490);  // the kerned width is what is aligned
+}
+
+TEST(TextLayout, KerningIsDroppedWhereTheLineBreaks) {
+  KernedGlyphs glyphs;
+  TextLayout layout;
+  TextLayoutDesc desc;
+  desc.box = Vec2(15, 100);  // room for one character a line
+  desc.pixelSize = 20;
+  layout.Layout(Chars("AV"), desc, glyphs);
+  ASSERT_EQ(layout.lineCount(), 2);
+  EXPECT_FLOAT_EQ(layout.glyphs()[1].pen.x, 0);
+  EXPECT_FLOAT_EQ(layout.extent().x, 10);
+  layout.Layout(Chars("A\nV"), desc, glyphs);
+  EXPECT_FLOAT_EQ(layout.glyphs()[1].pen.x, 0);
+}
+
 }  // namespace
 }  // namespace platform

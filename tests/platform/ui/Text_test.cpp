@@ -25,6 +25,19 @@ TEST(Font, CoversEveryCharacterTheGameShowsAndBoxesTheRest) {
   EXPECT_GT(box.advance, 0);
 }
 
+TEST(Font, KernsPairsFromTheFacesKerningTable) {
+  std::string error;
+  const FontLocator::Faces faces = FontLocator::Find({"DejaVu Sans"}, false, error);
+  if (faces.regular.empty()) GTEST_SKIP() << "no face with a kerning table: " << error;
+  GlyphAtlas atlas;
+  std::unique_ptr<Font> font = Font::Open(faces.regular, faces.bold, atlas, error);
+  ASSERT_NE(font, nullptr) << error;
+  EXPECT_LT(font->Kerning(U'A', U'V', 32, false), 0);
+  EXPECT_LT(font->Kerning(U'T', U'o', 32, false), font->Kerning(U'T', U'o', 16, false))
+      << "scales with the size";
+  EXPECT_EQ(font->Kerning(U'o', U'o', 32, false), 0);
+}
+
 TEST(FontLocator, NamesTheFontPackageWhenNoFaceIsFound) {
   std::string error;
   const FontLocator::Faces faces = FontLocator::Find({"No Such Family Valdrune"}, false, error);
@@ -87,6 +100,16 @@ TEST_F(TextTest, FadingTheColourKeepsTheLayout) {
   EXPECT_EQ(text.LayoutFor(ui, Vec2(800, 200), 1).glyphs().data(), first);
   GlyphQuads();
   EXPECT_EQ(mesh.vertices().front().color >> 24, static_cast<uint32_t>(0.3f * 255 + 0.5f));
+}
+
+TEST_F(TextTest, SetTextCopiesTheViewedCharacters) {
+  Text& text = AddText(Vec2(800, 200));
+  {
+    const std::string line = "HP 60 / 60";
+    text.SetText(std::string_view(line).substr(0, 5));
+  }  // the viewed characters are gone; the text keeps its own copy
+  EXPECT_EQ(text.text(), "HP 60");
+  EXPECT_EQ(text.LayoutFor(UiSystem::Of(world.world()), Vec2(800, 200), 1).glyphs().size(), 5u);
 }
 
 }  // namespace

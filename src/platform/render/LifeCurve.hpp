@@ -10,7 +10,7 @@ namespace platform {
 // A value over normalised time 0..1, linear between keys sorted by time; constant before the first
 // key and after the last. With no keys it is T(1) (white, or a factor of one).
 template <class T>
-struct Keyframes {
+struct LifeCurve {
   std::vector<std::pair<float, T>> keys;
 
   T Evaluate(float t) const {

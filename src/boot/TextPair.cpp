@@ -1,0 +1,17 @@
+#include "boot/TextPair.hpp"
+
+#include "boot/SaveKeys.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace boot {
+
+int StoredLanguage(const platform::SaveStore& store) {
+  return store.GetInt(keys::LANG, JP) == EN ? EN : JP;
+}
+
+void WriteCaptions(std::span<const Caption> captions, int lang) {
+  for (const Caption& caption : captions) caption.text->SetText(Localized(*caption.pair, lang));
+}
+
+}  // namespace boot
