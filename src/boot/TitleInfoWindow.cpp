@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Text.hpp"
@@ -10,7 +11,7 @@
 namespace boot {
 
 void TitleInfoWindow::PUB_Open() {
-  m_TweetText->SetText(std::string(Localized(m_Tweet, store().GetInt(keys::LANG))));
+  m_TweetText->SetText(std::string(Localized(m_Tweet, SaveReader(store()).Int(keys::LANG, JP))));
 }
 
 void TitleInfoWindow::BTN_Twitter() {

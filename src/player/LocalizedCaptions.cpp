@@ -3,13 +3,14 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace player {
 
 int LocalizedCaptions::StoredLanguage(const platform::SaveStore& store) {
-  return store.GetInt(boot::keys::LANG, 0) == boot::EN ? boot::EN : boot::JP;
+  return boot::SaveReader(store).Int(boot::keys::LANG, boot::JP);
 }
 
 void LocalizedCaptions::Write(std::span<const Caption> captions, int lang) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/ui/Text.hpp"
@@ -30,9 +31,9 @@ void MainLogWindow::PUB_Open() {
 
   m_NextEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetNextEXP() : 0));
   m_TotalEXPText->SetText(std::to_string(m_PlyContr ? m_PlyContr->PUB_GetTotalEXP() : 0));
-  m_DieNumText->SetText(std::to_string(st.GetInt(keys::Die, 0)));
-  m_KillMonsterText->SetText(std::to_string(st.GetInt(keys::Kill, 0)));
-  m_MaxDamegeText->SetText(std::to_string(st.GetInt(keys::MaxDamege, 0)));
+  m_DieNumText->SetText(std::to_string(boot::SaveReader(st).Int(keys::Die, 0)));
+  m_KillMonsterText->SetText(std::to_string(boot::SaveReader(st).Int(keys::Kill, 0)));
+  m_MaxDamegeText->SetText(std::to_string(boot::SaveReader(st).Int(keys::MaxDamege, 0)));
 }
 
 }  // namespace player

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
@@ -14,7 +15,7 @@ void MiniMap::Start() {
   if (platform::GameObject* hero = scene().FindWithTag("Player")) m_Hero = &hero->transform();
   m_MapCamera->orthographic = true;
   m_MapCamera->orthographicSize =
-      std::clamp(store().GetFloat(boot::keys::mapDist, m_StartDist), m_MinDist, m_MaxDist);
+      boot::SaveReader(store()).Float(boot::keys::mapDist, m_StartDist, {m_MinDist, m_MaxDist});
   m_MapCamera->transform().SetRotation(platform::EulerDegrees(90, 0, 0));
   SetTarget(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "boot/TextPair.hpp"
 #include "content/anim/HeroAnimator.hpp"
 #include "platform/anim/Animator.hpp"
@@ -110,7 +111,8 @@ void RigGalleryDirector::Begin(int entry) {
 
 // Written once per entry, not per frame.
 void RigGalleryDirector::Caption(const char* state, bool running) {
-  const std::string_view suffix = running ? boot::Localized(kRunning, store().GetInt(boot::keys::LANG)) : "";
+  const std::string_view suffix =
+      running ? boot::Localized(kRunning, boot::SaveReader(store()).Int(boot::keys::LANG, boot::JP)) : "";
   clipName->SetText(std::string(state) + std::string(suffix));
   counter->SetText(std::to_string(entry_ + 1) + " / " + std::to_string(kPlaylist.size()));
 }

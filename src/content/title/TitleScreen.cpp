@@ -1,6 +1,7 @@
 #include "content/title/TitleScreen.hpp"
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "boot/TextPair.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/title/TitleWidgets.hpp"
@@ -81,7 +82,8 @@ void AddButtons(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
   platform::Text* language = nullptr;
   out.languageButton =
       &TitleButton(s, "LanguageButton", canvas, Vec2(0, 0), Vec2(60, 50), Vec2(330, 92), &language);
-  language->SetText(std::string(boot::Localized(kLanguageNames, s.world().store().GetInt(boot::keys::LANG))));
+  language->SetText(std::string(
+      boot::Localized(kLanguageNames, boot::SaveReader(s.world().store()).Int(boot::keys::LANG, boot::JP))));
 }
 
 }  // namespace
