@@ -168,14 +168,15 @@ SqliteBackend::Opened SqliteBackend::Open(const std::filesystem::path& file, Sav
   Opening open(db);
   bool empty = false;
   sqlite3_stmt* upsert = nullptr;
+  // The checks come before the switch to WAL, so a file that is not the game's is kept aside as it
+  // was. One game owns its save: exclusive locking keeps the WAL index in process memory, and the
+  // immediate transaction takes the lock now and keeps it, so a second copy finds the file held.
   // WAL with synchronous=NORMAL: a commit is in the log before the call returns, so it survives
   // a crash of the game; the log is synced to disk at each checkpoint and on close.
-  // One game owns its save: exclusive locking keeps the WAL index in process memory, and the
-  // immediate transaction takes the write lock now and keeps it, so a second copy finds it held.
   const bool ok =
-      open.Exec("PRAGMA locking_mode=EXCLUSIVE") && open.Exec("PRAGMA journal_mode=WAL") &&
-      open.Exec("PRAGMA synchronous=NORMAL") && open.Exec("BEGIN IMMEDIATE") && CheckIntegrity(open) &&
+      open.Exec("PRAGMA locking_mode=EXCLUSIVE") && open.Exec("BEGIN IMMEDIATE") && CheckIntegrity(open) &&
       CheckSchema(open, empty) && (!empty || Create(open)) && ReadAll(open, values) && open.Exec("COMMIT") &&
+      open.Exec("PRAGMA journal_mode=WAL") && open.Exec("PRAGMA synchronous=NORMAL") &&
       (sqlite3_prepare_v3(db,
                           "INSERT INTO store (key, kind, value) VALUES (?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
