@@ -187,6 +187,13 @@ TEST_F(SaveFileTest, AnythingButExactlyTheGamesStoreIsKeptAside) {
        std::string(kOurTable) + "INSERT INTO store VALUES ('GOLD', 0, 9999999999);"},
       {"a blob key", std::string(kOurTable) + "INSERT INTO store VALUES (x'4c56', 0, 1);"},
       {"another program's mark", std::string(kOurTable) + "PRAGMA application_id=1234;"},
+      {"keys out of order, which quick_check lets pass",
+       "CREATE TABLE store (  key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE,  kind INTEGER NOT NULL CHECK "
+       "(kind IN "
+       "(0, 1, 2)),  value NOT NULL) WITHOUT ROWID; INSERT INTO store VALUES ('a', 0, 1), ('B', 0, 2), ('c', "
+       "0, 3); "
+       "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = '" +
+           std::string(kOurTable).substr(0, std::string(kOurTable).size() - 1) + "' WHERE name = 'store';"},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir);
