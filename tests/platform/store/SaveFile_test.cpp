@@ -312,6 +312,33 @@ TEST_F(SaveFileTest, WritesRefusedByAFullDiskReachTheFileOnceItHasRoomAgain) {
   EXPECT_EQ(store->GetInt("HP"), 40);
 }
 
+// Room in the log for the first value alone, not for the whole group: a group is one commit or nothing,
+// even when the game is killed right after the refusal.
+TEST_F(SaveFileTest, AGroupTheDiskHasNoRoomForLeavesNoneOfItBehind) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::Log quiet;
+    quiet.SetSink(nullptr);
+    auto store = platform::SaveFile::Open(file, quiet);
+    store->SetInt("LV", 4);
+    signal(SIGXFSZ, SIG_IGN);
+    const auto wal = static_cast<rlim_t>(fs::file_size(file.string() + "-wal"));
+    rlimit limit{wal + 14000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string page(3000, 'x');
+    store->SetMany({{"A", page}, {"B", page}, {"C", page}});
+    if (!store->SavingFailed()) _exit(1);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the group fitted after all (status " << status << ")";
+  auto store = platform::SaveFile::Open(file, log);
+  EXPECT_EQ(store->GetInt("LV"), 4);
+  for (const char* key : {"A", "B", "C"}) EXPECT_FALSE(store->HasKey(key)) << key;
+}
+
 TEST_F(SaveFileTest, AnExistingFolderKeepsItsModeAndOnlyCreatedFoldersAreMadePrivate) {
   fs::create_directories(dir);
   chmod(dir.c_str(), 01777);
