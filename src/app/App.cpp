@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
+#include "app/SaveDump.hpp"
+#include "app/SaveOpening.hpp"
 #include "app/ScriptRunner.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
@@ -19,7 +20,6 @@
 #include "platform/services/MainLoopQueue.hpp"
 #include "platform/services/SystemDevice.hpp"
 #include "platform/services/UnconfiguredBackend.hpp"
-#include "platform/store/SaveFile.hpp"
 #include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
@@ -98,10 +98,9 @@ int ScriptFailure(const std::string& message) {
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {
-  const auto savePath = options_.savePath.empty() ? platform::SaveFile::DefaultPath()
-                                                  : std::filesystem::path(options_.savePath);
   world_ = std::make_unique<platform::World>(
-      [&](platform::Log& log) { return platform::SaveFile::Open(savePath, log); }, options_.seed);
+      [&](platform::Log& log) { return OpenSave(options_.savePath, log, saveHeldElsewhere_); },
+      options_.seed);
   world_->log().SetEnabled(options_.log);
   world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
@@ -189,6 +188,7 @@ float App::NextFrameSeconds() {
 }
 
 int App::Run() {
+  if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
   if (!options_.headless && !OpenWindow()) return 1;
   if (!InstallUi(*world_, window_.get())) return 1;
   platform::Audio::Install(*world_, !options_.headless);
@@ -221,20 +221,7 @@ int App::Run() {
 }
 
 void App::DumpSave() const {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : world_->store().Values()) keys.push_back(key);
-  std::sort(keys.begin(), keys.end());
-  for (const auto& key : keys) {
-    const auto& value = world_->store().Values().find(key)->second;
-    if (const auto* i = std::get_if<int32_t>(&value))
-      out[key] = {{"kind", "int"}, {"value", *i}};
-    else if (const auto* f = std::get_if<float>(&value))
-      out[key] = {{"kind", "float"}, {"value", *f}};
-    else
-      out[key] = {{"kind", "string"}, {"value", std::get<std::string>(value)}};
-  }
-  std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  std::printf("%s\n", SaveDumpJson(world_->store(), options_.dumpSaveSecrets).c_str());
 }
 
 }  // namespace app

@@ -37,6 +37,7 @@ class App {
   std::unique_ptr<platform::Window> window_;
   uint64_t lastTicks_ = 0;
   bool screenshotFailed_ = false;
+  bool saveHeldElsewhere_ = false;  // another copy of the game is running on this save
 };
 
 }  // namespace app

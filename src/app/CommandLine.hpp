@@ -15,6 +15,7 @@ struct Options {
   uint64_t seed = 1;
   std::string savePath;  // empty: the platform's data folder
   bool dumpSave = false;
+  bool dumpSaveSecrets = false;  // --dump-save shows the account's credential in full
   bool log = false;
   std::string scene;  // empty: the title
   std::string screenshotPath;
