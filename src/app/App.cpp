@@ -89,19 +89,39 @@ bool IsReturnFromBackground(const SDL_Event& e) {
          (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
-// An input script's fault ends the run with status 2.
-int ScriptFailure(const std::string& message) {
+// An input script's fault ends the run with status 2, an expectation that fails with 3.
+int ScriptFailure(const std::string& message, int status) {
   std::fprintf(stderr, "valdrune: %s\n", message.c_str());
-  return 2;
+  return status;
+}
+
+// The icon is drawn square at the size desktop menus ask for most.
+constexpr int kIconPixels = 256;
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
 }
 
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {
+  if (!options_.iconPath.empty()) {
+    options_.headless = false;
+    options_.scene = "Icon";
+    options_.screenshotPath = options_.iconPath;
+    options_.screenshotAtFrame = 2;
+  }
   const auto savePath = options_.savePath.empty() ? platform::SaveFile::DefaultPath()
                                                   : std::filesystem::path(options_.savePath);
   world_ = std::make_unique<platform::World>(
-      [&](platform::Log& log) { return platform::SaveFile::Open(savePath, log); }, options_.seed);
+      [&](platform::Log& log) {
+        // Drawing the icon (at install time) never opens a player's save.
+        if (!options_.iconPath.empty()) return std::make_unique<platform::SaveStore>();
+        return platform::SaveFile::Open(savePath, log);
+      },
+      options_.seed);
   world_->log().SetEnabled(options_.log);
   world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
@@ -115,7 +135,9 @@ App::~App() {
 
 bool App::OpenWindow() {
   std::string error;
-  window_ = platform::Window::Open(platform::Window::Desc{}, error);
+  platform::Window::Desc desc;
+  if (!options_.iconPath.empty()) desc.width = desc.height = kIconPixels;
+  window_ = platform::Window::Open(desc, error);
   if (!window_) {
     std::fprintf(stderr, "valdrune: %s\n", error.c_str());
     return false;
@@ -164,6 +186,26 @@ void App::PaceFrame() {
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+// A scene that does not exist is a usage error, found before a window opens.
+bool App::FirstSceneKnown() const {
+  if (options_.scene.empty() || world_->scenes().Contains(options_.scene)) return true;
+  std::fprintf(stderr, "valdrune: unknown scene '%s' (the scenes are %s)\n", options_.scene.c_str(),
+               Joined(world_->scenes().Names()).c_str());
+  return false;
+}
+
+void App::ApplySaveSettings() {
+  platform::SaveStore& store = world_->store();
+  for (const auto& [key, value] : options_.saveSettings) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+      store.SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+      store.SetFloat(key, *f);
+    else
+      store.SetString(key, std::get<std::string>(value));
+  }
+}
+
 void App::LoadFirstScene() {
   const std::string first = options_.scene.empty() ? "Title" : options_.scene;
   if (!world_->LoadSceneNow(first))
@@ -185,6 +227,7 @@ float App::NextFrameSeconds() {
 }
 
 int App::Run() {
+  if (!FirstSceneKnown()) return 2;
   if (!options_.headless && !OpenWindow()) return 1;
   if (!InstallUi(*world_, window_.get())) return 1;
   platform::Audio::Install(*world_, !options_.headless);
@@ -194,8 +237,9 @@ int App::Run() {
   if (!options_.scriptPath.empty()) {
     std::string error;
     script = ScriptRunner::Load(options_.scriptPath, *world_, input, WindowScreenshot(window_.get()), error);
-    if (!script) return ScriptFailure(error);
+    if (!script) return ScriptFailure(error, ScriptRunner::kScriptError);
   }
+  ApplySaveSettings();
   LoadFirstScene();
   ArmScreenshot();
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
@@ -211,7 +255,8 @@ int App::Run() {
     if (world_->QuitRequested()) break;
     PaceFrame();
   }
-  if (script && script->Failed()) return ScriptFailure(script->error());
+  if (script) script->Finish();
+  if (script && script->Failed()) return ScriptFailure(script->error(), script->exitStatus());
   if (options_.dumpSave) DumpSave();
   return screenshotFailed_ ? 1 : 0;
 }

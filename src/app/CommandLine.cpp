@@ -1,8 +1,11 @@
 #include "app/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <sstream>
+
+#include "app/SaveValueText.hpp"
 
 namespace app {
 namespace {
@@ -25,6 +28,16 @@ bool ParseNumber(const std::string& text, T& out) {
 
 bool Positive(const std::string& text, long& out) {
   return ParseNumber(text, out) && out >= 0;
+}
+
+// KEY=VALUE, the value in one of SaveValueText's forms.
+bool AddSaveSetting(Options& o, const std::string& text) {
+  const size_t eq = text.find('=');
+  if (eq == 0 || eq == std::string::npos) return false;
+  auto value = SaveValueText::Parse(std::string_view(text).substr(eq + 1));
+  if (!value) return false;
+  o.saveSettings.emplace_back(text.substr(0, eq), std::move(*value));
+  return true;
 }
 
 const std::vector<Flag>& Flags() {
@@ -54,7 +67,8 @@ const std::vector<Flag>& Flags() {
        "when to take it: seconds of game time, or a frame number with f (120f)",
        [](Options& o, const std::string& v) {
          if (!v.empty() && v.back() == 'f') return Positive(v.substr(0, v.size() - 1), o.screenshotAtFrame);
-         return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0;
+         return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0 &&
+                std::isfinite(o.screenshotAtSeconds);
        }},
       {"--lang", "ja|en", "use this language as the system language",
        [](Options& o, const std::string& v) { return (o.lang = v) == "ja" || v == "en"; }},
@@ -64,6 +78,12 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string&) { return o.skipTutorial = true; }},
       {"--script", "FILE", "replay the timed inputs of a script file",
        [](Options& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--set", "KEY=VALUE", "save VALUE under KEY before the first scene (repeatable): 12, 0.5 or \"text\"",
+       AddSaveSetting},
+      {"--write-icon", "PATH", "draw the game's icon into a PNG file and stop",
+       [](Options& o, const std::string& v) { return !(o.iconPath = v).empty(); }},
+      {"--version", nullptr, "show the game's version",
+       [](Options& o, const std::string&) { return o.version = true; }},
       {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
   };
   return flags;

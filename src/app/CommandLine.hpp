@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/core/SaveStore.hpp"
 
 namespace app {
 
@@ -24,7 +27,11 @@ struct Options {
   bool offline = false;
   bool skipTutorial = false;
   std::string scriptPath;
+  // --set KEY=VALUE, in order: written into the save before the first scene is built.
+  std::vector<std::pair<std::string, platform::StoreValue>> saveSettings;
+  std::string iconPath;  // --write-icon: render the game's icon there and stop
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
