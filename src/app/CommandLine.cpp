@@ -59,7 +59,7 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string&) { return o.dumpSave = true; }},
       {"--log", nullptr, "write the game's diagnostic log",
        [](Options& o, const std::string&) { return o.log = true; }},
-      {"--scene", "NAME", "start in this scene (Title, Tutorial, Main, or a developer scene)",
+      {"--scene", "NAME", "start in this scene: Title, Main or a developer one (an unknown name lists them)",
        [](Options& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--screenshot", "PATH", "save a PNG of one frame",
        [](Options& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
