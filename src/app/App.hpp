@@ -23,6 +23,8 @@ class App {
 
  private:
   bool OpenWindow();
+  bool FirstSceneKnown() const;
+  void ApplySaveSettings();
   void LoadFirstScene();
   float NextFrameSeconds();
   void ForgetTimeAway();

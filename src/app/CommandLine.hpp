@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/core/SaveStore.hpp"
 
 namespace app {
 
@@ -28,7 +31,11 @@ struct Options {
   int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
   int windowHeight = 720;
   bool fullscreen = false;  // the whole desktop, at its own resolution
+  // --set KEY=VALUE, in order: written into the save before the first scene is built.
+  std::vector<std::pair<std::string, platform::StoreValue>> saveSettings;
+  std::string iconPath;  // --write-icon: render the game's icon there and stop
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {
