@@ -24,7 +24,7 @@ using P = PointerEvent::Phase;
 
 class ScriptRunnerTest : public testing::Test {
  protected:
-  ScriptRunnerTest() : input(platform::Input::Install(tw.world())) {}
+  ScriptRunnerTest() : input(platform::Input::Of(tw.world())) {}
 
   void Start(const char* text) {
     auto parsed = ScriptParser::Parse(text);
@@ -204,7 +204,7 @@ TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {
 
 TEST(ScriptRunnerLoad, ReportsFileAndLine) {
   testworld::TestWorld tw;
-  auto& input = platform::Input::Install(tw.world());
+  auto& input = platform::Input::Of(tw.world());
   const auto path = std::filesystem::temp_directory_path() / "valdrune-script-test.txt";
   std::ofstream(path) << "at 1 quit\nat 2 fly\n";
   std::string error;

@@ -41,8 +41,6 @@ uint64_t HashWorld(testworld::TestWorld& tw) {
 // Walks, draws the sword, turns back, puts it away and rolls.
 uint64_t PlayHub(uint64_t seed, Vec2 firstStick) {
   testworld::TestWorld tw(seed);
-  platform::Input::Install(tw.world());
-  platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
   tw.LoadScene("Main", content::BuildMain);
   tw.AdvanceSeconds(0.5f);
   tw.HoldStick(firstStick);

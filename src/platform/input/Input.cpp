@@ -22,13 +22,8 @@ Vec2 PixelRatio(Vec2 window, Vec2 drawable) {
 }
 }  // namespace
 
-Input& Input::Install(World& world) {
-  if (auto* input = world.Service<Input>()) return *input;
-  return world.AddService<Input>(world);
-}
-
 Input& Input::Of(World& world) {
-  return Install(world);
+  return world.Installed<Input>("Input");
 }
 
 Input::Input(World& world) : world_(world) {

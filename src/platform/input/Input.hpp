@@ -32,9 +32,7 @@ class Input {
   static constexpr int kOrderInjection = -200;
   static constexpr int kMaxFingers = 10;
 
-  // Adds the service and its frame hook to the world, or returns the one already there.
-  static Input& Install(World& world);
-  // The world's service, added on first use.
+  // The world's input, installed with the engine (platform::InstallEngine).
   static Input& Of(World& world);
 
   explicit Input(World& world);

@@ -32,8 +32,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
-  if (PhysicsWorld* existing = world.Service<PhysicsWorld>()) return *existing;
-  return world.AddService<PhysicsWorld>(world);
+  return world.Installed<PhysicsWorld>("PhysicsWorld");
 }
 
 void PhysicsWorld::Register(Collider& collider) {

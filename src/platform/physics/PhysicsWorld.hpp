@@ -31,7 +31,7 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The world's physics, created and hooked into the fixed step on first use.
+  // The world's physics, installed with the engine (platform::InstallEngine).
   static PhysicsWorld& Of(World& world);
 
   void Step();

@@ -29,7 +29,7 @@ class UiSystem {
  public:
   explicit UiSystem(World& world);
   ~UiSystem();
-  // The world's UI system, added on first use.
+  // The world's UI system, installed with the engine (platform::InstallEngine).
   static UiSystem& Of(World& world);
   World& world() const { return *world_; }
 
