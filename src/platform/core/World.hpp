@@ -73,9 +73,11 @@ class World {
   int AddHook(Phase phase, PhaseHook hook, int order = 0);
   static constexpr int kOrderTweens = 0;
   static constexpr int kOrderAnimation = 10;
+  static constexpr int kOrderDrawnPoses = 20;  // after animation, before the late updates
   static constexpr int kOrderRender3D = 0;
   static constexpr int kOrderRenderUi = 10;
   static constexpr int kOrderScreenshot = 20;
+  static constexpr int kOrderStepPoses = 1000;  // the last of the frame's drawing
   void RemoveHook(int id);
 
   void Quit() { quitRequested_ = true; }
