@@ -6,9 +6,33 @@ function(valdrune_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # The same false alarm as out-of-bounds copies and reads, once inlining changes (as with
+  # precompiled headers). The sanitized test build checks bounds for real.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
 endfunction()
 
 set(VALDRUNE_PLATFORM_LIBS "" CACHE INTERNAL "")
+
+# Precompiled once and shared: the standard library and glm for every library (made by
+# platform_core), and gtest besides for every test binary (made by test_support). Sharing needs the
+# same compile flags everywhere, which holds: the warnings, the sanitizers, -O and -pthread (from
+# platform_core) are set for all targets alike.
+set(VALDRUNE_PCH <algorithm> <array> <cassert> <cmath> <cstdint> <functional> <memory> <optional> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <glm/gtx/quaternion.hpp>)
+set(VALDRUNE_PCH_PROVIDER platform_core)
+set(VALDRUNE_TEST_PCH ${VALDRUNE_PCH} <gtest/gtest.h>)
+set(VALDRUNE_TEST_PCH_PROVIDER test_support)
+
+function(valdrune_precompiled_headers target provider headers)
+  if(target STREQUAL provider)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${provider})
+  endif()
+endfunction()
 
 # valdrune_library(NAME "dir;dir" deps... [EXCLUDE file...])
 # One static library from every .cpp under the folders. A folder with no sources yet gives an
@@ -28,6 +52,7 @@ function(valdrune_library name dirs)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
     valdrune_warnings(${name})
+    valdrune_precompiled_headers(${name} ${VALDRUNE_PCH_PROVIDER} "${VALDRUNE_PCH}")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -36,6 +61,15 @@ function(valdrune_library name dirs)
   if(name MATCHES "^platform_")
     set(VALDRUNE_PLATFORM_LIBS ${VALDRUNE_PLATFORM_LIBS} ${name} CACHE INTERNAL "")
   endif()
+endfunction()
+
+# Test code is compiled for build speed: -O1 in optimized builds, where -O3 would double its
+# compile time for checks that run once. The code under test keeps the build's optimization.
+function(valdrune_test_code target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+  valdrune_precompiled_headers(${target} ${VALDRUNE_TEST_PCH_PROVIDER} "${VALDRUNE_TEST_PCH}")
 endfunction()
 
 # valdrune_tests(NAME dir deps...): one GoogleTest binary per folder of tests, each test case
@@ -52,6 +86,7 @@ function(valdrune_tests name dirs)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   valdrune_warnings(${name})
+  valdrune_test_code(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
                        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
