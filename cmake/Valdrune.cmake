@@ -72,6 +72,28 @@ function(valdrune_test_code target)
   valdrune_precompiled_headers(${target} ${VALDRUNE_TEST_PCH_PROVIDER} "${VALDRUNE_TEST_PCH}")
 endfunction()
 
+set(VALDRUNE_GAME_LIBS "" CACHE INTERNAL "")
+set(VALDRUNE_GAME_LAYERS "" CACHE INTERNAL "")
+
+# valdrune_game_library(FOLDER used-folders...): the library game_FOLDER from src/FOLDER, linking
+# the engine and the game libraries of the folders it uses.
+function(valdrune_game_library folder)
+  set(links platform)
+  foreach(used IN LISTS ARGN)
+    list(APPEND links game_${used})
+  endforeach()
+  valdrune_library(game_${folder} src/${folder} ${links})
+  set(VALDRUNE_GAME_LIBS ${VALDRUNE_GAME_LIBS} game_${folder} CACHE INTERNAL "")
+  list(JOIN ARGN " " used)
+  set(VALDRUNE_GAME_LAYERS ${VALDRUNE_GAME_LAYERS} "${folder}: ${used}" CACHE INTERNAL "")
+endfunction()
+
+# One line per game folder, "folder: used folders", for the layering check.
+function(valdrune_write_game_layers path)
+  list(JOIN VALDRUNE_GAME_LAYERS "\n" layers)
+  file(WRITE ${path} "${layers}\n")
+endfunction()
+
 # valdrune_tests(NAME dir deps...): one GoogleTest binary per folder of tests, each test case
 # registered with CTest.
 function(valdrune_tests name dirs)
