@@ -1,5 +1,6 @@
 #include "platform/input/Input.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/World.hpp"
