@@ -19,8 +19,9 @@ set(VALDRUNE_PLATFORM_LIBS "" CACHE INTERNAL "")
 # platform_core), and gtest besides for every test binary (made by test_support). Sharing needs the
 # same compile flags everywhere, which holds: the warnings, the sanitizers, -O and -pthread (from
 # platform_core) are set for all targets alike.
-set(VALDRUNE_PCH <algorithm> <array> <cassert> <cmath> <cstdint> <functional> <memory> <optional> <string>
-    <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+set(VALDRUNE_PCH <algorithm> <array> <bitset> <cassert> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib>
+    <cstring> <deque> <functional> <limits> <map> <memory> <optional> <span> <string> <string_view>
+    <type_traits> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
     <glm/gtx/quaternion.hpp>)
 set(VALDRUNE_PCH_PROVIDER platform_core)
 set(VALDRUNE_TEST_PCH ${VALDRUNE_PCH} <gtest/gtest.h>)
