@@ -1,6 +1,5 @@
 #include "platform/physics/BodyInterpolation.hpp"
 
-#include <algorithm>
 #include <cassert>
 
 #include "platform/core/Clock.hpp"
@@ -9,19 +8,22 @@
 
 namespace platform {
 
-void BodyInterpolation::Add(Transform& transform) {
-  Body body{&transform};
+void BodyInterpolation::Add(Transform& transform, int& slot) {
+  assert(slot < 0 && "BodyInterpolation::Add: the body is already here");
+  Body body{&transform, &slot};
   Snap(body);
+  slot = static_cast<int>(bodies_.size());
   bodies_.push_back(body);
 }
 
-void BodyInterpolation::Remove(Transform& transform) {
-  const auto it =
-      std::find_if(bodies_.begin(), bodies_.end(), [&](const Body& b) { return b.transform == &transform; });
-  assert(it != bodies_.end() && "BodyInterpolation::Remove: the body was never added");
-  Restore(*it);
-  *it = bodies_.back();
+void BodyInterpolation::Remove(int& slot) {
+  assert(slot >= 0 && slot < Count() && "BodyInterpolation::Remove: the body was never added");
+  Body& body = bodies_[static_cast<size_t>(slot)];
+  Restore(body);
+  body = bodies_.back();
+  *body.slot = slot;
   bodies_.pop_back();
+  slot = -1;
 }
 
 void BodyInterpolation::Snap(Body& body) {

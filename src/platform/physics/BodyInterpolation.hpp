@@ -24,10 +24,11 @@ class BodyInterpolation {
   // Travel in one step beyond which a move counts as a teleport (units; 100 units/s).
   static constexpr float kMaxStepTravel = 2.0f;
 
-  // `transform` must stay valid until Remove.
-  void Add(Transform& transform);
+  // `transform` and `slot` must stay valid until Remove; `slot` holds the body's place here (-1
+  // when not added), kept up to date as others leave.
+  void Add(Transform& transform, int& slot);
   // Puts a drawn body back to its step pose first.
-  void Remove(Transform& transform);
+  void Remove(int& slot);
   int Count() const { return static_cast<int>(bodies_.size()); }
 
   // The engine's hooks: after each physics step, before the late updates, after the drawing.
@@ -38,6 +39,7 @@ class BodyInterpolation {
  private:
   struct Body {
     Transform* transform;
+    int* slot;
     Vec3 previousPosition{0};
     Quat previousRotation{1, 0, 0, 0};
     Vec3 stepPosition{0};

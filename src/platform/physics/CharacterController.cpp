@@ -27,13 +27,13 @@ Capsule Shifted(Capsule capsule, Vec3 offset) {
 
 void CharacterController::OnEnable() {
   Collider::OnEnable();
-  physics().interpolation().Add(transform());
+  physics().interpolation().Add(transform(), interpolationSlot_);
   grounded_ = false;
   fallSpeed_ = 0;
 }
 
 void CharacterController::OnDisable() {
-  physics().interpolation().Remove(transform());
+  physics().interpolation().Remove(interpolationSlot_);
   Collider::OnDisable();
 }
 

@@ -57,6 +57,7 @@ class CharacterController final : public Collider {
   unsigned flags_ = kCollisionNone;
   bool grounded_ = false;
   float fallSpeed_ = 0;  // units/s, negative downwards
+  int interpolationSlot_ = -1;
 };
 
 }  // namespace platform

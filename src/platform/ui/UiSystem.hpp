@@ -27,6 +27,7 @@ class World;
 // OpenGL is the UiRenderer's job.
 class UiSystem {
  public:
+  // Reads the pointers of the world's Input, which is installed before it.
   explicit UiSystem(World& world);
   ~UiSystem();
   // The world's UI system, installed with the engine (platform::InstallEngine).

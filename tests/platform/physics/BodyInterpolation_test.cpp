@@ -131,6 +131,30 @@ TEST_F(BodyInterpolationTest, APlacementInALateUpdateIsKept) {
   EXPECT_EQ(body->transform().position(), Vec3(-7, 0, 0));
 }
 
+TEST_F(BodyInterpolationTest, BodiesLeavingInAnyOrderLeaveTheOthersDrawnSmoothly) {
+  std::vector<Runner*> runners{runner};
+  world.Build([&](Scene& scene) {
+    for (int i = 0; i < 3; ++i) {
+      GameObject& other = scene.CreateObject("Other");
+      other.AddComponent<CharacterController>();
+      runners.push_back(&other.AddComponent<Runner>());
+    }
+  });
+  platform::BodyInterpolation& bodies = platform::PhysicsWorld::Of(world.world()).interpolation();
+  ASSERT_EQ(bodies.Count(), 4);
+  runners[1]->GetComponent<CharacterController>()->SetEnabled(false);
+  runners[0]->GetComponent<CharacterController>()->SetEnabled(false);
+  EXPECT_EQ(bodies.Count(), 2);
+  runners[0]->GetComponent<CharacterController>()->SetEnabled(true);
+  world.StepFrames(5, 0.016f);  // back in: drawn from where it was re-enabled, a step late from then on
+  watcher->seen.clear();
+  world.StepFrames(40, 0.016f);
+  for (size_t i = 1; i < watcher->seen.size(); ++i)
+    EXPECT_NEAR(watcher->seen[i].x - watcher->seen[i - 1].x, kSpeed * 0.016f, 1e-3f) << "frame " << i;
+  for (Runner* r : {runners[2], runners[3]})
+    EXPECT_EQ(r->transform().position().x, r->stepX) << "a remaining body is put back to its step pose";
+}
+
 TEST_F(BodyInterpolationTest, ADisabledMoverIsDrawnWhereItIs) {
   world.StepFrames(10, 0.016f);
   body->GetComponent<CharacterController>()->SetEnabled(false);
