@@ -159,8 +159,13 @@ void App::ForgetTimeAway() {
 
 float App::NextFrameSeconds() {
   if (options_.headless || options_.frameMsGiven) return options_.frameMs / 1000.0f;
-  const uint64_t now = SDL_GetTicks64();
-  const float seconds = lastTicks_ == 0 ? 0.0f : static_cast<float>(now - lastTicks_) / 1000.0f;
+  // The performance counter, not the millisecond ticks: frames of 16 and 17 ms in turn would make
+  // the drawn motion between physics steps waver.
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const float seconds = lastTicks_ == 0
+                            ? 0.0f
+                            : static_cast<float>(static_cast<double>(now - lastTicks_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTicks_ = now;
   return seconds;
 }
