@@ -235,7 +235,6 @@ void BuildMusic(Scene& s) {
 }  // namespace
 
 void BuildMain(Scene& s) {
-  platform::Tweens::Install(s.world());
   BuildSky(s);
   BuildCameras(s);
   BuildZidodo(s);
