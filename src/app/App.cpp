@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.hpp"
@@ -16,6 +17,7 @@
 #include "platform/render/Screenshot.hpp"
 #include "platform/services/BackendClient.hpp"
 #include "platform/services/Device.hpp"
+#include "platform/services/HttpBackend.hpp"
 #include "platform/services/MainLoopQueue.hpp"
 #include "platform/services/SystemDevice.hpp"
 #include "platform/services/UnconfiguredBackend.hpp"
@@ -51,8 +53,23 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
   return input;
 }
 
-// The device answers from the system and drives the loop's own facilities; the back-end is the
-// unconfigured one until a network client exists, so sign-in fails and the title plays offline.
+// The back-end address: the environment's VALDRUNE_BACKEND_URL, else the build setting; with
+// neither, the unconfigured client, so sign-in fails and the title plays offline. Headless runs
+// take each answer on the frame after its request, so scripted runs repeat exactly.
+void InstallBackend(platform::World& world, bool headless) {
+  const char* env = std::getenv("VALDRUNE_BACKEND_URL");
+  const std::string url = env && *env ? env : VALDRUNE_BACKEND_URL;
+  auto& queue = platform::MainLoopQueue::Of(world);
+  if (url.empty()) {
+    platform::BackendClient::Install(world, std::make_unique<platform::UnconfiguredBackend>(queue));
+    return;
+  }
+  auto http = std::make_unique<platform::HttpBackend>(queue, platform::HttpBackend::Desc{url});
+  if (headless) world.AddHook(platform::Phase::kInput, [client = http.get()] { client->AwaitAnswers(); }, -1);
+  platform::BackendClient::Install(world, std::move(http));
+}
+
+// The device answers from the system and drives the loop's own facilities.
 void InstallServices(platform::World& world, const Options& options, platform::Input& input) {
   platform::SystemDevice::Desc desc;
   desc.languageOverride = options.lang;
@@ -66,8 +83,7 @@ void InstallServices(platform::World& world, const Options& options, platform::I
   };
   desc.backKeyDown = [&input] { return input.Pressed(platform::InputAction::kBack); };
   platform::Device::Install(world, std::make_unique<platform::SystemDevice>(world, std::move(desc)));
-  platform::BackendClient::Install(
-      world, std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(world)));
+  InstallBackend(world, options.headless);
   world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
 }
 
