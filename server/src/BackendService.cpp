@@ -99,6 +99,8 @@ BackendService::BackendService(Store& store, ServiceSettings settings)
   const int threads = std::max(1, settings_.threads);
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   http_->set_payload_max_length(settings_.maxBodyBytes);
+  http_->set_tcp_nodelay(true);           // answers are small: waiting to fill a packet only adds delay
+  http_->set_keep_alive_max_count(1000);  // a game keeps one connection; reconnecting costs more
   http_->set_read_timeout(5);
   http_->set_write_timeout(5);
   Routes();

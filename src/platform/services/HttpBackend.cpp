@@ -75,6 +75,7 @@ HttpBackend::HttpBackend(MainLoopQueue& queue, Desc desc) : queue_(&queue), desc
     http_->set_connection_timeout(desc_.connectTimeout);
     http_->set_read_timeout(desc_.readTimeout);
     http_->set_write_timeout(desc_.readTimeout);
+    http_->set_tcp_nodelay(true);  // a request's header and body would otherwise wait on each other's ACK
   } else {
     http_.reset();  // every request then fails, saying the address is wrong
   }

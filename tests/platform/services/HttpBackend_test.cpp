@@ -23,6 +23,7 @@ using platform::HttpBackend;
 
 constexpr const char* kCustomId = "0123456789abcdefghijklmnopqrstuv";
 
+// In the working folder, which ctest makes the build tree; removed again by the test.
 std::string FreshDatabase() {
   static int counter = 0;
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -47,7 +48,8 @@ class HttpBackendTest : public testing::Test {
     settings.clock = [this] {
       return std::chrono::system_clock::time_point(std::chrono::milliseconds(serverMs.load()));
     };
-    store = std::make_unique<server::SqliteStore>(FreshDatabase());
+    database = FreshDatabase();
+    store = std::make_unique<server::SqliteStore>(database);
     service = std::make_unique<server::BackendService>(*store, std::move(settings));
     running = std::make_unique<server::ServiceThread>(*service, "127.0.0.1", 0);
     Connect("http://127.0.0.1:" + std::to_string(running->port()));
@@ -116,7 +118,16 @@ class HttpBackendTest : public testing::Test {
     return outcome;
   }
 
+  void TearDown() override {
+    client.reset();
+    running.reset();
+    service.reset();
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database + suffix);
+  }
+
   testworld::TestWorld tw;
+  std::string database;
   std::atomic<int64_t> serverMs{1'766'000'000'000};
   std::unique_ptr<server::SqliteStore> store;
   std::unique_ptr<server::BackendService> service;
