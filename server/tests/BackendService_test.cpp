@@ -261,4 +261,32 @@ TEST(BackendServiceSqlite, TheCustomIdIsNeverStoredInTheClear) {
   EXPECT_EQ(bytes.find(kCustomId), std::string::npos);
 }
 
+TEST(BackendServiceTls, ServesHttpsWithTheConfiguredCertificate) {
+  const std::string stem = servertest::UniqueTestFile("tls");
+  const std::string cert = stem + "-cert.pem", key = stem + "-key.pem";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key + "' -out '" + cert + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a test certificate";
+  server::SqliteStore store(stem + ".db");
+  server::ServiceSettings settings;
+  settings.tlsCertFile = cert;
+  settings.tlsKeyFile = key;
+  server::BackendService service(store, settings);
+  server::ServiceThread running(service, "127.0.0.1", 0);
+
+  httplib::SSLClient trusting("127.0.0.1", running.port());
+  trusting.set_ca_cert_path(cert.c_str());
+  auto res = trusting.Get("/v1/time");
+  ASSERT_TRUE(res) << httplib::to_string(res.error());
+  EXPECT_EQ(res->status, 200);
+
+  httplib::Client plain("127.0.0.1", running.port());
+  EXPECT_FALSE(plain.Get("/v1/time"));  // no answer in the clear
+
+  settings.tlsKeyFile = stem + "-missing.pem";
+  EXPECT_THROW(server::BackendService(store, settings), std::runtime_error);
+}
+
 }  // namespace
