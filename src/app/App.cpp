@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.hpp"
+#include "content/ads/TrailerDirector.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
 #include "platform/audio/Audio.hpp"
@@ -18,7 +19,9 @@
 #include "platform/services/BackendClient.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/HttpBackend.hpp"
+#include "platform/services/LocalRewardedVideo.hpp"
 #include "platform/services/MainLoopQueue.hpp"
+#include "platform/services/NoRewardedVideo.hpp"
 #include "platform/services/SystemDevice.hpp"
 #include "platform/services/UnconfiguredBackend.hpp"
 #include "platform/store/SaveFile.hpp"
@@ -53,12 +56,15 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
   return input;
 }
 
-// The back-end address: the environment's VALDRUNE_BACKEND_URL, else the build setting; with
-// neither, the unconfigured client, so sign-in fails and the title plays offline. Headless runs
-// take each answer on the frame after its request, so scripted runs repeat exactly.
-void InstallBackend(platform::World& world, bool headless) {
+// The back-end address: --backend, else the environment's VALDRUNE_BACKEND_URL, else the build
+// setting; with none, the unconfigured client, so sign-in fails and the title plays offline.
+// Headless runs take each answer on the frame after its request, so scripted runs repeat exactly.
+void InstallBackend(platform::World& world, const Options& options) {
   const char* env = std::getenv("VALDRUNE_BACKEND_URL");
-  const std::string url = env && *env ? env : VALDRUNE_BACKEND_URL;
+  const std::string url = !options.backendUrl.empty() ? options.backendUrl
+                          : env && *env               ? env
+                                                      : VALDRUNE_BACKEND_URL;
+  const bool headless = options.headless;
   auto& queue = platform::MainLoopQueue::Of(world);
   if (url.empty()) {
     platform::BackendClient::Install(world, std::make_unique<platform::UnconfiguredBackend>(queue));
@@ -67,6 +73,19 @@ void InstallBackend(platform::World& world, bool headless) {
   auto http = std::make_unique<platform::HttpBackend>(queue, platform::HttpBackend::Desc{url});
   if (headless) world.AddHook(platform::Phase::kInput, [client = http.get()] { client->AwaitAnswers(); }, -1);
   platform::BackendClient::Install(world, std::move(http));
+}
+
+// Rewarded videos are the game's own trailer; with ads off none is ever ready.
+void InstallRewardedVideo(platform::World& world, bool adsOff) {
+  if (adsOff) {
+    platform::RewardedVideoService::Install(world, std::make_unique<platform::NoRewardedVideo>());
+    return;
+  }
+  platform::RewardedVideoService::Install(world, std::make_unique<platform::LocalRewardedVideo>(
+                                                     world, platform::LocalRewardedVideo::Desc{},
+                                                     [&world](float seconds, std::function<void(bool)> done) {
+                                                       content::PlayTrailer(world.scene(), seconds, std::move(done));
+                                                     }));
 }
 
 // The device answers from the system and drives the loop's own facilities.
@@ -83,7 +102,8 @@ void InstallServices(platform::World& world, const Options& options, platform::I
   };
   desc.backKeyDown = [&input] { return input.Pressed(platform::InputAction::kBack); };
   platform::Device::Install(world, std::make_unique<platform::SystemDevice>(world, std::move(desc)));
-  InstallBackend(world, options.headless);
+  InstallBackend(world, options);
+  InstallRewardedVideo(world, options.adsOff);
   world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
 }
 

@@ -23,6 +23,8 @@ struct Options {
   std::string lang;  // "ja" or "en"; empty: the system's language
   bool offline = false;
   bool skipTutorial = false;
+  std::string backendUrl;  // empty: VALDRUNE_BACKEND_URL of the environment, else of the build
+  bool adsOff = false;     // no rewarded video is ever ready
   std::string scriptPath;
   bool help = false;
 };

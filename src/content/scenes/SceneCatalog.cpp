@@ -1,5 +1,6 @@
 #include "content/scenes/SceneCatalog.hpp"
 
+#include "content/ads/TrailerDirector.hpp"
 #include "content/scenes/GalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
@@ -14,6 +15,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
+  registry.Register("Trailer", BuildTrailerShowcase);
   (void)registry;
 }
 
