@@ -6,6 +6,7 @@
 #include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
 #include "content/scenes/UIGalleryScene.hpp"
+#include "content/shop/SkinShopWindows.hpp"
 
 namespace content {
 
@@ -16,6 +17,8 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
   registry.Register("Trailer", BuildTrailerShowcase);
+  registry.Register("SkinShop", BuildSkinShopShowcase);
+  registry.Register("Wardrobe", BuildWardrobeShowcase);
   (void)registry;
 }
 
