@@ -101,6 +101,12 @@ BackendService::BackendService(Store& store, ServiceSettings settings)
   http_->set_payload_max_length(settings_.maxBodyBytes);
   http_->set_tcp_nodelay(true);           // answers are small: waiting to fill a packet only adds delay
   http_->set_keep_alive_max_count(1000);  // a game keeps one connection; reconnecting costs more
+  // httplib's default shares the port with any other process (SO_REUSEPORT): a second server
+  // started by mistake would take half the players unnoticed. A busy address is an error instead.
+  http_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http_->set_read_timeout(5);
   http_->set_write_timeout(5);
   Routes();

@@ -235,6 +235,13 @@ TEST_P(BackendServiceTest, OversizedBodiesAreRefused) {
   EXPECT_EQ(res->status, 413);
 }
 
+// httplib let a second server share the port, so a mistaken second start split the players.
+TEST_P(BackendServiceTest, ABusyAddressIsRefusedNotShared) {
+  Start();
+  server::BackendService second(*store, {});
+  EXPECT_EQ(second.Bind("127.0.0.1", running->port()), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, BackendServiceTest, testing::ValuesIn(servertest::kStoreKinds),
                          [](const auto& store) { return std::string(store.param); });
 

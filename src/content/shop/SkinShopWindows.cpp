@@ -156,8 +156,8 @@ void BuildRow(platform::Scene& s, GameObject& list, skins::MainChangeSkinWindow:
   const float y = -70.0f - 150.0f * static_cast<float>(rare);
   for (int i = 0; i < skins::SkinLineup::Count(type, rare); ++i) {
     const float x = 60.0f + 300.0f * static_cast<float>(i);
-    platform::Button& cell =
-        hud::RoundButton(s, "Skin", list, Vec2(0, 1), Vec2(x + 140, y), Vec2(280, 130), kCard);
+    platform::Button& cell = hud::RoundButton(s, "Cell" + skins::SkinLineup::OwnedKey(type, rare, i), list,
+                                              Vec2(0, 1), Vec2(x + 140, y), Vec2(280, 130), kCard);
     GameObject& c = cell.gameObject();
     row.Btn.push_back(&cell);
     row.Img.push_back(&c.AddComponent<platform::CanvasGroup>());
