@@ -93,8 +93,12 @@ ThrowawayPostgres* ThrowawayPostgres::Shared(std::string& why) {
         started = std::move(pg);
       } else {
         // Installed but not starting is a fault to see, not a reason to skip.
-        throw std::runtime_error("the throwaway PostgreSQL in " + folder +
-                                 " did not start: " + LogTail(folder + "/log"));
+        const std::string log = LogTail(folder + "/log");
+        throw std::runtime_error("the throwaway PostgreSQL in " + folder + " did not start: " +
+                                 (log.empty()
+                                      ? "no log written; as root it runs as \"nobody\", who must be able to "
+                                        "enter every parent folder of the build tree"
+                                      : log));
       }
     }
   }
