@@ -30,6 +30,10 @@ class SoundPlayer;
 class Text;
 }  // namespace platform
 
+namespace ads {
+class MainGoldDubleWindow;
+}
+
 namespace player {
 
 class FixedFloatingJoystick;
@@ -258,6 +262,9 @@ class MainPlayerController : public platform::Component, public platform::Animat
   bool HasEntry(Pick pick, int rare, int idx);
 
   void RegenerateMP(float dt);
+  bool GoldDoublingOn();
+  platform::Ref<ads::MainGoldDubleWindow> m_GoldDuble;  // looked up on the first gold gain
+  bool m_GoldDubleLooked = false;
   platform::Vec2 StickValues() const;
   void StepMovement(float dt);
   void Walk(platform::Vec3 move);

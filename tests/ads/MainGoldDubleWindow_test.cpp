@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
+#include "player/HeroRig.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(GoldDoublingTest, TheCountdownRunsFifteenMinutesOfGameTime) {
   EXPECT_EQ(window->m_TimeText->text(), " x2");
   window->BTN_ClickOpen();  // the offer can be taken again at once
   EXPECT_TRUE(window->m_Window->isOn());
+}
+
+// The hero's gold gains double while the window's mode is on; spending is never doubled.
+TEST(GoldDoublingHero, AGainOfTwelveAddsTwentyFourWhileDoublingRuns) {
+  testworld::TestWorld tw;
+  herotest::HeroRig rig;
+  ads::MainGoldDubleWindow* window = nullptr;
+  rig.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
+    window = &s.CreateObject("GoldDobuleWindow").AddComponent<ads::MainGoldDubleWindow>();
+  });
+  rig.pc->PUB_UpdateGold(12);
+  EXPECT_EQ(rig.pc->PUB_GetGold(), 12);
+  window->PUB_Exec();
+  rig.pc->PUB_UpdateGold(12);
+  EXPECT_EQ(rig.pc->PUB_GetGold(), 36);
+  rig.pc->PUB_UpdateGold2(6);
+  EXPECT_EQ(rig.pc->PUB_GetGold(), 30);
+  EXPECT_EQ(tw.store().GetInt(boot::keys::GOLD), 30);
 }
 
 }  // namespace
