@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, BackendServiceTest, testing::ValuesIn(servertes
 
 // The custom id is a credential: the database holds only its hash.
 TEST(BackendServiceSqlite, TheCustomIdIsNeverStoredInTheClear) {
-  const std::string file = servertest::UniqueTestFile("clear") + ".db";
+  const std::string file = servertest::UniqueTestFile("clear", ".db");
   {
     server::SqliteStore store(file);
     server::BackendService service(store, {});
@@ -269,14 +269,14 @@ TEST(BackendServiceSqlite, TheCustomIdIsNeverStoredInTheClear) {
 }
 
 TEST(BackendServiceTls, ServesHttpsWithTheConfiguredCertificate) {
-  const std::string stem = servertest::UniqueTestFile("tls");
-  const std::string cert = stem + "-cert.pem", key = stem + "-key.pem";
+  const std::string cert = servertest::UniqueTestFile("tls-cert", ".pem");
+  const std::string key = servertest::UniqueTestFile("tls-key", ".pem");
   const std::string make =
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
       "-subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 -keyout '" +
       key + "' -out '" + cert + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a test certificate";
-  server::SqliteStore store(stem + ".db");
+  server::SqliteStore store(servertest::UniqueTestFile("tls", ".db"));
   server::ServiceSettings settings;
   settings.tlsCertFile = cert;
   settings.tlsKeyFile = key;
@@ -292,7 +292,7 @@ TEST(BackendServiceTls, ServesHttpsWithTheConfiguredCertificate) {
   httplib::Client plain("127.0.0.1", running.port());
   EXPECT_FALSE(plain.Get("/v1/time"));  // no answer in the clear
 
-  settings.tlsKeyFile = stem + "-missing.pem";
+  settings.tlsKeyFile = key + ".missing";
   EXPECT_THROW(server::BackendService(store, settings), std::runtime_error);
 }
 
