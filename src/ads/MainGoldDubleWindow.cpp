@@ -31,7 +31,7 @@ void MainGoldDubleWindow::PUB_Exec() {
 
 void MainGoldDubleWindow::ShowTime(int minutes, int seconds) {
   if (!m_TimeText) return;
-  char label[16];
+  char label[32];  // room for any two ints
   std::snprintf(label, sizeof label, "%02d:%02d", minutes, seconds);
   m_TimeText->SetText(label);
 }

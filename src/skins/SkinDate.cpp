@@ -43,7 +43,7 @@ std::string SkinDate::LogText(Time time) {
   const auto day = floor<days>(time);
   const year_month_day ymd(day);
   const std::chrono::hh_mm_ss clock(floor<std::chrono::seconds>(time - day));
-  char text[32];
+  char text[128];  // room for any int, so the compiler can prove nothing is cut
   std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld:%02ld", static_cast<int>(ymd.year()),
                 static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                 static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
