@@ -39,7 +39,7 @@ class AdManager : public platform::Component {
   platform::GameObject* m_ViewTra = nullptr;
   platform::Template m_LoadMes;  // a self-removing notice whose first child carries a text
 
-  // State, public as the design names it.
+  // State, public for the windows and tests that read it.
   std::string rewardedAdUnitId;
   int retryAttemptReword = 0;
   bool isMovieBounusOk = false;
