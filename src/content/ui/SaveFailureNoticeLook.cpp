@@ -19,7 +19,7 @@ platform::Template SaveFailureNoticeTemplate() {
   return [](GameObject& root) {
     platform::Scene& scene = root.scene();
     root.SetName("SaveFailureNotice");
-    root.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, -30), Vec2(760, 130));
+    root.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, -30), Vec2(720, 130));
     auto& img = root.AddComponent<platform::Image>();
     img.sprite = &platform::UiSystem::Of(scene.world()).sprites().panel();
     img.type = platform::Image::Type::kSliced;
