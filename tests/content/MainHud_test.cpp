@@ -43,6 +43,17 @@ class MainHud : public ::testing::Test {
     return *object->GetComponent<platform::RectTransform>();
   }
   platform::Canvas& HudCanvas() { return *tw.scene().Find("HUD")->GetComponent<platform::Canvas>(); }
+  // Lays `text` out in its box at the present screen size: `lines` lines inside the box, in type of
+  // `minSize` units or more.
+  void ExpectLaidOut(platform::Text& text, int lines, int minSize) {
+    const float scale = HudCanvas().scaleFactor();
+    const Vec2 box = text.rectTransform().rect().size * scale;
+    const platform::TextLayout& layout = text.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
+    EXPECT_EQ(layout.lineCount(), lines);
+    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
+    EXPECT_GE(text.laidOutPixelSize(), static_cast<int>(static_cast<float>(minSize) * scale))
+        << "still large type";
+  }
 
   testworld::TestWorld tw;
   platform::Input* input = nullptr;
@@ -148,12 +159,7 @@ TEST_P(MainHudSaveNotice, FitsBetweenTheTopRowsElementsAtEveryAspect) {
     for (const char* name : {"StatusPanel", "MenuBtn", "MiniMapFrame"})
       EXPECT_FALSE(Overlap(notice, Rect(name).worldRect()))
           << name << " " << Describe(Rect(name).worldRect()) << " and the notice " << Describe(notice);
-    const float scale = HudCanvas().scaleFactor();
-    const Vec2 box = label.rectTransform().rect().size * scale;
-    const platform::TextLayout& layout = label.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
-    EXPECT_EQ(layout.lineCount(), 2);
-    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
-    EXPECT_GE(label.laidOutPixelSize(), static_cast<int>(32 * scale)) << "not shrunk to fit";
+    ExpectLaidOut(label, 2, 32);
   }
 }
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainHudSaveNotice, ::testing::Values(boot::JP, boot::EN));
@@ -167,12 +173,7 @@ TEST_F(MainHud, GoldOfEightDigitsShowsOnOneLine) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(screen.name);
     platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
-    const float scale = HudCanvas().scaleFactor();
-    const Vec2 box = gold.rectTransform().rect().size * scale;
-    const platform::TextLayout& layout = gold.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
-    EXPECT_EQ(layout.lineCount(), 1);
-    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
-    EXPECT_GE(gold.laidOutPixelSize(), static_cast<int>(30 * scale)) << "still large type";
+    ExpectLaidOut(gold, 1, 30);
   }
 }
 
