@@ -40,7 +40,7 @@ bool MakeFolders(const fs::path& folder, std::string& error) {
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
     if (mkdir(it->c_str(), S_IRWXU) == 0) {
-      chmod(it->c_str(), S_IRWXU);  // exactly private, whatever the umask
+      chmod(it->c_str(), S_IRWXU);  // usable by the player even under an odd umask
     } else if (errno != EEXIST) {   // made meanwhile by someone else: theirs, mode and all
       error = ErrnoText(errno);
       return false;
