@@ -1,12 +1,12 @@
 #include "content/scenes/SceneCatalog.hpp"
 
 #include "content/ads/TrailerDirector.hpp"
-#include "content/scenes/GalleryScene.hpp"
-#include "content/scenes/IconScene.hpp"
+#include "content/dev/GalleryScene.hpp"
+#include "content/dev/IconScene.hpp"
+#include "content/dev/RigGalleryScene.hpp"
+#include "content/dev/UIGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
-#include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
-#include "content/scenes/UIGalleryScene.hpp"
 #include "content/shop/SkinShopWindows.hpp"
 
 namespace content {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/SmoothDamp.hpp"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

@@ -1,8 +1,9 @@
+#include "player/MainLogWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include "boot/SaveKeys.hpp"
 #include "player/HeroRig.hpp"
-#include "player/MainLogWindow.hpp"
 
 namespace {
 namespace keys = boot::keys;

@@ -1,8 +1,8 @@
+#include "platform/render/RenderScale.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "platform/render/RenderScale.hpp"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/ShadowMap.hpp"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/scenes/UIGalleryDirector.hpp"
+#include "content/dev/UIGalleryDirector.hpp"
 
 #include <array>
 

@@ -1,10 +1,11 @@
+#include "player/FixedFloatingJoystick.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "player/FixedFloatingJoystick.hpp"
 #include "player/HeroRig.hpp"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/render/Primitives.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <utility>
 
 #include "platform/render/MeshBuilder.hpp"
-#include "platform/render/Primitives.hpp"
 
 namespace platform {
 namespace {

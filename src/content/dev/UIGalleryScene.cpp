@@ -1,4 +1,4 @@
-#include "content/scenes/UIGalleryScene.hpp"
+#include "content/dev/UIGalleryScene.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "boot/TextPair.hpp"
 #include "boot/TitleATTWindow.hpp"
 #include "boot/TitleManager.hpp"
-#include "content/scenes/UIGalleryDirector.hpp"
+#include "content/dev/UIGalleryDirector.hpp"
 #include "content/ui/Icons.hpp"
 #include "content/ui/Theme.hpp"
 #include "platform/render/Camera.hpp"

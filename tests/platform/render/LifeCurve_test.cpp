@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/LifeCurve.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 using platform::LifeCurve;

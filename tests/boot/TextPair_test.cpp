@@ -1,9 +1,10 @@
+#include "boot/TextPair.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "boot/SaveKeys.hpp"
-#include "boot/TextPair.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"

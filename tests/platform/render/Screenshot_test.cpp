@@ -1,10 +1,10 @@
+#include "platform/render/Screenshot.hpp"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include "platform/render/Screenshot.hpp"
 
 namespace {
 namespace fs = std::filesystem;

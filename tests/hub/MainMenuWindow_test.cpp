@@ -1,7 +1,8 @@
+#include "hub/MainMenuWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include "boot/SaveKeys.hpp"
-#include "hub/MainMenuWindow.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/TestWorld.hpp"

@@ -1,4 +1,4 @@
-#include "content/scenes/GalleryScene.hpp"
+#include "content/dev/GalleryScene.hpp"
 
 #include <cstdint>
 #include <vector>

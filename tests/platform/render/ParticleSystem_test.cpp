@@ -1,6 +1,7 @@
+#include "platform/render/ParticleSystem.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderRegistry.hpp"
 #include "support/TestWorld.hpp"
 

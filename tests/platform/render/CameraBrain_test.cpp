@@ -1,7 +1,8 @@
+#include "platform/render/CameraBrain.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.hpp"
-#include "platform/render/CameraBrain.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "support/TestWorld.hpp"
 

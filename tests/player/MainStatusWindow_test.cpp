@@ -1,8 +1,9 @@
+#include "player/MainStatusWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include "boot/SaveKeys.hpp"
 #include "player/HeroRig.hpp"
-#include "player/MainStatusWindow.hpp"
 
 namespace {
 

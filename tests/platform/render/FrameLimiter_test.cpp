@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/FrameLimiter.hpp"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/scenes/RigGalleryDirector.hpp"
+#include "content/dev/RigGalleryDirector.hpp"
 
 #include <array>
 #include <cassert>

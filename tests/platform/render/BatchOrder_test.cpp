@@ -1,6 +1,7 @@
+#include "platform/render/BatchOrder.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/BatchOrder.hpp"
 #include "platform/render/Primitives.hpp"
 
 namespace platform {

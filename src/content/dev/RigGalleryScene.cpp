@@ -1,10 +1,10 @@
-#include "content/scenes/RigGalleryScene.hpp"
+#include "content/dev/RigGalleryScene.hpp"
 
 #include "content/anim/HeroAnimator.hpp"
+#include "content/dev/RigGalleryDirector.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/RigBuilder.hpp"
 #include "content/models/WeaponModels.hpp"
-#include "content/scenes/RigGalleryDirector.hpp"
 #include "content/ui/Theme.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/render/Camera.hpp"

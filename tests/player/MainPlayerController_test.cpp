@@ -1,8 +1,9 @@
+#include "player/MainPlayerController.hpp"
+
 #include <gtest/gtest.h>
 
 #include "boot/SaveKeys.hpp"
 #include "player/HeroRig.hpp"
-#include "player/MainPlayerController.hpp"
 
 namespace {
 namespace keys = boot::keys;

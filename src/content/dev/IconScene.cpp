@@ -1,4 +1,4 @@
-#include "content/scenes/IconScene.hpp"
+#include "content/dev/IconScene.hpp"
 
 #include "content/models/WeaponModels.hpp"
 #include "platform/render/Camera.hpp"

@@ -1,8 +1,8 @@
+#include "platform/render/Frustum.hpp"
+
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
-
-#include "platform/render/Frustum.hpp"
 
 namespace platform {
 namespace {

@@ -1,7 +1,8 @@
+#include "player/RectTransformExtensions.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/RectTransform.hpp"
-#include "player/RectTransformExtensions.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {

@@ -1,7 +1,8 @@
 // The scene "Main" played by input, headless.
+#include "content/scenes/MainScene.hpp"
+
 #include <gtest/gtest.h>
 
-#include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Button.hpp"

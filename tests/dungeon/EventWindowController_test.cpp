@@ -1,6 +1,7 @@
+#include "dungeon/EventWindowController.hpp"
+
 #include <gtest/gtest.h>
 
-#include "dungeon/EventWindowController.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "support/TestWorld.hpp"
 
