@@ -64,6 +64,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string&) { return o.skipTutorial = true; }},
       {"--script", "FILE", "replay the timed inputs of a script file",
        [](Options& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
+      {"--stats", nullptr, "print and show FPS, frame and CPU ms, draws and triangles each second",
+       [](Options& o, const std::string&) { return o.stats = true; }},
       {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
   };
   return flags;

@@ -24,6 +24,7 @@ struct Options {
   bool offline = false;
   bool skipTutorial = false;
   std::string scriptPath;
+  bool stats = false;  // a line of frame costs once a second, on screen and printed
   bool help = false;
 };
 

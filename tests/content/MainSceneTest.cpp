@@ -1,6 +1,7 @@
 // The scene "Main" played by input, headless.
 #include <gtest/gtest.h>
 
+#include "boot/SaveKeys.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/services/Device.hpp"
@@ -117,6 +118,26 @@ TEST_F(MainScene, ExaminingDoreShowsTheExamineButton) {
   tw.AdvanceSeconds(0.2f);
   EXPECT_EQ(pc->m_SerchObj.Get(), tw.scene().Find("Dore"));
   EXPECT_TRUE(pc->m_SerchBtn->activeSelf());
+}
+
+// The fault: the hub ran at the limiter's 60 although the main settings default to 30.
+TEST(MainSceneFrameRate, TheHubAppliesTheStoredFrameRateBeforeItsFirstFrame) {
+  const struct {
+    int stored;  // 0: never chosen
+    int applied;
+  } cases[] = {{0, 30}, {60, 60}, {30, 30}};
+  for (const auto& c : cases) {
+    testworld::TestWorld tw;
+    platform::Input::Install(tw.world());
+    auto device = std::make_unique<testworld::TestDevice>();
+    testworld::TestDevice& seen = *device;
+    platform::Device::Install(tw.world(), std::move(device));
+    if (c.stored) tw.store().SetInt(boot::keys::FPS, c.stored);
+    tw.LoadScene("Main", content::BuildMain);  // built, not yet stepped
+    ASSERT_FALSE(seen.frameRates.empty()) << c.stored;
+    EXPECT_EQ(seen.frameRates.front(), c.applied) << c.stored;
+    EXPECT_EQ(seen.TargetFrameRate(), c.applied) << c.stored;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "boot/SaveKeys.hpp"
 #include "content/anim/HeroAnimator.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
@@ -22,6 +23,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -33,6 +35,7 @@
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
+#include "platform/services/Device.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
@@ -222,6 +225,13 @@ void BuildSoundEffects(Scene& s) {
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
+// The main settings' frame rate (30 until the player picks 60) holds from the hub's first frame.
+void ApplyStoredFrameRate(Scene& s) {
+  platform::World& world = s.world();
+  platform::Device::Of(world).SetTargetFrameRate(
+      world.store().GetInt(boot::keys::FPS, boot::defaults::FPS_MAIN));
+}
+
 void BuildMusic(Scene& s) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
   music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
@@ -232,6 +242,7 @@ void BuildMusic(Scene& s) {
 }  // namespace
 
 void BuildMain(Scene& s) {
+  ApplyStoredFrameRate(s);
   platform::Tweens::Install(s.world());
   BuildSky(s);
   BuildCameras(s);

@@ -24,6 +24,7 @@ class UiRenderer {
   static UiRenderer& Install(World& world, std::function<glm::ivec2()> drawable);
   void Render(glm::ivec2 drawableSize);
   int lastDrawCalls() const { return drawCalls_; }
+  int lastTriangles() const { return static_cast<int>(mesh_.quadCount()) * 2; }
 
  private:
   void UploadPages();
