@@ -84,10 +84,9 @@ struct MeshUniforms {
         fogRange(p.Uniform("uFogRange")),
         cameraPos(p.Uniform("uCameraPos")),
         shadowMap(p.Uniform("uShadowMap")),
-        shadowTexel(p.Uniform("uShadowTexel")),
         shadowStrength(p.Uniform("uShadowStrength")) {}
   GLint viewProj, lightViewProj, normalOffset, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fogRange,
-      cameraPos, shadowMap, shadowTexel, shadowStrength;
+      cameraPos, shadowMap, shadowStrength;
 };
 
 // The lit program in one of its two builds, with its uniforms.
@@ -100,13 +99,13 @@ struct MeshPass {
 
 struct SkyUniforms {
   explicit SkyUniforms(const GlProgram& p)
-      : invViewProj(p.Uniform("uInvViewProj")),
+      : ndcToRay(p.Uniform("uNdcToRay")),
         top(p.Uniform("uTop")),
         horizon(p.Uniform("uHorizon")),
         bottom(p.Uniform("uBottom")),
         toSun(p.Uniform("uToSun")),
         sunColor(p.Uniform("uSunColor")) {}
-  GLint invViewProj, top, horizon, bottom, toSun, sunColor;
+  GLint ndcToRay, top, horizon, bottom, toSun, sunColor;
 };
 
 struct ParticleUniforms {
@@ -123,6 +122,18 @@ void SetVec3(GLint at, Vec3 v) {
 }
 void SetMat4(GLint at, const Mat4& m) {
   glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+// Maps (x, y, 1) in normalised device coordinates to the world direction of the view ray there:
+// the rays of the corners of the near plane, which a perspective view interpolates linearly.
+glm::mat3 SkyRays(const View& view) {
+  const Mat4 inverse = glm::inverse(view.viewProjection);
+  const auto ray = [&](float x, float y) {
+    const Vec4 nearPoint = inverse * Vec4(x, y, -1, 1), farPoint = inverse * Vec4(x, y, 1, 1);
+    return Vec3(farPoint) / farPoint.w - Vec3(nearPoint) / nearPoint.w;
+  };
+  const Vec3 center = ray(0, 0);
+  return glm::mat3(ray(1, 0) - center, ray(0, 1) - center, center);
 }
 
 // A stable insertion sort: std::stable_sort would take a scratch buffer from the heap every frame.
@@ -387,7 +398,8 @@ void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
 // After the opaque pass, on the far plane: the depth test leaves only the uncovered pixels.
 void Renderer::Impl::DrawSky(const View& view) {
   glUseProgram(skyProgram.id());
-  SetMat4(skyUniforms.invViewProj, glm::inverse(view.viewProjection));
+  const glm::mat3 ndcToRay = SkyRays(view);
+  glUniformMatrix3fv(skyUniforms.ndcToRay, 1, GL_FALSE, glm::value_ptr(ndcToRay));
   SetVec3(skyUniforms.top, settings.skyTop);
   SetVec3(skyUniforms.horizon, settings.skyHorizon);
   SetVec3(skyUniforms.bottom, settings.skyBottom);
@@ -416,7 +428,6 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
   glUniform2f(m.fogRange, settings.fogStart, settings.fogEnd);
   SetVec3(m.cameraPos, view.position);
   glUniform1i(m.shadowMap, 0);
-  glUniform1f(m.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   glUniform1f(m.shadowStrength, settings.shadowStrength);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
