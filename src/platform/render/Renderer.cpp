@@ -32,6 +32,9 @@ namespace {
 
 constexpr float kNormalOffset = 0.04f;     // metres; keeps lit faces off their own shadow
 constexpr int kTrianglesPerFlush = 12000;  // measured on llvmpipe: 8000 to 20000 do about as well
+// The sky's grid: cells of about 27 pixels at 1280 x 720, fine enough for the sun's disc.
+constexpr int kSkyColumns = 48;
+constexpr int kSkyRows = 27;
 
 struct TransparentItem {
   float distance;
@@ -100,12 +103,13 @@ struct MeshPass {
 struct SkyUniforms {
   explicit SkyUniforms(const GlProgram& p)
       : ndcToRay(p.Uniform("uNdcToRay")),
+        cells(p.Uniform("uCells")),
         top(p.Uniform("uTop")),
         horizon(p.Uniform("uHorizon")),
         bottom(p.Uniform("uBottom")),
         toSun(p.Uniform("uToSun")),
         sunColor(p.Uniform("uSunColor")) {}
-  GLint ndcToRay, top, horizon, bottom, toSun, sunColor;
+  GLint ndcToRay, cells, top, horizon, bottom, toSun, sunColor;
 };
 
 struct ParticleUniforms {
@@ -400,6 +404,7 @@ void Renderer::Impl::DrawSky(const View& view) {
   glUseProgram(skyProgram.id());
   const glm::mat3 ndcToRay = SkyRays(view);
   glUniformMatrix3fv(skyUniforms.ndcToRay, 1, GL_FALSE, glm::value_ptr(ndcToRay));
+  glUniform2f(skyUniforms.cells, kSkyColumns, kSkyRows);
   SetVec3(skyUniforms.top, settings.skyTop);
   SetVec3(skyUniforms.horizon, settings.skyHorizon);
   SetVec3(skyUniforms.bottom, settings.skyBottom);
@@ -409,9 +414,10 @@ void Renderer::Impl::DrawSky(const View& view) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glDepthFunc(GL_LESS);
   ++stats.drawCalls;
+  stats.triangles += kSkyColumns * kSkyRows * 2;
 }
 
 void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection) {

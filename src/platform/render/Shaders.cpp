@@ -100,34 +100,41 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The view ray is linear across the screen, so each corner's ray is interpolated exactly and the
-// pixels only normalise it.
+// A grid over the screen, coloured at its corners: the gradient and the sun's glow vary slowly,
+// so the pixels only blend the corners' colours, the cheapest fill llvmpipe has. The view ray is
+// linear across the screen, so every corner's ray is exact. Cells of 1/kSkyColumns by
+// 1/kSkyRows of the screen; the grid's vertices come from gl_VertexID, no buffer needed.
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat3 uNdcToRay;  // (x, y, 1) in normalised device coordinates to a world-space view ray
-out vec3 vRay;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vRay = uNdcToRay * vec3(p, 1.0);
-  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing else is
-}
-)";
-
-const char* const kSkyFragment = R"(#version 330 core
+uniform vec2 uCells;     // columns, rows
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-in vec3 vRay;
-out vec4 outColor;
+out vec3 vColor;
 void main() {
-  vec3 dir = normalize(vRay);
+  int cell = gl_VertexID / 6;
+  int corner = gl_VertexID % 6;  // two triangles: (0,0) (1,0) (1,1)  (0,0) (1,1) (0,1)
+  vec2 offset = vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0,
+                     corner == 2 || corner == 4 || corner == 5 ? 1.0 : 0.0);
+  int columns = int(uCells.x);
+  vec2 p = (vec2(float(cell % columns), float(cell / columns)) + offset) / uCells * 2.0 - 1.0;
+  vec3 dir = normalize(uNdcToRay * vec3(p, 1.0));
   float up = dir.y;
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uBottom, min(-up * 4.0, 1.0));
   float sun = max(dot(dir, uToSun), 0.0);
-  float sun4 = sun * sun * sun * sun;
-  color += uSunColor * (pow(sun, 600.0) * 1.5 + sun4 * sun4 * sun4 * 0.18);
-  outColor = vec4(color, 1.0);
+  color += uSunColor * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.18);
+  vColor = color;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing else is
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 outColor;
+void main() {
+  outColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -28,6 +28,7 @@ class UiRenderer {
 
  private:
   void UploadPages();
+  void UploadLayer(int layer, const uint8_t* rgba);
   void EnsureCapacity(size_t quads);
 
   UiSystem& ui_;
@@ -36,8 +37,11 @@ class UiRenderer {
   uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
   int screenLoc_ = -1;
   size_t quadCapacity_ = 0;
-  std::vector<uint32_t> spriteTextures_, glyphTextures_;
-  std::vector<int> spriteRevisions_, glyphRevisions_;
+  int layersLoc_ = -1;
+  uint32_t pages_ = 0;  // the array texture: sprite pages, then glyph pages
+  int spriteLayers_ = 0;
+  std::vector<int> revisions_;     // per layer, of the page last sent
+  std::vector<uint8_t> expanded_;  // a glyph page as RGBA, kept for the next upload
   int drawCalls_ = 0;
 };
 
