@@ -4,6 +4,8 @@
 #include "boot/SaveKeys.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -45,6 +47,25 @@ TEST_F(MainScene, TheHeroStartsRunningFreeWithFullGauges) {
   EXPECT_NE(tw.scene().Find("DangeonCamera"), nullptr);
   EXPECT_NE(tw.scene().Find("StatusWindow"), nullptr);
   EXPECT_NE(tw.scene().Find("FixedFloatingJoystick"), nullptr);
+}
+
+// The hub draws no shadow map; the hero walks on a soft blob that follows him and casts nothing.
+TEST_F(MainScene, TheHeroWalksOnAShadowBlobInsteadOfAShadowMap) {
+  const platform::RenderSettings* settings =
+      tw.scene().Find("RenderSettings")->GetComponent<platform::RenderSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->values.shadows);
+  platform::GameObject* blob = pc->gameObject().FindChild("ShadowBlob");
+  ASSERT_NE(blob, nullptr);
+  const auto* r = blob->GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->material.IsTransparent());
+  EXPECT_TRUE(r->material.unlit);
+  EXPECT_FALSE(r->castShadows);
+  input->SetInjectedStick(platform::Vec2(1, 0));
+  tw.AdvanceSeconds(0.5f);
+  const platform::Vec3 feet = HeroPosition() + platform::Vec3(0, -0.8f, 0);
+  EXPECT_NEAR(glm::distance(blob->transform().position(), feet), 0.03f, 1e-3f);
 }
 
 TEST_F(MainScene, HoldingTheStickWalksAndTurnsTheHero) {

@@ -33,6 +33,7 @@
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/services/Device.hpp"
@@ -68,7 +69,21 @@ void BuildSky(Scene& s) {
   v.fogColor = Vec3(0.85f, 0.92f, 1);
   v.fogStart = 45;
   v.fogEnd = 160;
-  v.shadowDistance = 45;
+  // No shadow map here: on the plaza it cost a quarter of the frame for shadows hardly seen; the
+  // characters stand on soft blobs instead.
+  v.shadows = false;
+}
+
+// A soft shadow on the ground under a character that walks (the hub draws no shadow map).
+void AddShadowBlob(Scene& s, GameObject& character, float feetY, float radius) {
+  GameObject& blob = s.CreateObject("ShadowBlob", &character);
+  blob.transform().SetLocalPosition(Vec3(0, feetY + 0.03f, 0));  // just above the tiles
+  auto& r = blob.AddComponent<platform::MeshRenderer>();
+  r.mesh = platform::primitives::ShadowBlob(radius, 0.45f);
+  r.material.unlit = true;
+  r.material.transparent = true;
+  r.castShadows = false;
+  r.receiveShadows = false;
 }
 
 struct Hero {
@@ -126,6 +141,7 @@ Hero BuildHero(Scene& s) {
   hurt.SetTag("PlayerDamege");
   auto& hurtVolume = hurt.AddComponent<platform::CapsuleCollider>();
   hurtVolume.isTrigger = true;
+  AddShadowBlob(s, hero, kFeetY, 0.55f);
   return h;
 }
 

@@ -133,12 +133,12 @@ void UiRenderer::UploadPages() {
     const size_t layer = sprites.size() + i;
     if (revisions_[layer] == glyphs[i]->revision) continue;
     const std::vector<uint8_t>& coverage = glyphs[i]->coverage;
-    expanded_.resize(coverage.size() * 4);
+    std::vector<uint8_t> expanded(coverage.size() * 4);  // only while sending: 4 MiB a page
     for (size_t p = 0; p < coverage.size(); ++p) {
-      expanded_[p * 4] = expanded_[p * 4 + 1] = expanded_[p * 4 + 2] = 255;
-      expanded_[p * 4 + 3] = coverage[p];
+      expanded[p * 4] = expanded[p * 4 + 1] = expanded[p * 4 + 2] = 255;
+      expanded[p * 4 + 3] = coverage[p];
     }
-    UploadLayer(static_cast<int>(layer), expanded_.data());
+    UploadLayer(static_cast<int>(layer), expanded.data());
     revisions_[layer] = glyphs[i]->revision;
   }
 }

@@ -40,8 +40,7 @@ class UiRenderer {
   int layersLoc_ = -1;
   uint32_t pages_ = 0;  // the array texture: sprite pages, then glyph pages
   int spriteLayers_ = 0;
-  std::vector<int> revisions_;     // per layer, of the page last sent
-  std::vector<uint8_t> expanded_;  // a glyph page as RGBA, kept for the next upload
+  std::vector<int> revisions_;  // per layer, of the page last sent
   int drawCalls_ = 0;
 };
 
