@@ -267,6 +267,7 @@ void BuildMain(Scene& s) {
   Hero hero = BuildHero(s);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
+  hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
   WireHud(s, hud, *hero.pc);
   BuildMusic(s);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();

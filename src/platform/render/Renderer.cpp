@@ -49,6 +49,13 @@ struct CasterCandidate {
   float radius;
 };
 
+// The last picture of a camera that redraws only every few frames.
+struct LaggingView {
+  RenderTarget target;
+  const Camera* camera = nullptr;
+  long drawnFrame = -1;
+};
+
 struct View {
   Mat4 view;
   Mat4 projection;
@@ -156,6 +163,8 @@ struct Renderer::Impl {
   void BindTarget();
   View MakeView(const Camera& camera) const;
   void DrawCamera(const Camera& camera, bool first);
+  void DrawLagging(const Camera& camera, const View& view);
+  void DrawView(const Camera& camera, const View& view, bool first);
   void Collect(const View& view, const Frustum* light, float lightRadius);
   void CullCasters(const Frustum& view, float floor);
   size_t WriteInstances(BatchOrder& order);
@@ -203,6 +212,7 @@ struct Renderer::Impl {
   size_t castersOffset = 0;
   std::vector<TransparentItem> transparent;
   std::vector<MeshInstance> instances;
+  std::vector<std::unique_ptr<LaggingView>> lagging;  // by camera registry slot
 };
 
 Renderer::Impl::Impl(World& w, Window& win) : world(w), window(win), registry(RenderRegistry::Of(w)) {
@@ -275,6 +285,43 @@ View Renderer::Impl::MakeView(const Camera& camera) const {
 
 void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
   const View view = MakeView(camera);
+  if (!first && camera.redrawEvery > 1)
+    DrawLagging(camera, view);
+  else
+    DrawView(camera, view, first);
+}
+
+// A view that may lag: redrawn into its own picture every few frames, copied back in between.
+void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
+  if (lagging.size() <= static_cast<size_t>(camera.registrySlot)) lagging.resize(camera.registrySlot + 1);
+  std::unique_ptr<LaggingView>& slot = lagging[static_cast<size_t>(camera.registrySlot)];
+  if (!slot) slot = std::make_unique<LaggingView>();
+  LaggingView& picture = *slot;
+  const glm::ivec2 size(view.pixels.z, view.pixels.w);
+  const long frame = world.clock().FrameCount();
+  if (picture.camera != &camera || picture.target.size() != size ||
+      camera.RedrawDue(frame, picture.drawnFrame)) {
+    View own = view;
+    own.pixels = glm::ivec4(0, 0, size.x, size.y);
+    meshPass = &unshadowedPass;
+    Collect(own, nullptr, 0);
+    Upload();
+    picture.target.Bind(size);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the frame's clear colour: the fog
+    SetMeshUniforms(own, Mat4(1));
+    DrawOpaque();
+    DrawTransparent();
+    picture.camera = &camera;
+    picture.drawnFrame = frame;
+  }
+  BindTarget();
+  picture.target.CopyInto(view.pixels);
+  BindTarget();
+}
+
+void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first) {
   const bool shadows = first && settings.shadows;
   const Vec3 toSun = -glm::normalize(settings.sunDirection);
   const float reach = settings.shadowDistance * 0.5f;
