@@ -2,6 +2,7 @@
 
 #include "content/scenes/GalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
+#include "content/scenes/MonsterGalleryScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
 #include "content/scenes/UIGalleryScene.hpp"
@@ -11,6 +12,7 @@ namespace content {
 void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
   registry.Register("Main", BuildMain);
+  registry.Register("MonsterGallery", BuildMonsterGallery);
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
