@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.hpp"
+#include "content/areas/StartArea.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
 #include "platform/audio/Audio.hpp"
@@ -69,6 +70,7 @@ void InstallServices(platform::World& world, const Options& options, platform::I
   platform::BackendClient::Install(
       world, std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(world)));
   world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
+  world.AddService<content::StartArea>(content::StartArea{options.area});
 }
 
 // The UI needs its font before anything is shown; without one the run stops, saying what to install.

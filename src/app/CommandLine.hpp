@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/areas/StartArea.hpp"
+
 namespace app {
 
 // Everything the command line can ask for. Defaults are the game's normal start.
@@ -23,6 +25,8 @@ struct Options {
   std::string lang;  // "ja" or "en"; empty: the system's language
   bool offline = false;
   bool skipTutorial = false;
+  content::StartArea::Id area = content::StartArea::Id::kHub;  // --area starts "Main" there
+  bool areaGiven = false;
   std::string scriptPath;
   int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
   int windowHeight = 720;

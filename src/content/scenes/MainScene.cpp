@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ReradodOvezadArea.hpp"
+#include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -51,8 +53,9 @@ using Clicks = ::effects::ClickOnSoundEffect;
 
 constexpr float kFeetY = -0.8f;  // below the hero's centre
 
-void BuildSky(Scene& s) {
-  auto& sky = s.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>();
+// The hub's air travels with the hub: each area carries its own.
+void BuildSky(Scene& s, GameObject& hub) {
+  auto& sky = s.CreateObject("RenderSettings", &hub).AddComponent<platform::RenderSettings>();
   auto& v = sky.values;
   v.sunDirection = glm::normalize(Vec3(-0.25f, -1.0f, 0.35f));  // noon: the sun stands high
   v.sunColor = Vec3(1, 0.97f, 0.9f);
@@ -75,11 +78,11 @@ struct Hero {
   MainPlayerController* pc = nullptr;
 };
 
-Hero BuildHero(Scene& s) {
+Hero BuildHero(Scene& s, Vec3 feet) {
   Hero h;
   GameObject& hero = s.CreateObject("Player");
   hero.SetTag("Player");
-  hero.transform().SetPosition(ZidodoLayout::kArrival + Vec3(0, 1.05f, 0));
+  hero.transform().SetPosition(feet + Vec3(0, 1.05f, 0));
   auto& mover = hero.AddComponent<platform::CharacterController>();
   mover.radius = 0.4f;
   mover.height = 1.6f;
@@ -146,14 +149,14 @@ void AddLevelUpEffect(Scene& s, GameObject& hero, MainPlayerController& pc) {
   pc.m_LevelUpEF = look.GetComponent<platform::ParticleSystem>();
 }
 
-void BuildCameras(Scene& s) {
+void BuildCameras(Scene& s, Vec3 feet) {
   GameObject& main = s.CreateObject("DangeonCamera");
   main.SetTag("MainCamera");
   main.AddComponent<platform::Camera>().fieldOfView = 50;
   main.AddComponent<platform::CameraBrain>();
 
   GameObject& rig = s.CreateObject("CameraRig");
-  rig.transform().SetPosition(ZidodoLayout::kArrival);
+  rig.transform().SetPosition(feet);
   rig.AddComponent<::effects::CameraRig>();
   GameObject& follow = s.CreateObject("PlayerFollowVC", &rig);
   follow.transform().SetLocalPosition(Vec3(0, 3.9f, -5.9f));
@@ -224,26 +227,41 @@ void BuildSoundEffects(Scene& s) {
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
-void BuildMusic(Scene& s) {
+void BuildMusic(Scene& s, Music piece) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
-  music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
+  music.clip = &MusicBank::Of(s.world()).Clip(piece);
   music.playOnAwake = true;
   music.volume = 0.3f;
+}
+
+struct Start {
+  Vec3 feet;
+  Music music;
+};
+
+// The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
+Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest) {
+  const auto* start = s.world().Service<StartArea>();
+  if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
+  forest.area->SetActive(true);
+  hub.area->SetActive(false);
+  return {forest.arrival->transform().position(), Music::kReradodOvezad};
 }
 
 }  // namespace
 
 void BuildMain(Scene& s) {
   platform::Tweens::Install(s.world());
-  BuildSky(s);
-  BuildCameras(s);
-  BuildZidodo(s);
+  const ZidodoRefs hub = BuildZidodo(s);
+  BuildSky(s, *hub.area);
+  const Start start = ChooseStart(s, hub, BuildReradodOvezad(s));
+  BuildCameras(s, start.feet);
   BuildSoundEffects(s);
-  Hero hero = BuildHero(s);
+  Hero hero = BuildHero(s, start.feet);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   WireHud(s, hud, *hero.pc);
-  BuildMusic(s);
+  BuildMusic(s, start.music);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
