@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
+#include "app/SaveDump.hpp"
+#include "app/SaveOpening.hpp"
 #include "app/ScriptRunner.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/SceneCatalog.hpp"
@@ -20,7 +21,6 @@
 #include "platform/services/MainLoopQueue.hpp"
 #include "platform/services/SystemDevice.hpp"
 #include "platform/services/UnconfiguredBackend.hpp"
-#include "platform/store/SaveFile.hpp"
 #include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
@@ -91,19 +91,37 @@ bool IsReturnFromBackground(const SDL_Event& e) {
          (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
-// An input script's fault ends the run with status 2.
-int ScriptFailure(const std::string& message) {
+// An input script's fault ends the run with status 2, an expectation that fails with 3.
+int ScriptFailure(const std::string& message, int status) {
   std::fprintf(stderr, "valdrune: %s\n", message.c_str());
-  return 2;
+  return status;
+}
+
+// The icon is drawn square at the size desktop menus ask for most.
+constexpr int kIconPixels = 256;
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
 }
 
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {
-  const auto savePath = options_.savePath.empty() ? platform::SaveFile::DefaultPath()
-                                                  : std::filesystem::path(options_.savePath);
+  if (!options_.iconPath.empty()) {
+    options_.headless = false;
+    options_.scene = "Icon";
+    options_.screenshotPath = options_.iconPath;
+    options_.screenshotAtFrame = 2;
+  }
   world_ = std::make_unique<platform::World>(
-      [&](platform::Log& log) { return platform::SaveFile::Open(savePath, log); }, options_.seed);
+      [&](platform::Log& log) -> std::unique_ptr<platform::SaveStore> {
+        // Drawing the icon (at install time) never opens a player's save.
+        if (!options_.iconPath.empty()) return std::make_unique<platform::SaveStore>();
+        return OpenSave(options_.savePath, log, saveHeldElsewhere_);
+      },
+      options_.seed);
   world_->log().SetEnabled(options_.log);
   world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
@@ -121,6 +139,10 @@ bool App::OpenWindow() {
   desc.width = options_.windowWidth;
   desc.height = options_.windowHeight;
   desc.fullscreen = options_.fullscreen;
+  if (!options_.iconPath.empty()) {
+    desc.width = desc.height = kIconPixels;
+    desc.resizable = false;  // the icon is smaller than a player's window may be
+  }
   window_ = platform::Window::Open(desc, error);
   if (!window_) {
     std::fprintf(stderr, "valdrune: %s\n", error.c_str());
@@ -170,6 +192,26 @@ void App::PaceFrame() {
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+// A scene that does not exist is a usage error, found before a window opens.
+bool App::FirstSceneKnown() const {
+  if (options_.scene.empty() || world_->scenes().Contains(options_.scene)) return true;
+  std::fprintf(stderr, "valdrune: unknown scene '%s' (the scenes are %s)\n", options_.scene.c_str(),
+               Joined(world_->scenes().Names()).c_str());
+  return false;
+}
+
+void App::ApplySaveSettings() {
+  platform::SaveStore& store = world_->store();
+  for (const auto& [key, value] : options_.saveSettings) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+      store.SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+      store.SetFloat(key, *f);
+    else
+      store.SetString(key, std::get<std::string>(value));
+  }
+}
+
 void App::LoadFirstScene() {
   const std::string first = options_.scene.empty() ? "Title" : options_.scene;
   if (!world_->LoadSceneNow(first))
@@ -191,6 +233,8 @@ float App::NextFrameSeconds() {
 }
 
 int App::Run() {
+  if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
+  if (!FirstSceneKnown()) return 2;
   if (!options_.headless && !OpenWindow()) return 1;
   if (!InstallUi(*world_, window_.get())) return 1;
   platform::Audio::Install(*world_, !options_.headless);
@@ -200,8 +244,9 @@ int App::Run() {
   if (!options_.scriptPath.empty()) {
     std::string error;
     script = ScriptRunner::Load(options_.scriptPath, *world_, input, WindowScreenshot(window_.get()), error);
-    if (!script) return ScriptFailure(error);
+    if (!script) return ScriptFailure(error, ScriptRunner::kScriptError);
   }
+  ApplySaveSettings();
   LoadFirstScene();
   ArmScreenshot();
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
@@ -217,26 +262,14 @@ int App::Run() {
     if (world_->QuitRequested()) break;
     PaceFrame();
   }
-  if (script && script->Failed()) return ScriptFailure(script->error());
+  if (script) script->Finish();
+  if (script && script->Failed()) return ScriptFailure(script->error(), script->exitStatus());
   if (options_.dumpSave) DumpSave();
   return screenshotFailed_ ? 1 : 0;
 }
 
 void App::DumpSave() const {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : world_->store().Values()) keys.push_back(key);
-  std::sort(keys.begin(), keys.end());
-  for (const auto& key : keys) {
-    const auto& value = world_->store().Values().find(key)->second;
-    if (const auto* i = std::get_if<int32_t>(&value))
-      out[key] = {{"kind", "int"}, {"value", *i}};
-    else if (const auto* f = std::get_if<float>(&value))
-      out[key] = {{"kind", "float"}, {"value", *f}};
-    else
-      out[key] = {{"kind", "string"}, {"value", std::get<std::string>(value)}};
-  }
-  std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  std::printf("%s\n", SaveDumpJson(world_->store(), options_.dumpSaveSecrets).c_str());
 }
 
 }  // namespace app

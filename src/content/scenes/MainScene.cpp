@@ -17,6 +17,7 @@
 #include "content/models/WeaponModels.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
+#include "content/ui/SaveFailureNoticeLook.hpp"
 #include "effects/CameraRig.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
@@ -261,6 +262,7 @@ void BuildMain(Scene& s) {
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   WireHud(s, hud, *hero.pc);
+  ui::AddSaveFailureNotice(s, *hud.root);
   BuildMusic(s, start.music);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }

@@ -5,10 +5,14 @@
 namespace platform {
 
 World::World(std::unique_ptr<SaveStore> store, uint64_t seed)
-    : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+    : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {
+  store_->ReportTo(log_);
+}
 
 World::World(const StoreOpener& openStore, uint64_t seed)
-    : store_(openStore(log_)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+    : store_(openStore(log_)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {
+  store_->ReportTo(log_);
+}
 
 World::~World() {
   scene_.reset();
