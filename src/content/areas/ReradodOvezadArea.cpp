@@ -7,11 +7,20 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "content/effects/ParticleLooks.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
+#include "enemies/BombController.hpp"
+#include "enemies/BombManager.hpp"
+#include "enemies/BombSenser.hpp"
+#include "enemies/EnemyManager.hpp"
+#include "enemies/MainEnemyController.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
 
@@ -159,6 +168,8 @@ struct Shapes {
   MeshPtr stoneTop = prim::Box(Vec3(1.4f, 0.3f, 0.9f), {0.36f, 0.5f, 0.26f, 1});
   MeshPtr dais = prim::Cylinder(2.6f, 0.3f, 14, {0.62f, 0.6f, 0.56f, 1});
   MeshPtr daisRing = prim::Torus(2.6f, 0.18f, 14, 4, {0.5f, 0.48f, 0.45f, 1});
+  MeshPtr mineShell = prim::Cylinder(0.45f, 0.16f, 10, {0.2f, 0.2f, 0.22f, 1});
+  MeshPtr mineLight = prim::Sphere(0.14f, 6, 4, {1, 0.2f, 0.15f, 1});
 };
 
 void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
@@ -377,27 +388,67 @@ constexpr std::array<Vec2, 3> kSpawnOffsets{{{-1.8f, 0.6f}, {1.8f, -0.4f}, {0.2f
 GameObject& BuildGroup(Scene& s, GameObject& area, const GroupSpot& spot, int index) {
   GameObject& group = s.CreateObject("EnemyGroup" + std::to_string(index), &area);
   group.transform().SetLocalPosition(Vec3(spot.centre.x, 0, spot.centre.y));
+  auto& manager = group.AddComponent<enemies::EnemyManager>();
+  manager.m_MinInterval = 4;
+  manager.m_MaxInterval = 10;
   for (const Vec2 offset : kSpawnOffsets) {
     GameObject& point = s.CreateObject("SpawnPoint", &group);
     point.transform().SetLocalPosition(Vec3(offset.x, 0, offset.y));
+    manager.m_IntiPos.push_back(&point.transform());
   }
-  for (size_t k = 0; k < spot.kinds.size(); ++k) {
-    const MonsterParts monster = BuildMonster(s, &group, spot.kinds[k]);
-    monster.root->transform().SetLocalPosition(Vec3(kSpawnOffsets[k].x, 0, kSpawnOffsets[k].y));
-    monster.root->transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // facing the way in
-    monster.root->SetActive(k == 0);
+  for (const int kind : spot.kinds) {
+    enemies::MainEnemyController& monster = BuildFightingMonster(s, group, kind);
+    monster.transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // facing the way in
+    manager.m_Monsters.emplace_back(&monster.gameObject());
   }
   return group;
 }
 
-// Mines are laid along the bend between the second and third clearings.
+// Mines are laid along the bend between the second and third clearings, more often than the
+// default so a walk through the bend meets them armed.
 constexpr std::array<Vec2, 5> kMinePlaces{{{-5, 55}, {-2, 58}, {1, 61}, {-3.5f, 60.5f}, {0.5f, 56}}};
+constexpr int kMineDamage = 18;
+constexpr float kMineWaveSeconds = 20;
 
-GameObject& BuildMineField(Scene& s, GameObject& area) {
+enemies::BombController& BuildMine(Scene& s, GameObject& field, const Shapes& m) {
+  GameObject& mine = s.CreateObject("Mine", &field);
+  auto& bomb = mine.AddComponent<enemies::BombController>();
+  bomb.m_Atk = kMineDamage;
+  GameObject& armed = s.CreateObject("MineArmed", &mine);
+  auto& sensor = armed.AddComponent<platform::SphereCollider>();
+  sensor.isTrigger = true;
+  sensor.radius = 0.9f;
+  armed.AddComponent<enemies::BombSenser>();
+  GameObject& shell = s.CreateObject("Shell", &armed);
+  shell.transform().SetLocalPosition(Vec3(0, 0.08f, 0));
+  shell.AddComponent<platform::MeshRenderer>().mesh = m.mineShell;
+  GameObject& light = s.CreateObject("Warning", &armed);
+  light.transform().SetLocalPosition(Vec3(0, 0.2f, 0));
+  auto& glow = light.AddComponent<platform::MeshRenderer>();
+  glow.mesh = m.mineLight;
+  glow.material.emissive = Vec3(1, 0.15f, 0.1f);
+  armed.SetActive(false);
+  bomb.m_BombsSenserEF = &armed;
+  GameObject& blast = s.Instantiate(effects::Explosion(), &mine);
+  std::vector<platform::ParticleSystem*> systems;
+  blast.GetComponentsInChildren(systems, true);
+  for (platform::ParticleSystem* system : systems) {
+    system->playOnAwake = false;
+    system->stopAction = platform::ParticleSystem::StopAction::kNone;
+  }
+  bomb.m_BombsAtackEF = blast.GetComponent<platform::ParticleSystem>();
+  return bomb;
+}
+
+GameObject& BuildMineField(Scene& s, GameObject& area, const Shapes& m) {
   GameObject& field = s.CreateObject("MineField", &area);
+  auto& manager = field.AddComponent<enemies::BombManager>();
+  manager.m_Interval = kMineWaveSeconds;
   for (const Vec2 p : kMinePlaces) {
     GameObject& place = s.CreateObject("MinePlace", &field);
     place.transform().SetLocalPosition(Vec3(p.x, 0, p.y));
+    manager.m_BombsTra.push_back(&place.transform());
+    manager.m_Bombs.push_back(&BuildMine(s, field, m));
   }
   return field;
 }
@@ -421,7 +472,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   r.arrival->transform().SetLocalPosition(L::kArrival);
   for (size_t i = 0; i < kGroups.size(); ++i)
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
-  r.mineField = &BuildMineField(s, area);
+  r.mineField = &BuildMineField(s, area, shapes);
   area.SetActive(false);
   return r;
 }

@@ -15,6 +15,7 @@
 #include "content/hud/MiniMap.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
+#include "content/scenes/MainCombat.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
@@ -214,11 +215,12 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Hero = &pc;
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+Clicks& WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
   Clicks& clicks = ui::AddClickSounds(s);
   WireDisplays(hud, pc);
   BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
   BindKeys(hud, pc);
+  return clicks;
 }
 
 // The player every sound effect of the scene plays through.
@@ -228,11 +230,12 @@ void BuildSoundEffects(Scene& s) {
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
-void BuildMusic(Scene& s, Music piece) {
+platform::MusicPlayer& BuildMusic(Scene& s, Music piece) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
   music.clip = &MusicBank::Of(s.world()).Clip(piece);
   music.playOnAwake = true;
   music.volume = 0.3f;
+  return music;
 }
 
 struct Start {
@@ -255,15 +258,18 @@ void BuildMain(Scene& s) {
   platform::Tweens::Install(s.world());
   const ZidodoRefs hub = BuildZidodo(s);
   BuildSky(s, *hub.area);
-  const Start start = ChooseStart(s, hub, BuildReradodOvezad(s));
+  const ReradodOvezadRefs forest = BuildReradodOvezad(s);
+  const Start start = ChooseStart(s, hub, forest);
   BuildCameras(s, start.feet);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s, start.feet);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
-  WireHud(s, hud, *hero.pc);
+  Clicks& clicks = WireHud(s, hud, *hero.pc);
   ui::AddSaveFailureNotice(s, *hud.root);
-  BuildMusic(s, start.music);
+  platform::MusicPlayer& music = BuildMusic(s, start.music);
+  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, ZidodoLayout::kArrival, {forest.area}, &music},
+                 clicks);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
