@@ -142,11 +142,11 @@ void WireLockOn(Scene& s, MainPlayerController& pc, GameObject& hero) {
 void BuildTargetPanel(Scene& s, MainPlayerController& pc, GameObject& hudRoot) {
   GameObject& panel = hud::Panel(s, "TargetPanel", hudRoot, Vec2(1, 0.56f), Vec2(200, 0), Vec2(300, 120));
   pc.m_mnState = panel.GetComponent<platform::RectTransform>();
-  pc.m_mnNameText = &hud::Text(s, "TargetName", panel, "", 30, ui::Theme::kGold, Vec2(0.5f, 1), Vec2(0, -34),
+  pc.m_mnNameText = &hud::Text(s, "TargetName", panel, "", 30, ui::Theme::kGold, Vec2(0.5f, 1), Vec2(0, -10),
                                Vec2(280, 44));
-  pc.m_mnHPGage = &hud::Gauge(s, "TargetHPGage", panel, Vec2(0.5f, 0), Vec2(0, 44), Vec2(260, 20),
+  pc.m_mnHPGage = &hud::Gauge(s, "TargetHPGage", panel, Vec2(0.5f, 0), Vec2(0, 42), Vec2(260, 20),
                               platform::Color(0.9f, 0.2f, 0.2f, 1));
-  pc.m_mnHPText = &hud::Text(s, "TargetHPText", panel, "", 24, ui::Theme::kText, Vec2(0.5f, 0), Vec2(0, 18),
+  pc.m_mnHPText = &hud::Text(s, "TargetHPText", panel, "", 24, ui::Theme::kText, Vec2(0.5f, 0), Vec2(0, 8),
                              Vec2(260, 30));
   pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
 }
@@ -175,10 +175,10 @@ void BuildGameOver(Scene& s, const MainCombatRefs& r, hub::MainMagicBallWindow& 
   window.m_PlayCon = r.pc;
   GameObject& body = *toggle.gameObject().FindChild("Panel")->FindChild("Body");
   platform::Button& retry =
-      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.27f, 0.4f), Vec2(0), Vec2(300, 110), "");
+      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.5f), Vec2(-170, 0), Vec2(300, 110), "");
   window.m_RetryText = retry.gameObject().GetComponentInChildren<platform::Text>();
   platform::Button& title =
-      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.73f, 0.4f), Vec2(0), Vec2(300, 110), "TITLE");
+      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.5f), Vec2(170, 0), Vec2(300, 110), "TITLE");
   ui::Bind(retry, window, clicks, [w = &window] { w->BTN_Retry(); });
   ui::Bind(title, window, clicks, [w = &window] { w->BTN_Title(); });
   toggle.onShown.AddListener(window, [w = &window] { w->PUB_Open(); });
