@@ -137,17 +137,18 @@ void WireLockOn(Scene& s, MainPlayerController& pc, GameObject& hero) {
   pc.m_Vcam->priority = 0;
 }
 
-// Name and HP of the monster locked on, sliding in from the right edge (anchored x -147 shown,
-// 200 hidden).
+// Name and HP of the monster locked on, sliding in from the right edge: anchored x -147 shown,
+// 200 hidden, so with its pivot in its middle it is at most 294 wide to show whole and hide whole.
 void BuildTargetPanel(Scene& s, MainPlayerController& pc, GameObject& hudRoot) {
-  GameObject& panel = hud::Panel(s, "TargetPanel", hudRoot, Vec2(1, 0.56f), Vec2(200, 0), Vec2(300, 120));
+  GameObject& panel = hud::Panel(s, "TargetPanel", hudRoot, Vec2(1, 0.56f), Vec2(200, 0), Vec2(290, 120));
   pc.m_mnState = panel.GetComponent<platform::RectTransform>();
+  pc.m_mnState->pivot = Vec2(0.5f);
   pc.m_mnNameText = &hud::Text(s, "TargetName", panel, "", 30, ui::Theme::kGold, Vec2(0.5f, 1), Vec2(0, -10),
-                               Vec2(280, 44));
-  pc.m_mnHPGage = &hud::Gauge(s, "TargetHPGage", panel, Vec2(0.5f, 0), Vec2(0, 42), Vec2(260, 20),
+                               Vec2(270, 44));
+  pc.m_mnHPGage = &hud::Gauge(s, "TargetHPGage", panel, Vec2(0.5f, 0), Vec2(0, 42), Vec2(250, 20),
                               platform::Color(0.9f, 0.2f, 0.2f, 1));
   pc.m_mnHPText = &hud::Text(s, "TargetHPText", panel, "", 24, ui::Theme::kText, Vec2(0.5f, 0), Vec2(0, 8),
-                             Vec2(260, 30));
+                             Vec2(250, 30));
   pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
 }
 
