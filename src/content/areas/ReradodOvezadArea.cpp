@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/audio/SoundBank.hpp"
+#include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
 #include "enemies/BombController.hpp"
@@ -429,14 +431,8 @@ enemies::BombController& BuildMine(Scene& s, GameObject& field, const Shapes& m)
   glow.material.emissive = Vec3(1, 0.15f, 0.1f);
   armed.SetActive(false);
   bomb.m_BombsSenserEF = &armed;
-  GameObject& blast = s.Instantiate(effects::Explosion(), &mine);
-  std::vector<platform::ParticleSystem*> systems;
-  blast.GetComponentsInChildren(systems, true);
-  for (platform::ParticleSystem* system : systems) {
-    system->playOnAwake = false;
-    system->stopAction = platform::ParticleSystem::StopAction::kNone;
-  }
-  bomb.m_BombsAtackEF = blast.GetComponent<platform::ParticleSystem>();
+  bomb.m_BombsAtackEF = &effects::KeptEffect(s, mine, effects::Explosion(), "Explosion");
+  effects::CueSound(*bomb.m_BombsAtackEF, SoundBank::Of(s.world()).Clip(Sound::kExplosion));
   return bomb;
 }
 

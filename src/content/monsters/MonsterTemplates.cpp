@@ -7,6 +7,7 @@
 
 #include "content/anim/MonsterAnimator.hpp"
 #include "content/audio/SoundBank.hpp"
+#include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/models/MonsterModels.hpp"
 #include "content/monsters/MonsterStats.hpp"
@@ -30,21 +31,6 @@ using platform::Vec3;
 constexpr float kAwareness = 7;  // metres: the hero this near makes a monster come at him
 // The monster measures from its feet to the hero's middle, this far above his feet.
 constexpr float kHeroMiddle = 1.05f;
-
-// An effect kept on the monster and replayed at every hit.
-platform::ParticleSystem& KeptEffect(platform::Scene& s, GameObject& root, const platform::Template& look,
-                                     const char* name, float y) {
-  GameObject& effect = s.Instantiate(look, &root);
-  effect.SetName(name);
-  effect.transform().SetLocalPosition(Vec3(0, y, 0));
-  std::vector<platform::ParticleSystem*> systems;
-  effect.GetComponentsInChildren(systems, true);
-  for (platform::ParticleSystem* system : systems) {
-    system->playOnAwake = false;
-    system->stopAction = platform::ParticleSystem::StopAction::kNone;
-  }
-  return *effect.GetComponent<platform::ParticleSystem>();
-}
 
 void AddVolumes(platform::Scene& s, const MonsterParts& m, enemies::MainEnemyController& con) {
   GameObject& sight = s.CreateObject("EnemySenser", m.root);
@@ -106,10 +92,12 @@ enemies::MainEnemyController& BuildFightingMonster(platform::Scene& s, GameObjec
   auto& con = m.root->AddComponent<enemies::MainEnemyController>();
   Tune(con, kind);
   AddVolumes(s, m, con);
-  con.m_HitEffect = &KeptEffect(s, *m.root, effects::HitSparks(), "HitEffect", m.height * 0.5f);
-  con.m_ClitHitEffect = &KeptEffect(s, *m.root, effects::CriticalFlash(), "ClitHitEffect", m.height * 0.5f);
-  con.m_DeathEffect = effects::DeathPuff();
+  const Vec3 middle(0, m.height * 0.5f, 0);
   const SoundBank& sounds = SoundBank::Of(s.world());
+  con.m_HitEffect = &effects::KeptEffect(s, *m.root, effects::HitSparks(), "HitEffect", middle);
+  con.m_ClitHitEffect = &effects::KeptEffect(s, *m.root, effects::CriticalFlash(), "ClitHitEffect", middle);
+  effects::CueSound(*con.m_ClitHitEffect, sounds.Clip(Sound::kCritical));
+  con.m_DeathEffect = effects::DeathPuff();
   con.m_DamegeSE = &sounds.Clip(Sound::kHit);
   con.m_DieSE = &sounds.Clip(Sound::kDeath);
   return con;

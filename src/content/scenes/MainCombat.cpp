@@ -5,6 +5,7 @@
 #include "boot/TextPair.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
+#include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/title/TitleTemplates.hpp"
@@ -14,6 +15,7 @@
 #include "hub/MainGameOverWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "hub/MedalCatalog.hpp"
+#include "platform/audio/SoundPlayer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -41,21 +43,6 @@ namespace prim = platform::primitives;
 
 constexpr float kLockOnReach = 12;  // metres across the hero's lock-on box
 
-// An effect kept on `parent` and replayed each time; it neither starts nor removes itself.
-platform::ParticleSystem& Kept(Scene& s, GameObject& parent, const platform::Template& look,
-                               const std::string& name, Vec3 at = Vec3(0)) {
-  GameObject& effect = s.Instantiate(look, &parent);
-  effect.SetName(name);
-  effect.transform().SetLocalPosition(at);
-  std::vector<platform::ParticleSystem*> systems;
-  effect.GetComponentsInChildren(systems, true);
-  for (platform::ParticleSystem* system : systems) {
-    system->playOnAwake = false;
-    system->stopAction = platform::ParticleSystem::StopAction::kNone;
-  }
-  return *effect.GetComponent<platform::ParticleSystem>();
-}
-
 template <class C>
 C& HitVolume(GameObject& weapon, const char* tag) {
   weapon.SetTag(tag);
@@ -82,16 +69,17 @@ void WireWeapons(Scene& s, MainPlayerController& pc, GameObject& hero) {
   constexpr Sound kSwings[] = {Sound::kSwing1, Sound::kSwing2, Sound::kSwing3, Sound::kSwing4};
   for (int i = 0; i < 4; ++i) {
     pc.m_SwordSE.push_back(&sounds.Clip(kSwings[i]));
-    pc.m_SlashEf.push_back(&Kept(s, hero, effects::SwordSlash(kArcs[i]),
-                                 "SlashEffect" + std::to_string(i + 1), Vec3(0, 0.1f, 0.6f)));
+    pc.m_SlashEf.push_back(&effects::KeptEffect(s, hero, effects::SwordSlash(kArcs[i]),
+                                                "SlashEffect" + std::to_string(i + 1), Vec3(0, 0.1f, 0.6f)));
   }
-  pc.m_HammerEF = &Kept(s, hero, effects::HammerShockWave(), "HammerEffect", Vec3(0, -0.8f, 1.2f));
-  pc.m_AxeEF = &Kept(s, hero, effects::AxeWhirlwind(), "AxeEffect", Vec3(0, -0.3f, 0));
+  pc.m_HammerEF =
+      &effects::KeptEffect(s, hero, effects::HammerShockWave(), "HammerEffect", Vec3(0, -0.8f, 1.2f));
+  pc.m_AxeEF = &effects::KeptEffect(s, hero, effects::AxeWhirlwind(), "AxeEffect", Vec3(0, -0.3f, 0));
   pc.m_HammerSE = &sounds.Clip(Sound::kHammer);
   pc.m_AxeSE = &sounds.Clip(Sound::kAxe);
   pc.m_DamegeSE = &sounds.Clip(Sound::kHeroDamage);
   pc.m_DashSE = &sounds.Clip(Sound::kDash);
-  Kept(s, hero, effects::StepInDust(), "DushStepEffect", Vec3(0, -0.8f, 0));
+  effects::KeptEffect(s, hero, effects::StepInDust(), "DushStepEffect", Vec3(0, -0.8f, 0));
 }
 
 void WireBow(Scene& s, MainPlayerController& pc, GameObject& hero) {
@@ -100,7 +88,9 @@ void WireBow(Scene& s, MainPlayerController& pc, GameObject& hero) {
   pc.m_ShotPos = &shot.transform();
   const platform::MeshPtr shaft = prim::Cylinder(0.03f, 0.9f, 5, platform::Vec4(0.55f, 0.38f, 0.2f, 1));
   const platform::MeshPtr tip = prim::Cone(0.07f, 0.18f, 5, platform::Vec4(0.8f, 0.82f, 0.88f, 1));
-  pc.m_arrow = [shaft, tip](GameObject& arrow) {
+  const platform::AudioClip* bow = &SoundBank::Of(s.world()).Clip(Sound::kBow);
+  const float loudness = ui::StoredSEVolume(s.world());
+  pc.m_arrow = [shaft, tip, bow, loudness](GameObject& arrow) {
     arrow.SetTag("Arrow");
     Scene& scene = arrow.scene();
     GameObject& body = scene.CreateObject("Shaft", &arrow);
@@ -114,6 +104,10 @@ void WireBow(Scene& s, MainPlayerController& pc, GameObject& hero) {
     volume.isTrigger = true;
     volume.radius = 0.35f;
     arrow.AddComponent<player::ArrowFlight>();
+    auto& twang = arrow.AddComponent<platform::SoundPlayer>();  // each time it is loosed
+    twang.clip = bow;
+    twang.volume = loudness;
+    twang.playOnAwake = true;
   };
 }
 
@@ -124,7 +118,7 @@ void WireLockOn(Scene& s, MainPlayerController& pc, GameObject& hero) {
   box.size = Vec3(kLockOnReach, 4, kLockOnReach);
   sensor.AddComponent<player::PlayerEnemySenser>();
   pc.m_EnemyCol = &box;
-  Kept(s, hero, effects::LockOnMarker(), "LockOn");
+  effects::KeptEffect(s, hero, effects::LockOnMarker(), "LockOn");
   GameObject& charge = s.Instantiate(effects::MagicAura(), &hero);
   charge.SetName("MPCharge");
   charge.transform().SetLocalPosition(Vec3(0, -0.8f, 0));
