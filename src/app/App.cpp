@@ -4,23 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
+#include "app/SaveDump.hpp"
+#include "app/SaveOpening.hpp"
 #include "app/ScriptRunner.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
-#include "platform/audio/Audio.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/FrameLimiter.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
-#include "platform/services/BackendClient.hpp"
-#include "platform/services/Device.hpp"
-#include "platform/services/MainLoopQueue.hpp"
-#include "platform/services/SystemDevice.hpp"
-#include "platform/services/UnconfiguredBackend.hpp"
-#include "platform/store/SaveFile.hpp"
-#include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
 
@@ -42,8 +35,21 @@ void TrackWindowSize(platform::Input& input, const platform::Window& window) {
   input.SetWindowSize(platform::Vec2(window.WindowSize()), platform::Vec2(window.DrawableSize()));
 }
 
-platform::Input& InstallInput(platform::World& world, const platform::Window* window) {
-  platform::Input& input = platform::Input::Install(world);
+// The device answers from the system and drives the loop's own facilities. The back-end is the
+// engine's default, the unconfigured one, until a network client exists: sign-in fails and the
+// title plays offline.
+platform::EngineDesc DescribeEngine(const Options& options, platform::Window* window) {
+  platform::EngineDesc engine;
+  engine.window = window;
+  engine.audioDevice = !options.headless;
+  engine.system.languageOverride = options.lang;
+  engine.system.forceOffline = options.offline;
+  engine.system.version = VALDRUNE_VERSION;
+  return engine;
+}
+
+platform::Input& PrepareInput(platform::World& world, const platform::Window* window) {
+  platform::Input& input = platform::Input::Of(world);
   if (window) {
     TrackWindowSize(input, *window);
     input.OpenGamepads();
@@ -51,35 +57,12 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
   return input;
 }
 
-// The device answers from the system and drives the loop's own facilities; the back-end is the
-// unconfigured one until a network client exists, so sign-in fails and the title plays offline.
-void InstallServices(platform::World& world, const Options& options, platform::Input& input) {
-  platform::SystemDevice::Desc desc;
-  desc.languageOverride = options.lang;
-  desc.forceOffline = options.offline;
-  desc.version = VALDRUNE_VERSION;
-  desc.applyFrameRate = [&world](int fps) {
-    world.Service<platform::FrameLimiter>()->SetTargetFrameRate(fps);
-  };
-  desc.applyRenderScale = [&world](float scale) {
-    if (auto* renderer = world.Service<platform::Renderer>()) renderer->SetResolutionScale(scale);
-  };
-  desc.backKeyDown = [&input] { return input.Pressed(platform::InputAction::kBack); };
-  platform::Device::Install(world, std::make_unique<platform::SystemDevice>(world, std::move(desc)));
-  platform::BackendClient::Install(
-      world, std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(world)));
-  world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
-}
-
 // The UI needs its font before anything is shown; without one the run stops, saying what to install.
-bool InstallUi(platform::World& world, const platform::Window* window) {
+bool LoadUiFonts(platform::World& world) {
   std::string error;
-  if (!platform::UiSystem::Of(world).LoadFonts(error)) {
-    std::fprintf(stderr, "valdrune: %s\n", error.c_str());
-    return false;
-  }
-  if (window) platform::UiRenderer::Install(world, [window] { return window->DrawableSize(); });
-  return true;
+  if (platform::UiSystem::Of(world).LoadFonts(error)) return true;
+  std::fprintf(stderr, "valdrune: %s\n", error.c_str());
+  return false;
 }
 
 // Coming back to the game (restored, refocused, or brought to the foreground on a phone).
@@ -89,21 +72,38 @@ bool IsReturnFromBackground(const SDL_Event& e) {
          (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 }
 
-// An input script's fault ends the run with status 2.
-int ScriptFailure(const std::string& message) {
+// An input script's fault ends the run with status 2, an expectation that fails with 3.
+int ScriptFailure(const std::string& message, int status) {
   std::fprintf(stderr, "valdrune: %s\n", message.c_str());
-  return 2;
+  return status;
+}
+
+// The icon is drawn square at the size desktop menus ask for most.
+constexpr int kIconPixels = 256;
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
 }
 
 }  // namespace
 
 App::App(Options options) : options_(std::move(options)) {
-  const auto savePath = options_.savePath.empty() ? platform::SaveFile::DefaultPath()
-                                                  : std::filesystem::path(options_.savePath);
+  if (!options_.iconPath.empty()) {
+    options_.headless = false;
+    options_.scene = "Icon";
+    options_.screenshotPath = options_.iconPath;
+    options_.screenshotAtFrame = 2;
+  }
   world_ = std::make_unique<platform::World>(
-      [&](platform::Log& log) { return platform::SaveFile::Open(savePath, log); }, options_.seed);
+      [&](platform::Log& log) -> std::unique_ptr<platform::SaveStore> {
+        // Drawing the icon (at install time) never opens a player's save.
+        if (!options_.iconPath.empty()) return std::make_unique<platform::SaveStore>();
+        return OpenSave(options_.savePath, log, saveHeldElsewhere_);
+      },
+      options_.seed);
   world_->log().SetEnabled(options_.log);
-  world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
 }
 
@@ -119,13 +119,16 @@ bool App::OpenWindow() {
   desc.width = options_.windowWidth;
   desc.height = options_.windowHeight;
   desc.fullscreen = options_.fullscreen;
+  if (!options_.iconPath.empty()) {
+    desc.width = desc.height = kIconPixels;
+    desc.resizable = false;  // the icon is smaller than a player's window may be
+  }
   window_ = platform::Window::Open(desc, error);
   if (!window_) {
     std::fprintf(stderr, "valdrune: %s\n", error.c_str());
     return false;
   }
   world_->log().Info(window_->Describe());
-  world_->AddService<platform::Renderer>(*world_, *window_);
   return true;
 }
 
@@ -168,6 +171,26 @@ void App::PaceFrame() {
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+// A scene that does not exist is a usage error, found before a window opens.
+bool App::FirstSceneKnown() const {
+  if (options_.scene.empty() || world_->scenes().Contains(options_.scene)) return true;
+  std::fprintf(stderr, "valdrune: unknown scene '%s' (the scenes are %s)\n", options_.scene.c_str(),
+               Joined(world_->scenes().Names()).c_str());
+  return false;
+}
+
+void App::ApplySaveSettings() {
+  platform::SaveStore& store = world_->store();
+  for (const auto& [key, value] : options_.saveSettings) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+      store.SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+      store.SetFloat(key, *f);
+    else
+      store.SetString(key, std::get<std::string>(value));
+  }
+}
+
 void App::LoadFirstScene() {
   const std::string first = options_.scene.empty() ? "Title" : options_.scene;
   if (!world_->LoadSceneNow(first))
@@ -182,24 +205,32 @@ void App::ForgetTimeAway() {
 
 float App::NextFrameSeconds() {
   if (options_.headless || options_.frameMsGiven) return options_.frameMs / 1000.0f;
-  const uint64_t now = SDL_GetTicks64();
-  const float seconds = lastTicks_ == 0 ? 0.0f : static_cast<float>(now - lastTicks_) / 1000.0f;
+  // The performance counter, not the millisecond ticks: frames of 16 and 17 ms in turn would make
+  // the drawn motion between physics steps waver.
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const float seconds = lastTicks_ == 0
+                            ? 0.0f
+                            : static_cast<float>(static_cast<double>(now - lastTicks_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTicks_ = now;
   return seconds;
 }
 
 int App::Run() {
+  if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
+  if (!FirstSceneKnown()) return 2;
   if (!options_.headless && !OpenWindow()) return 1;
-  if (!InstallUi(*world_, window_.get())) return 1;
-  platform::Audio::Install(*world_, !options_.headless);
-  platform::Input& input = InstallInput(*world_, window_.get());
-  InstallServices(*world_, options_, input);
+  platform::InstallEngine(*world_, DescribeEngine(options_, window_.get()));
+  if (!LoadUiFonts(*world_)) return 1;
+  platform::Input& input = PrepareInput(*world_, window_.get());
+  world_->AddService<content::TitleSwitches>(content::TitleSwitches{options_.log, options_.skipTutorial});
   std::unique_ptr<ScriptRunner> script;
   if (!options_.scriptPath.empty()) {
     std::string error;
     script = ScriptRunner::Load(options_.scriptPath, *world_, input, WindowScreenshot(window_.get()), error);
-    if (!script) return ScriptFailure(error);
+    if (!script) return ScriptFailure(error, ScriptRunner::kScriptError);
   }
+  ApplySaveSettings();
   LoadFirstScene();
   ArmScreenshot();
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
@@ -215,26 +246,14 @@ int App::Run() {
     if (world_->QuitRequested()) break;
     PaceFrame();
   }
-  if (script && script->Failed()) return ScriptFailure(script->error());
+  if (script) script->Finish();
+  if (script && script->Failed()) return ScriptFailure(script->error(), script->exitStatus());
   if (options_.dumpSave) DumpSave();
   return screenshotFailed_ ? 1 : 0;
 }
 
 void App::DumpSave() const {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : world_->store().Values()) keys.push_back(key);
-  std::sort(keys.begin(), keys.end());
-  for (const auto& key : keys) {
-    const auto& value = world_->store().Values().find(key)->second;
-    if (const auto* i = std::get_if<int32_t>(&value))
-      out[key] = {{"kind", "int"}, {"value", *i}};
-    else if (const auto* f = std::get_if<float>(&value))
-      out[key] = {{"kind", "float"}, {"value", *f}};
-    else
-      out[key] = {{"kind", "string"}, {"value", std::get<std::string>(value)}};
-  }
-  std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  std::printf("%s\n", SaveDumpJson(world_->store(), options_.dumpSaveSecrets).c_str());
 }
 
 }  // namespace app

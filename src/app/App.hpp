@@ -23,6 +23,8 @@ class App {
 
  private:
   bool OpenWindow();
+  bool FirstSceneKnown() const;
+  void ApplySaveSettings();
   void LoadFirstScene();
   float NextFrameSeconds();
   void ForgetTimeAway();
@@ -37,6 +39,7 @@ class App {
   std::unique_ptr<platform::Window> window_;
   uint64_t lastTicks_ = 0;
   bool screenshotFailed_ = false;
+  bool saveHeldElsewhere_ = false;  // another copy of the game is running on this save
 };
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #include "app/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <sstream>
 
+#include "app/SaveValueText.hpp"
 #include "platform/window/Window.hpp"
 
 namespace app {
@@ -42,6 +44,16 @@ bool WindowSize(const std::string& text, Options& o) {
   return true;
 }
 
+// KEY=VALUE, the value in one of SaveValueText's forms.
+bool AddSaveSetting(Options& o, const std::string& text) {
+  const size_t eq = text.find('=');
+  if (eq == 0 || eq == std::string::npos) return false;
+  auto value = SaveValueText::Parse(std::string_view(text).substr(eq + 1));
+  if (!value) return false;
+  o.saveSettings.emplace_back(text.substr(0, eq), std::move(*value));
+  return true;
+}
+
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
       {"--headless", nullptr, "run without a window and without audio",
@@ -57,11 +69,14 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return ParseNumber(v, o.seed); }},
       {"--save", "PATH", "use this save file instead of the one in the data folder",
        [](Options& o, const std::string& v) { return !(o.savePath = v).empty(); }},
-      {"--dump-save", nullptr, "print every saved key with its kind and value as JSON on exit",
+      {"--dump-save", nullptr,
+       "print every saved key, kind and value as JSON on exit (the credential as its length)",
        [](Options& o, const std::string&) { return o.dumpSave = true; }},
+      {"--dump-save-secrets", nullptr, "the same, with the account's credential in full",
+       [](Options& o, const std::string&) { return o.dumpSave = o.dumpSaveSecrets = true; }},
       {"--log", nullptr, "write the game's diagnostic log",
        [](Options& o, const std::string&) { return o.log = true; }},
-      {"--scene", "NAME", "start in this scene (Title, Tutorial, Main, or a developer scene)",
+      {"--scene", "NAME", "start in this scene: Title, Main or a developer one (an unknown name lists them)",
        [](Options& o, const std::string& v) { return !(o.scene = v).empty(); }},
       {"--screenshot", "PATH", "save a PNG of one frame",
        [](Options& o, const std::string& v) { return !(o.screenshotPath = v).empty(); }},
@@ -69,7 +84,8 @@ const std::vector<Flag>& Flags() {
        "when to take it: seconds of game time, or a frame number with f (120f)",
        [](Options& o, const std::string& v) {
          if (!v.empty() && v.back() == 'f') return Positive(v.substr(0, v.size() - 1), o.screenshotAtFrame);
-         return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0;
+         return ParseNumber(v, o.screenshotAtSeconds) && o.screenshotAtSeconds >= 0 &&
+                std::isfinite(o.screenshotAtSeconds);
        }},
       {"--lang", "ja|en", "use this language as the system language",
        [](Options& o, const std::string& v) { return (o.lang = v) == "ja" || v == "en"; }},
@@ -83,6 +99,12 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return WindowSize(v, o); }},
       {"--fullscreen", nullptr, "fill the whole screen",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--set", "KEY=VALUE", "save VALUE under KEY before the first scene (repeatable): 12, 0.5 or \"text\"",
+       AddSaveSetting},
+      {"--write-icon", "PATH", "draw the game's icon into a PNG file and stop",
+       [](Options& o, const std::string& v) { return !(o.iconPath = v).empty(); }},
+      {"--version", nullptr, "show the game's version",
+       [](Options& o, const std::string&) { return o.version = true; }},
       {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
   };
   return flags;

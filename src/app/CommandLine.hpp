@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/core/SaveStore.hpp"
 
 namespace app {
 
@@ -15,6 +18,7 @@ struct Options {
   uint64_t seed = 1;
   std::string savePath;  // empty: the platform's data folder
   bool dumpSave = false;
+  bool dumpSaveSecrets = false;  // --dump-save shows the account's credential in full
   bool log = false;
   std::string scene;  // empty: the title
   std::string screenshotPath;
@@ -27,7 +31,11 @@ struct Options {
   int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
   int windowHeight = 720;
   bool fullscreen = false;  // the whole desktop, at its own resolution
+  // --set KEY=VALUE, in order: written into the save before the first scene is built.
+  std::vector<std::pair<std::string, platform::StoreValue>> saveSettings;
+  std::string iconPath;  // --write-icon: render the game's icon there and stop
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {

@@ -1,9 +1,10 @@
 #include "app/ScriptParser.hpp"
 
 #include <charconv>
-#include <optional>
+#include <cmath>
 #include <sstream>
 
+#include "app/SaveValueText.hpp"
 #include "platform/input/Input.hpp"
 
 namespace app {
@@ -11,6 +12,9 @@ namespace app {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// Window pixels further out than this are typos; the bound also keeps them exact as floats.
+constexpr double kMaxPixel = 100000;
 
 // A line's words after "at TIME VERB", read left to right; the first problem is kept.
 class Words {
@@ -25,6 +29,7 @@ class Words {
     Fail(std::string("missing ") + what);
     return {};
   }
+  // A finite number: "nan" and "inf" parse as doubles but mean nothing as a time or a place.
   double Number(const char* what) {
     const std::string word = Word(what);
     if (!ok()) return 0;
@@ -32,14 +37,22 @@ class Words {
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size())
       Fail(std::string(what) + " must be a number, not \"" + word + "\"");
-    return value;
+    else if (!std::isfinite(value))
+      Fail(std::string(what) + " must be a finite number, not \"" + word + "\"");
+    return ok() ? value : 0;
   }
   double NumberIn(const char* what, double min, double max) {
     const double value = Number(what);
     if (ok() && (value < min || value > max))
       Fail(std::string(what) + " must be between " + Short(min) + " and " + Short(max));
-    return value;
+    return ok() ? value : 0;
   }
+  int WholeIn(const char* what, int min, int max) {
+    const double value = NumberIn(what, min, max);
+    if (ok() && value != std::floor(value)) Fail(std::string(what) + " must be a whole number");
+    return ok() ? static_cast<int>(value) : min;
+  }
+  float Pixel(const char* what) { return static_cast<float>(NumberIn(what, -kMaxPixel, kMaxPixel)); }
   // "for SECONDS"; with `optional`, nothing at the end of the line reads as 0.
   double Duration(bool optional) {
     if (optional && next_ >= words_.size()) return 0;
@@ -70,22 +83,60 @@ class Words {
   std::string error_;
 };
 
-std::vector<std::string> Split(std::string_view line) {
-  std::istringstream in{std::string(line.substr(0, line.find('#')))};
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
+// Words split at blanks; a double-quoted string is one word, kept with its quotes, and may hold
+// blanks and '#'. Outside a string '#' starts a comment.
+bool Split(std::string_view line, std::vector<std::string>& words, std::string& error) {
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (!quoted && c == '#') break;
+    if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    if (c == '\0') {
+      error = "the script holds a NUL byte: it is not a text file";
+      return false;
+    }
+    word.push_back(c);
+    inWord = true;
+    if (quoted && c == '\\' && i + 1 < line.size())
+      word.push_back(line[++i]);
+    else if (c == '"')
+      quoted = !quoted;
+  }
+  if (quoted) {
+    error = "a string is not closed with \"";
+    return false;
+  }
+  if (inWord) words.push_back(std::move(word));
+  return true;
 }
 
 Kind KindOf(const std::string& verb, Words& words) {
   static const std::pair<const char*, Kind> kVerbs[] = {
       {"stick", Kind::kStick}, {"tap-stick", Kind::kTapStick},    {"press", Kind::kPress},
       {"click", Kind::kClick}, {"touch", Kind::kTouch},           {"release", Kind::kRelease},
-      {"key", Kind::kKey},     {"screenshot", Kind::kScreenshot}, {"quit", Kind::kQuit}};
+      {"key", Kind::kKey},     {"screenshot", Kind::kScreenshot}, {"expect", Kind::kExpect},
+      {"quit", Kind::kQuit}};
   for (const auto& [name, kind] : kVerbs)
     if (verb == name) return kind;
   words.Fail("unknown command \"" + verb + "\"");
   return Kind::kQuit;
+}
+
+void ReadExpectation(ScriptCommand& c, Words& words) {
+  c.text = words.Word("a save key");
+  const std::string value = words.Word("the expected value");
+  if (!words.ok()) return;
+  if (auto parsed = SaveValueText::Parse(value))
+    c.expected = std::move(*parsed);
+  else
+    words.Fail("the expected value must be an integer, a float with a point or a quoted string, not " +
+               value);
 }
 
 void ReadArguments(ScriptCommand& c, Words& words) {
@@ -96,14 +147,14 @@ void ReadArguments(ScriptCommand& c, Words& words) {
       c.duration = words.Duration(false);
       break;
     case Kind::kTouch:
-      c.pointerId = static_cast<int>(words.NumberIn("the finger", 1, platform::Input::kMaxFingers));
+      c.pointerId = words.WholeIn("the finger", 1, platform::Input::kMaxFingers);
       [[fallthrough]];
     case Kind::kClick:
-      c.value.x = static_cast<float>(words.Number("x"));
-      c.value.y = static_cast<float>(words.Number("y"));
+      c.value.x = words.Pixel("x");
+      c.value.y = words.Pixel("y");
       break;
     case Kind::kRelease:
-      c.pointerId = static_cast<int>(words.NumberIn("the finger", 1, platform::Input::kMaxFingers));
+      c.pointerId = words.WholeIn("the finger", 1, platform::Input::kMaxFingers);
       break;
     case Kind::kKey: {
       const std::string name = words.Word("an action name");
@@ -119,6 +170,9 @@ void ReadArguments(ScriptCommand& c, Words& words) {
     case Kind::kScreenshot:
       c.text = words.Word("a file name");
       break;
+    case Kind::kExpect:
+      ReadExpectation(c, words);
+      break;
     case Kind::kTapStick:
     case Kind::kQuit:
       break;
@@ -130,11 +184,16 @@ void ReadArguments(ScriptCommand& c, Words& words) {
 
 ScriptParser::Result ScriptParser::Parse(std::string_view text) {
   Result result;
-  std::istringstream in{std::string(text)};
   int lineNumber = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t newline = text.find('\n', start);
+    const std::string_view line =
+        text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+    start = newline == std::string_view::npos ? text.size() : newline + 1;
     ++lineNumber;
-    std::vector<std::string> split = Split(line);
+    std::vector<std::string> split;
+    std::string splitError;
+    if (!Split(line, split, splitError)) return Result{{}, lineNumber, splitError};
     if (split.empty()) continue;
     const bool startsWithAt = split[0] == "at";
     Words words(std::move(split), 1);

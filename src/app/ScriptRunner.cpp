@@ -1,13 +1,18 @@
 #include "app/ScriptRunner.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
+#include "app/SaveValueText.hpp"
 #include "app/ScriptParser.hpp"
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/VirtualJoystick.hpp"
 
 namespace app {
@@ -32,19 +37,59 @@ bool ScreenCentre(const platform::GameObject& object, Vec2& centre) {
   return true;
 }
 
+// Active objects named `name` with a rectangle, at or below `object`, in hierarchy order.
+void CollectActiveElements(platform::GameObject& object, const std::string& name,
+                           std::vector<platform::GameObject*>& out) {
+  if (!object.activeInHierarchy() || object.IsBeingDestroyed()) return;
+  if (object.name() == name && object.GetComponent<platform::RectTransform>() &&
+      std::find(out.begin(), out.end(), &object) == out.end())
+    out.push_back(&object);
+  for (platform::GameObject* child : object.children()) CollectActiveElements(*child, name, out);
+}
+
+// The whole file, if it is a readable regular-sized text; else false with the reason and the line
+// where reading stopped.
+bool ReadScript(const std::string& path, std::string& text, int& line, std::string& reason) {
+  line = 1;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    reason = "a folder, not a script file";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    line = 0;
+    reason = "cannot read the script";
+    return false;
+  }
+  text.resize(ScriptRunner::kMaxScriptBytes + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in.bad()) {
+    reason = "cannot read the script";
+    return false;
+  }
+  if (text.size() > ScriptRunner::kMaxScriptBytes) {
+    line += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    reason = "the script is longer than " + std::to_string(ScriptRunner::kMaxScriptBytes >> 20) +
+             " MiB: not a script, or an endless file";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(const std::string& path, platform::World& world,
                                                  platform::Input& input, Screenshot screenshot,
                                                  std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot read the script";
+  std::string text, reason;
+  int line = 0;
+  if (!ReadScript(path, text, line, reason)) {
+    error = path + (line > 0 ? ":" + std::to_string(line) : "") + ": " + reason;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  ScriptParser::Result parsed = ScriptParser::Parse(text.str());
+  ScriptParser::Result parsed = ScriptParser::Parse(text);
   if (parsed.errorLine != 0) {
     error = path + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
     return nullptr;
@@ -116,10 +161,32 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case Kind::kScreenshot:
       shots_.push_back(static_cast<size_t>(&c - commands_.data()));
       return;
+    case Kind::kExpect:
+      return Expect(c);
     case Kind::kQuit:
       world_.Quit();
       return;
   }
+}
+
+void ScriptRunner::Expect(const ScriptCommand& c) {
+  const auto& values = world_.store().Values();
+  const auto found = values.find(c.text);
+  if (found != values.end() && found->second == c.expected) return;
+  const std::string foundText =
+      found == values.end() ? "nothing stored" : SaveValueText::Describe(found->second);
+  Fail(c, "expected " + c.text + " to be " + SaveValueText::Describe(c.expected) + ", found " + foundText,
+       kExpectationFailed);
+}
+
+void ScriptRunner::Finish() {
+  if (Failed()) return;
+  const auto unreached = std::find_if(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(),
+                                      [](const ScriptCommand& c) { return c.kind == Kind::kExpect; });
+  if (unreached == commands_.end()) return;
+  std::ostringstream when;
+  when << std::fixed << std::setprecision(2) << elapsed_;
+  Fail(*unreached, "the run ended at " + when.str() + " s, before this expectation", kExpectationFailed);
 }
 
 void ScriptRunner::TakeScreenshots() {
@@ -153,11 +220,19 @@ void ScriptRunner::Release(const ScriptCommand& c) {
 }
 
 void ScriptRunner::PressObject(const ScriptCommand& c) {
-  const platform::GameObject* object = world_.scene().Find(c.text);
-  if (!object)
-    return Fail(c, "no object named \"" + c.text + "\" in scene \"" + world_.scene().name() + "\"");
+  found_.clear();
+  for (platform::Canvas* canvas : platform::UiSystem::Of(world_).canvases())
+    CollectActiveElements(canvas->gameObject(), c.text, found_);
+  const std::string where = "in scene \"" + world_.scene().name() + "\"";
+  if (found_.size() > 1)
+    return Fail(c,
+                std::to_string(found_.size()) + " active UI elements are named \"" + c.text + "\" " + where);
+  if (found_.empty() && world_.scene().Find(c.text))
+    return Fail(c, "\"" + c.text + "\" is not an active UI element " + where);
+  if (found_.empty()) return Fail(c, "no object named \"" + c.text + "\" " + where);
   Vec2 centre;
-  if (!ScreenCentre(*object, centre)) return Fail(c, "\"" + c.text + "\" has no rectangle on a canvas");
+  if (!ScreenCentre(*found_.front(), centre))
+    return Fail(c, "\"" + c.text + "\" has no rectangle on a canvas");
   Tap(kMousePointer, centre);
 }
 
@@ -175,8 +250,9 @@ void ScriptRunner::LetGo(const Hold& hold) {
     input_.InjectPointer({hold.pointerId, PointerEvent::Phase::kRelease, hold.position});
 }
 
-void ScriptRunner::Fail(const ScriptCommand& c, const std::string& reason) {
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& reason, int status) {
   error_ = file_ + ":" + std::to_string(c.line) + ": " + reason;
+  exitStatus_ = status;
   world_.Quit();
 }
 

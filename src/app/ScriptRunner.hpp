@@ -15,11 +15,15 @@
 //   at 7 key Action                press an action (Action, Back, Fight, Run, Magic, Roll, Item,
 //   at 7 key Run for 0.5           Menu, Examine, MapZoomIn, MapZoomOut) for one frame or a time
 //   at 8 screenshot /tmp/a.png     save the next drawn frame as PNG
+//   at 8 expect LV 12              the save holds this kind and value now: an integer, a float
+//   at 8 expect SE 0.5             with a point, or a quoted string ("No"; \" and \\ inside)
 //   at 9 quit                      end the run
 //
-// Presses and clicks release in the following frame. An error, in the file or while running
-// (an unknown object, a screenshot that fails), names the file and line and ends the run with
-// exit status 2.
+// `press` finds the one active UI element of that name (an active object with a rectangle on a
+// live canvas); none, or several, is an error. Presses and clicks release in the following frame.
+// An error, in the file or while running (an unknown object, a screenshot that fails), names the
+// file and line and ends the run with exit status 2. An expectation that does not hold, or that
+// the run ends before, names the line, the expected and the found value and ends it with status 3.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +33,7 @@
 #include "platform/core/Math.hpp"
 
 namespace platform {
+class GameObject;
 class Input;
 class World;
 }  // namespace platform
@@ -39,6 +44,12 @@ class ScriptRunner {
  public:
   // Saves the frame just drawn to the path; returns false with a reason when it cannot.
   using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+
+  // Exit statuses of a run whose script failed.
+  static constexpr int kScriptError = 2;
+  static constexpr int kExpectationFailed = 3;
+  // Scripts are small; a longer file (or an endless one such as /dev/zero) is refused unread.
+  static constexpr size_t kMaxScriptBytes = 1 << 20;
 
   // Reads and checks the file; returns null with "FILE:LINE: reason" in `error` when it is bad.
   static std::unique_ptr<ScriptRunner> Load(const std::string& path, platform::World& world,
@@ -54,6 +65,10 @@ class ScriptRunner {
   // Set once a command has failed; the world has then been asked to quit.
   bool Failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
+  // kScriptError or kExpectationFailed once Failed(); 0 before.
+  int exitStatus() const { return exitStatus_; }
+  // The run is over: an expectation it never reached fails.
+  void Finish();
   double elapsed() const { return elapsed_; }
 
  private:
@@ -73,9 +88,10 @@ class ScriptRunner {
   void Touch(const ScriptCommand& c);
   void Release(const ScriptCommand& c);
   void PressObject(const ScriptCommand& c);
+  void Expect(const ScriptCommand& c);
   void TapStick(const ScriptCommand& c);
   void LetGo(const Hold& hold);
-  void Fail(const ScriptCommand& c, const std::string& reason);
+  void Fail(const ScriptCommand& c, const std::string& reason, int status = kScriptError);
 
   std::string file_;
   std::vector<ScriptCommand> commands_;
@@ -93,6 +109,8 @@ class ScriptRunner {
   int timeHook_ = 0;
   int renderHook_ = 0;
   std::string error_;
+  int exitStatus_ = 0;
+  std::vector<platform::GameObject*> found_;  // scratch of PressObject
 };
 
 }  // namespace app

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
+  if (parsed.options->version) {
+    std::printf("valdrune %s\n", VALDRUNE_VERSION);
+    return 0;
+  }
   app::App game(*parsed.options);
   return game.Run();
 }

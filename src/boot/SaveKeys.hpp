@@ -1,6 +1,7 @@
 #pragma once
 // Every save-store key the game uses, spelled once. Family keys append decimal numbers to a
 // stem with no separator ("Medal" + 7 is "Medal7", "SP" + 1 + 0 is "SP10").
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,7 +72,45 @@ std::string typeBuff(int slot);
 // The count key of a switch group: its active key + "cnt".
 std::string SwitchCount(std::string_view activeKey);
 
+// Keys whose value is a credential: never shown or logged in full.
+bool IsSecret(std::string_view key);
+
 }  // namespace boot::keys
+
+namespace boot {
+
+enum class SaveKind { kInt, kFloat, kString };
+
+// The values a stored integer may hold: min..max, in steps of `step` counted from min.
+struct IntRange {
+  int min;
+  int max;
+  int step = 1;
+};
+// The values a stored float may hold: min..max, both included.
+struct FloatRange {
+  float min;
+  float max;
+};
+
+// One row of the key catalogue: a key, or a family stem whose members are the stem followed by
+// decimal numbers ("Medal" covers "Medal0" … "Medal30").
+struct SaveKeyInfo {
+  std::string_view name;
+  bool family;
+  SaveKind kind;
+  IntRange ints{0, 0};                            // kInt
+  FloatRange floats{0, 0};                        // kFloat
+  bool (*validText)(std::string_view) = nullptr;  // kString; nullptr accepts any text
+};
+
+// The catalogue: every key the game reads, with the kind and the values it may hold. Keys named in
+// the scene (switch, obstacle and room keys) are not in it; their readers give the range.
+std::span<const SaveKeyInfo> SaveKeyCatalogue();
+// The row of `key` (an exact key before a family), or nullptr when the catalogue has none.
+const SaveKeyInfo* FindSaveKey(std::string_view key);
+
+}  // namespace boot
 
 // The catalogue's defaults for reads whose default is fixed.
 namespace boot::defaults {
@@ -95,4 +134,7 @@ inline constexpr int SkinRare = 1;
 inline constexpr std::string_view date = "No";
 inline constexpr int ChangeCnt = 3;
 inline constexpr int GOLD_MAX = 99999999;
+// The most a counter ("Kill", "Die", keys, a switch group's count) may hold: far beyond any game,
+// and a read, add one, write can never overflow.
+inline constexpr int COUNT_MAX = 999999999;
 }  // namespace boot::defaults

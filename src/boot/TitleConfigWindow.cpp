@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "boot/TitleManager.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -25,13 +26,14 @@ void TitleConfigWindow::Awake() {
        VALDRUNE_SCENE_REF(m_CleditText),
        // Found, not set: the scene object "TitleManager".
        VALDRUNE_SCENE_REF(m_TitlMng)});
-  m_fps = store().GetInt(keys::FPS, defaults::FPS_TITLE);
+  const SaveReader saved(store());
+  m_fps = saved.Int(keys::FPS, defaults::FPS_TITLE);
   platform::Device::Of(world()).SetTargetFrameRate(m_fps);
   ShowFps();
-  m_BGMSlider->SetValueWithoutNotify(store().GetFloat(keys::BGM, defaults::BGM));
-  m_SESlider->SetValueWithoutNotify(store().GetFloat(keys::SE, defaults::SE));
+  m_BGMSlider->SetValueWithoutNotify(saved.Float(keys::BGM, defaults::BGM));
+  m_SESlider->SetValueWithoutNotify(saved.Float(keys::SE, defaults::SE));
   ApplyVolumes();
-  m_GasituSlider->SetValueWithoutNotify(store().GetFloat(keys::Gasitu, defaults::Gasitu));
+  m_GasituSlider->SetValueWithoutNotify(saved.Float(keys::Gasitu, defaults::Gasitu));
 }
 
 void TitleConfigWindow::FixedUpdate() {
@@ -40,7 +42,7 @@ void TitleConfigWindow::FixedUpdate() {
 
 void TitleConfigWindow::PUB_Open() {
   m_open = true;
-  m_lang = store().GetInt(keys::LANG);
+  m_lang = SaveReader(store()).Int(keys::LANG, JP);
   Relabel();
 }
 

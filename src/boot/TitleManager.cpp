@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "boot/SaveReader.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
@@ -58,7 +59,9 @@ void TitleManager::Awake() {
   m_backend = &platform::BackendClient::Of(world());
   device.SetLogOutput(m_LogDispOn);
   SpawnAtAnchor(m_FadeOutImg);
-  if (store().GetInt(keys::LANG, defaults::LANG_UNSET) == defaults::LANG_UNSET)
+  // A stored value past the two languages counts as not chosen yet.
+  if (SaveReader(store()).Int(keys::LANG, defaults::LANG_UNSET, {JP, defaults::LANG_UNSET}) ==
+      defaults::LANG_UNSET)
     store().SetInt(keys::LANG, device.SystemLanguage() == "ja" ? JP : EN);
   PUB_TextLocalize();
   if (device.HasNetwork())
@@ -68,7 +71,7 @@ void TitleManager::Awake() {
 }
 
 void TitleManager::PUB_TextLocalize() {
-  m_lang = store().GetInt(keys::LANG);
+  m_lang = SaveReader(store()).Int(keys::LANG, JP);
   const std::pair<platform::Text*, const TextPair*> labels[] = {{m_GameTitleText, &m_GameMainTitle},
                                                                 {m_GameSubTitleText, &m_GameSubTitle},
                                                                 {m_GameStartText, &m_GameStart},
@@ -94,15 +97,16 @@ void TitleManager::PUB_GameStart() {
 }
 
 void TitleManager::LateLoadScene() {
-  if (store().GetInt(keys::Tutorial) != 0 || m_SkipTutorial) {
+  if (SaveReader(store()).Int(keys::Tutorial, 0) != 0 || m_SkipTutorial) {
     LoadNextScene("Main");
     return;
   }
-  store().SetInt(keys::GOLD, mc_FirstGold);
-  store().SetInt(keys::SwordSkin(0, 0), 1);
-  store().SetInt(keys::ShiledSkin(0, 0), 1);
-  store().SetInt(keys::SPSkin(1, 0), 1);
-  store().SetInt(keys::SPSkin(3, 0), 1);
+  // One commit: a kill in the middle never leaves half the grants.
+  store().SetMany({{keys::GOLD, mc_FirstGold},
+                   {keys::SwordSkin(0, 0), 1},
+                   {keys::ShiledSkin(0, 0), 1},
+                   {keys::SPSkin(1, 0), 1},
+                   {keys::SPSkin(3, 0), 1}});
   LoadNextScene("Tutorial");
 }
 
@@ -135,7 +139,7 @@ void TitleManager::Login() {
 }
 
 std::string TitleManager::LoadCustomID() {
-  const std::string stored = store().GetString(CUSTOM_ID_SAVE_KEY);
+  const std::string stored = SaveReader(store()).String(CUSTOM_ID_SAVE_KEY);
   shouldCreateAccount = stored.empty();
   return shouldCreateAccount ? GenerateCustomID() : stored;
 }
@@ -194,7 +198,7 @@ void TitleManager::OnPlayerData(const platform::BackendClient::PlayerData& data)
     FaleHoten();
     return;
   }
-  const int64_t total = store().GetInt(keys::GOLD) + amount;
+  const int64_t total = SaveReader(store()).Int(keys::GOLD, 0) + amount;
   if (!parsed || amount < 0 || total > std::numeric_limits<int32_t>::max()) {
     // Left on the server for the operators to correct.
     log().Error("compensation \"Hoten\" = \"" + found->second +
@@ -235,7 +239,7 @@ void TitleManager::BTN_sendMail() {
   platform::Device& device = platform::Device::Of(world());
   // The public player id, never the custom id: that one is the account's credential.
   const std::string body =
-      "Ver:" + device.ApplicationVersion() + "\nID:" + store().GetString(keys::PLAYER_ID);
+      "Ver:" + device.ApplicationVersion() + "\nID:" + SaveReader(store()).String(keys::PLAYER_ID);
   device.OpenURI(std::string("mailto:") + VALDRUNE_SUPPORT_MAIL + "?subject=" +
                  platform::EscapeDataString(mc_MailSubject) + "&body=" + platform::EscapeDataString(body));
 }

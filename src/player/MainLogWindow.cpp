@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "boot/TextPair.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
@@ -41,9 +42,10 @@ void MainLogWindow::PUB_Open() {
 
   m_NextEXPText->SetText(std::to_string(m_PlyContr->PUB_GetNextEXP()));
   m_TotalEXPText->SetText(std::to_string(m_PlyContr->PUB_GetTotalEXP()));
-  m_DieNumText->SetText(std::to_string(st.GetInt(keys::Die, 0)));
-  m_KillMonsterText->SetText(std::to_string(st.GetInt(keys::Kill, 0)));
-  m_MaxDamegeText->SetText(std::to_string(st.GetInt(keys::MaxDamege, 0)));
+  const boot::SaveReader saved(st);
+  m_DieNumText->SetText(std::to_string(saved.Int(keys::Die, 0)));
+  m_KillMonsterText->SetText(std::to_string(saved.Int(keys::Kill, 0)));
+  m_MaxDamegeText->SetText(std::to_string(saved.Int(keys::MaxDamege, 0)));
 }
 
 }  // namespace player

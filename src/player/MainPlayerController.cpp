@@ -1,6 +1,10 @@
 #include "player/MainPlayerController.hpp"
 
+#include <algorithm>
+#include <cassert>
+
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
@@ -16,6 +20,14 @@ namespace keys = boot::keys;
 using platform::GameObject;
 
 namespace {
+
+// The largest bonus any medal adds to one parameter: a stored HP or MP may carry it.
+int MostMedalBonus(const std::array<ST_MEDAL_POWER, MainPlayerController::kMedalCount>& powers,
+                   int ST_MEDAL_POWER::*field) {
+  int most = 0;
+  for (const ST_MEDAL_POWER& power : powers) most = std::max(most, power.*field);
+  return most;
+}
 
 // HP, ATK, VIT, MP and the EXP to the next level, by level; no formula behind them.
 constexpr std::array<std::array<int, MainPlayerController::NUM>, MainPlayerController::MAX_LV> kLevelRows{{
@@ -139,12 +151,13 @@ void MainPlayerController::Awake() {
 
   SetLevelParameterTable();
 
-  const platform::SaveStore& st = store();
-  m_LV = st.GetInt(keys::LV, boot::defaults::LV);
-  m_EXP = st.GetInt(keys::EXP, boot::defaults::EXP);
-  m_HP = st.GetInt(keys::HP, mc_BaseHP);
-  m_MP = st.GetInt(keys::MP, mc_BaseMP);
-  m_GOLD = st.GetInt(keys::GOLD, 0);
+  const boot::SaveReader saved(store());
+  m_LV = saved.Int(keys::LV, boot::defaults::LV);
+  // Within the stored level's bounds, with room for the largest medal bonus (applied below).
+  m_EXP = saved.Int(keys::EXP, boot::defaults::EXP, {0, std::max(0, Threshold() - 1)});
+  m_HP = saved.Int(keys::HP, mc_BaseHP, {0, Row()[HP] + MostMedalBonus(m_MedalPowr, &ST_MEDAL_POWER::HP)});
+  m_MP = saved.Int(keys::MP, mc_BaseMP, {0, Row()[MP] + MostMedalBonus(m_MedalPowr, &ST_MEDAL_POWER::MP)});
+  m_GOLD = saved.Int(keys::GOLD, 0);
   m_Movespeed = m_Runspeed;
   ApplyLevelRow();
 
@@ -161,13 +174,13 @@ void MainPlayerController::Awake() {
   PUB_MedalSet();
   RefreshStatus();
 
-  m_max_damege = st.GetInt(keys::MaxDamege, 0);
-  m_sword_rare_idx = st.GetInt(keys::SwordRare, 0);
-  m_sword_idx = st.GetInt(keys::Sword, 0);
-  m_shiled_rare_idx = st.GetInt(keys::ShiledRare, 0);
-  m_shiled_idx = st.GetInt(keys::Shiled, 0);
-  m_skin_rare_idx = st.GetInt(keys::SkinRare, boot::defaults::SkinRare);
-  m_skin_idx = st.GetInt(keys::Skin, 0);
+  m_max_damege = saved.Int(keys::MaxDamege, 0);
+  m_sword_rare_idx = saved.Int(keys::SwordRare, 0);
+  m_sword_idx = saved.Int(keys::Sword, 0);
+  m_shiled_rare_idx = saved.Int(keys::ShiledRare, 0);
+  m_shiled_idx = saved.Int(keys::Shiled, 0);
+  m_skin_rare_idx = saved.Int(keys::SkinRare, boot::defaults::SkinRare);
+  m_skin_idx = saved.Int(keys::Skin, 0);
   PUB_SwordChange();
   PUB_ShiledChange();
   PUB_SkinChange();

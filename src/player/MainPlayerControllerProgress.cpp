@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -148,6 +149,12 @@ void MainPlayerController::LevelUp() {
   PlayLevelUpEffect();
 
   ApplyLevelRow();
+  // The table values replaced the bonus; put it back before healing, so that the heal is capped
+  // by the maxima the hero really has (a cap without the medal's HP would cut the current HP),
+  // and so that PUB_MedalSet can take it off again.
+  m_ATK += m_MATK;
+  m_VIT += m_MVIT;
+  AddToMaxima(m_MHP, m_MMP);
   RefreshGauges();
   m_EXP = 0;
   PUB_HPHeal(static_cast<int>(static_cast<float>(Row()[HP]) * 0.4f));
@@ -156,11 +163,6 @@ void MainPlayerController::LevelUp() {
   st.SetInt(keys::LV, m_LV);
   st.SetInt(keys::HP, m_HP);
   st.SetInt(keys::MP, m_MP);
-
-  // The table values replaced the bonus; put it back so that PUB_MedalSet can take it off again.
-  m_ATK += m_MATK;
-  m_VIT += m_MVIT;
-  AddToMaxima(m_MHP, m_MMP);
   PUB_MedalSet();
   RefreshStatus();
 
@@ -187,7 +189,8 @@ void MainPlayerController::PUB_UpdateGold2(int gold) {
 }
 
 void MainPlayerController::PUB_HPHeal(int heal) {
-  m_HP = std::min(m_HP + heal, MaxHP());
+  // Healing never lowers: a value above a lowered maximum (a medal taken off) stays.
+  m_HP = std::max(m_HP, std::min(m_HP + heal, MaxHP()));
   RefreshHPDisplay();
   RefreshStatus();
   store().SetInt(keys::HP, m_HP);
@@ -195,7 +198,7 @@ void MainPlayerController::PUB_HPHeal(int heal) {
 }
 
 void MainPlayerController::PUB_MPHeal(int heal) {
-  m_MP = std::min(m_MP + heal, MaxMP());
+  m_MP = std::max(m_MP, std::min(m_MP + heal, MaxMP()));
   RefreshMPDisplay();
   RefreshStatus();
   store().SetInt(keys::MP, m_MP);
@@ -246,7 +249,7 @@ void MainPlayerController::ApplyMedalBonus(const ST_MEDAL_POWER& power) {
 }
 
 void MainPlayerController::PUB_MedalSet() {
-  const int medal = store().GetInt(keys::SetMedal, boot::defaults::SetMedal);
+  const int medal = boot::SaveReader(store()).Int(keys::SetMedal, boot::defaults::SetMedal);
   RemoveMedalBonus();
   const bool known = medal >= 0 && medal < kMedalCount;
   if (medal != boot::defaults::SetMedal && !known)

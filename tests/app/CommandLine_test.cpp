@@ -90,6 +90,15 @@ TEST(CommandLine, RejectsMalformedInputWithAMessageNamingIt) {
       {{"--window", "1280x720x2"}, "bad value '1280x720x2'"},
       {{"--window", "-1280x720"}, "bad value '-1280x720'"},
       {{"--fullscreen=1"}, "takes no value"},
+      {{"--set", "LV"}, "bad value 'LV' for --set"},
+      {{"--set", "=12"}, "bad value '=12'"},
+      {{"--set", "LV="}, "bad value 'LV='"},
+      {{"--set", "LV=twelve"}, "bad value 'LV=twelve'"},
+      {{"--set", "LV=99999999999"}, "bad value 'LV=99999999999'"},
+      {{"--set", "SE=nan"}, "bad value 'SE=nan'"},
+      {{"--set", "date=\"No"}, "bad value 'date=\"No'"},
+      {{"--screenshot-at", "inf"}, "bad value 'inf'"},
+      {{"--version=1"}, "takes no value"},
   };
   for (const Case& c : cases) {
     const auto r = app::ParseCommandLine(c.args);
@@ -98,11 +107,27 @@ TEST(CommandLine, RejectsMalformedInputWithAMessageNamingIt) {
   }
 }
 
+TEST(CommandLine, SetIsRepeatableAndKeepsEachValuesKindInOrder) {
+  const auto r =
+      app::ParseCommandLine({"--set", "LV=12", "--set=SE=0.5", "--set", "date=\"No\"", "--set", "LV=13"});
+  ASSERT_TRUE(r.options) << r.error;
+  const std::vector<std::pair<std::string, platform::StoreValue>> expected = {
+      {"LV", int32_t{12}}, {"SE", 0.5f}, {"date", std::string("No")}, {"LV", int32_t{13}}};
+  EXPECT_EQ(r.options->saveSettings, expected);
+}
+
+TEST(CommandLine, VersionAndIcon) {
+  const auto r = app::ParseCommandLine({"--version", "--write-icon", "icon.png"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_TRUE(r.options->version);
+  EXPECT_EQ(r.options->iconPath, "icon.png");
+}
+
 TEST(CommandLine, UsageListsEveryFlag) {
   const std::string usage = app::Usage();
-  for (const char* flag :
-       {"--headless", "--frames", "--frame-ms", "--seed", "--save", "--dump-save", "--log", "--scene",
-        "--screenshot", "--lang", "--offline", "--skip-tutorial", "--script", "--help"})
+  for (const char* flag : {"--headless", "--frames", "--frame-ms", "--seed", "--save", "--dump-save", "--log",
+                           "--scene", "--screenshot", "--lang", "--offline", "--skip-tutorial", "--script",
+                           "--set", "--write-icon", "--version", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

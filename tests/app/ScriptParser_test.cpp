@@ -21,10 +21,13 @@ TEST(ScriptParser, ReadsEveryCommand) {
       "at 7 key Action\n"
       "at 7 key Run for 0.5\n"
       "at 8 screenshot /tmp/a.png\n"
+      "at 8.5 expect LV 12\n"
+      "at 8.5 expect SE 0.5  # a float\n"
+      "at 8.5 expect date \"No # not a comment\"\n"
       "at 9 quit\n");
   ASSERT_EQ(result.errorLine, 0) << result.error;
   const auto& c = result.commands;
-  ASSERT_EQ(c.size(), 10u);
+  ASSERT_EQ(c.size(), 13u);
   EXPECT_EQ(c[0].kind, Kind::kStick);
   EXPECT_EQ(c[0].line, 3);
   EXPECT_DOUBLE_EQ(c[0].at, 1.5);
@@ -47,8 +50,21 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_DOUBLE_EQ(c[7].duration, 0.5);
   EXPECT_EQ(c[8].kind, Kind::kScreenshot);
   EXPECT_EQ(c[8].text, "/tmp/a.png");
-  EXPECT_EQ(c[9].kind, Kind::kQuit);
-  EXPECT_EQ(c[9].line, 12);
+  EXPECT_EQ(c[9].kind, Kind::kExpect);
+  EXPECT_EQ(c[9].text, "LV");
+  EXPECT_EQ(c[9].expected, platform::StoreValue(int32_t{12}));
+  EXPECT_EQ(c[10].expected, platform::StoreValue(0.5f));
+  EXPECT_EQ(c[11].text, "date");
+  EXPECT_EQ(c[11].expected, platform::StoreValue(std::string("No # not a comment")));
+  EXPECT_EQ(c[12].kind, Kind::kQuit);
+  EXPECT_EQ(c[12].line, 15);
+}
+
+TEST(ScriptParser, FingersAreWholeNumbersFromOneToTen) {
+  const auto result = ScriptParser::Parse("at 0 touch 1 0 0\nat 0 touch 10.0 0 0\nat 0 release 10");
+  ASSERT_EQ(result.errorLine, 0) << result.error;
+  EXPECT_EQ(result.commands[1].pointerId, 10);
+  EXPECT_EQ(result.commands[2].pointerId, 10);
 }
 
 TEST(ScriptParser, EmptyScriptIsGood) {
@@ -59,7 +75,7 @@ TEST(ScriptParser, EmptyScriptIsGood) {
 
 struct ErrorCase {
   const char* name;
-  const char* text;
+  std::string_view text;
   int line;
   const char* message;
 };
@@ -92,7 +108,34 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownAction", "at 1 key Jump", 1, "unknown action \"Jump\""},
         ErrorCase{"KeyWithoutDuration", "at 1 key Action for", 1, "missing the duration"},
         ErrorCase{"PressWithoutName", "at 1 press", 1, "missing an object name"},
-        ErrorCase{"TrailingWord", "at 1 quit now", 1, "unexpected \"now\""}),
+        ErrorCase{"TrailingWord", "at 1 quit now", 1, "unexpected \"now\""},
+        // Each of these crashed the game before it was refused here (a NaN finger indexed the
+        // finger table; a NaN stick overran the animator's blend).
+        ErrorCase{"TouchNanFingerCrash", "at 1 touch nan 5 5", 1,
+                  "the finger must be a finite number, not \"nan\""},
+        ErrorCase{"ReleaseNanFingerCrash", "at 1 release nan", 1,
+                  "the finger must be a finite number, not \"nan\""},
+        ErrorCase{"StickNanCrash", "at 1 stick 0 nan for 1", 1,
+                  "the stick's y must be a finite number, not \"nan\""},
+        ErrorCase{"FingerFraction", "at 1 touch 2.5 5 5", 1, "the finger must be a whole number"},
+        ErrorCase{"FingerZero", "at 1 release 0", 1, "the finger must be between 1 and 10"},
+        ErrorCase{"NanTime", "at NaN quit", 1, "the time must be a finite number, not \"NaN\""},
+        ErrorCase{"InfiniteTime", "at 1 quit\nat inf quit", 2,
+                  "the time must be a finite number, not \"inf\""},
+        ErrorCase{"InfiniteDuration", "at 1 key Run for infinity", 1,
+                  "the duration must be a finite number, not \"infinity\""},
+        ErrorCase{"NanClick", "at 1 click 5 -nan", 1, "y must be a finite number, not \"-nan\""},
+        ErrorCase{"FarClick", "at 1 click 1e39 5", 1, "x must be between -100000 and 100000"},
+        ErrorCase{"NulByte", std::string_view("at 1 qu\0it", 10), 1,
+                  "the script holds a NUL byte: it is not a text file"},
+        ErrorCase{"UnclosedString", "at 1 expect date \"No", 1, "a string is not closed with \""},
+        ErrorCase{"ExpectWithoutValue", "at 1 expect LV", 1, "missing the expected value"},
+        ErrorCase{
+            "ExpectBadValue", "at 1 expect LV twelve", 1,
+            "the expected value must be an integer, a float with a point or a quoted string, not twelve"},
+        ErrorCase{
+            "ExpectNan", "at 1 expect SE nan.0", 1,
+            "the expected value must be an integer, a float with a point or a quoted string, not nan.0"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,7 @@ using P = PointerEvent::Phase;
 
 class ScriptRunnerTest : public testing::Test {
  protected:
-  ScriptRunnerTest() : input(platform::Input::Install(tw.world())) {}
+  ScriptRunnerTest() : input(platform::Input::Of(tw.world())) {}
 
   void Start(const char* text) {
     auto parsed = ScriptParser::Parse(text);
@@ -165,35 +166,115 @@ TEST_F(ScriptRunnerTest, TapStickTapsTheJoysticksBackground) {
   ExpectPointer(0, P::kRelease, Vec2(200, 880));
 }
 
+// Two windows with a button named "Close" each, only the first shown; a hidden "Lone" button; an
+// object named "Plain" that is no UI element.
+void BuildTwoWindows(platform::Scene& scene) {
+  auto& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<platform::RectTransform>();
+  canvas.AddComponent<platform::Canvas>();
+  for (const float x : {-400.0f, 400.0f}) {
+    auto& window = scene.CreateObject(x < 0 ? "Shown" : "Hidden", &canvas);
+    window.AddComponent<platform::RectTransform>();
+    auto& close = scene.CreateObject("Close", &window).AddComponent<platform::RectTransform>();
+    close.sizeDelta = Vec2(100, 100);
+    close.anchoredPosition = Vec2(x, 0);
+  }
+  scene.CreateObject("Lone", scene.Find("Hidden")).AddComponent<platform::RectTransform>();
+  scene.Find("Hidden")->SetActive(false);
+  scene.CreateObject("Plain");
+}
+
+TEST_F(ScriptRunnerTest, PressTakesTheOneActiveElementOfThatName) {
+  tw.Build(BuildTwoWindows);
+  Start("at 0 press Close");
+  Frame();
+  ExpectPointer(0, P::kPress, Vec2(560, 540));  // the shown window's button, left of the centre
+  EXPECT_FALSE(runner->Failed());
+}
+
+TEST_F(ScriptRunnerTest, PressOfANameThatTwoActiveElementsShareIsAnError) {
+  tw.Build(BuildTwoWindows);
+  tw.world().scene().Find("Hidden")->SetActive(true);
+  Start("# both windows are open\nat 0 press Close");
+  EXPECT_EQ(FramesUntilQuit(10), 1);
+  EXPECT_EQ(runner->error(), "play.txt:2: 2 active UI elements are named \"Close\" in scene \"\"");
+  EXPECT_EQ(runner->exitStatus(), ScriptRunner::kScriptError);
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheRunGoOn) {
+  tw.world().store().SetInt("LV", 12);
+  tw.world().store().SetFloat("SE", 0.25f);
+  tw.world().store().SetString("date", "No");
+  Start("at 0 expect LV 12\nat 0 expect SE 0.25\nat 0 expect date \"No\"\nat 0.1 quit");
+  EXPECT_EQ(FramesUntilQuit(10), 6);
+  runner->Finish();
+  EXPECT_FALSE(runner->Failed()) << runner->error();
+  EXPECT_EQ(runner->exitStatus(), 0);
+}
+
+TEST_F(ScriptRunnerTest, AnExpectationReadsTheStoreAtItsMoment) {
+  Start("at 0.04 expect GOLD 200\nat 1 quit");
+  tw.StepFrames(1);
+  tw.world().store().SetInt("GOLD", 200);
+  EXPECT_EQ(FramesUntilQuit(100), 50);
+  EXPECT_FALSE(runner->Failed()) << runner->error();
+}
+
+TEST_F(ScriptRunnerTest, TheRunEndingBeforeAnExpectationFailsIt) {
+  Start("at 0 key Action\nat 5 expect LV 1\nat 6 expect LV 1");
+  tw.StepFrames(10);
+  runner->Finish();
+  EXPECT_EQ(runner->exitStatus(), ScriptRunner::kExpectationFailed);
+  EXPECT_EQ(runner->error(), "play.txt:2: the run ended at 0.20 s, before this expectation");
+}
+
 struct FailureCase {
   const char* name;
   const char* script;
   const char* error;
+  int status = ScriptRunner::kScriptError;
 };
 
 class ScriptFailures : public ScriptRunnerTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ScriptFailures, NameFileAndLineAndQuit) {
   shotsSucceed = false;
-  tw.Build([](platform::Scene& scene) { scene.CreateObject("Bare"); });
+  tw.Build(BuildTwoWindows);
+  tw.world().store().SetInt("LV", 12);
+  tw.world().store().SetString("name", "12");
   Start(GetParam().script);
   EXPECT_EQ(FramesUntilQuit(10), 2);
   EXPECT_TRUE(runner->Failed());
   EXPECT_EQ(runner->error(), GetParam().error);
+  EXPECT_EQ(runner->exitStatus(), GetParam().status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ScriptFailures,
-                         testing::Values(FailureCase{"UnknownObject", "# x\nat 0.02 press Nowhere",
-                                                     "play.txt:2: no object named \"Nowhere\" in scene \"\""},
-                                         FailureCase{"ObjectWithoutRectangle", "at 0.02 press Bare",
-                                                     "play.txt:1: \"Bare\" has no rectangle on a canvas"},
-                                         FailureCase{"NoJoystick", "at 0.02 tap-stick",
-                                                     "play.txt:1: no on-screen joystick in scene \"\""},
-                                         FailureCase{"ReleaseOfAnUpFinger", "at 0.02 release 3",
-                                                     "play.txt:1: finger 3 is not down"},
-                                         FailureCase{"ScreenshotFails", "at 0.02 screenshot /x.png",
-                                                     "play.txt:1: screenshot /x.png: disk full"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ScriptFailures,
+    testing::Values(
+        FailureCase{"UnknownObject", "# x\nat 0.02 press Nowhere",
+                    "play.txt:2: no object named \"Nowhere\" in scene \"\""},
+        // It used to press the first object of the name, hidden or not, UI or not.
+        FailureCase{"PressOfAHiddenElement", "at 0.02 press Lone",
+                    "play.txt:1: \"Lone\" is not an active UI element in scene \"\""},
+        FailureCase{"PressOfAnObjectThatIsNoUiElement", "at 0.02 press Plain",
+                    "play.txt:1: \"Plain\" is not an active UI element in scene \"\""},
+        FailureCase{"NoJoystick", "at 0.02 tap-stick", "play.txt:1: no on-screen joystick in scene \"\""},
+        FailureCase{"ReleaseOfAnUpFinger", "at 0.02 release 3", "play.txt:1: finger 3 is not down"},
+        FailureCase{"ScreenshotFails", "at 0.02 screenshot /x.png",
+                    "play.txt:1: screenshot /x.png: disk full"},
+        FailureCase{"ExpectationOfAnotherValue", "at 0.02 expect LV 13",
+                    "play.txt:1: expected LV to be int 13, found int 12", ScriptRunner::kExpectationFailed},
+        FailureCase{"ExpectationOfAnotherKind", "at 0.02 expect LV 12.0",
+                    "play.txt:1: expected LV to be float 12.0, found int 12",
+                    ScriptRunner::kExpectationFailed},
+        FailureCase{"ExpectationOfAStringThatLooksLikeANumber", "at 0.02 expect name 12",
+                    "play.txt:1: expected name to be int 12, found string \"12\"",
+                    ScriptRunner::kExpectationFailed},
+        FailureCase{"ExpectationOfAnAbsentKey", "at 0.02 expect GOLD 0",
+                    "play.txt:1: expected GOLD to be int 0, found nothing stored",
+                    ScriptRunner::kExpectationFailed}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {
   Start("at 0 screenshot /tmp/a.png");
@@ -202,17 +283,51 @@ TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {
   EXPECT_FALSE(runner->Failed());
 }
 
-TEST(ScriptRunnerLoad, ReportsFileAndLine) {
+class ScriptRunnerLoad : public testing::Test {
+ protected:
+  ScriptRunnerLoad() : input(platform::Input::Of(tw.world())) {}
+  // In the build folder (the tests' working folder), unique to this process.
+  static std::filesystem::path Unique(const char* name) {
+    return std::filesystem::current_path() / ("valdrune-" + std::to_string(getpid()) + "-" + name);
+  }
+  std::string Refusal(const std::string& path) {
+    std::string error;
+    EXPECT_EQ(ScriptRunner::Load(path, tw.world(), input, nullptr, error), nullptr) << path;
+    return error;
+  }
+
   testworld::TestWorld tw;
-  auto& input = platform::Input::Install(tw.world());
-  const auto path = std::filesystem::temp_directory_path() / "valdrune-script-test.txt";
+  platform::Input& input;
+};
+
+TEST_F(ScriptRunnerLoad, ReportsFileAndLine) {
+  const auto path = Unique("script-test.txt");
   std::ofstream(path) << "at 1 quit\nat 2 fly\n";
-  std::string error;
-  EXPECT_EQ(ScriptRunner::Load(path.string(), tw.world(), input, nullptr, error), nullptr);
-  EXPECT_EQ(error, path.string() + ":2: unknown command \"fly\"");
+  EXPECT_EQ(Refusal(path.string()), path.string() + ":2: unknown command \"fly\"");
   std::filesystem::remove(path);
-  EXPECT_EQ(ScriptRunner::Load(path.string(), tw.world(), input, nullptr, error), nullptr);
-  EXPECT_EQ(error, path.string() + ": cannot read the script");
+  EXPECT_EQ(Refusal(path.string()), path.string() + ": cannot read the script");
+}
+
+// A folder read as an empty script, and /dev/zero was read until memory ran out.
+TEST_F(ScriptRunnerLoad, RefusesAFolderAndAnEndlessFile) {
+  const auto folder = Unique("script-folder");
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(Refusal(folder.string()), folder.string() + ":1: a folder, not a script file");
+  std::filesystem::remove(folder);
+  EXPECT_EQ(Refusal("/dev/zero"),
+            "/dev/zero:1: the script is longer than 1 MiB: not a script, or an endless file");
+}
+
+TEST_F(ScriptRunnerLoad, RefusesAScriptPastTheLimitNamingTheLineItReached) {
+  const auto path = Unique("long-script.txt");
+  {
+    std::ofstream out(path);
+    const std::string line(99, ' ');
+    for (size_t bytes = 0; bytes <= ScriptRunner::kMaxScriptBytes; bytes += 100) out << line << "\n";
+  }
+  EXPECT_EQ(Refusal(path.string()),
+            path.string() + ":10486: the script is longer than 1 MiB: not a script, or an endless file");
+  std::filesystem::remove(path);
 }
 
 }  // namespace

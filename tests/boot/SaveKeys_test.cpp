@@ -58,3 +58,51 @@ TEST(SaveKeys, AFreshStoreReadsTheFirstStartValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveKeys, TheCatalogueFindsExactKeysBeforeFamilies) {
+  struct Case {
+    std::string_view key;
+    std::string_view row;  // empty: not in the catalogue
+    bool family;
+  };
+  const Case cases[] = {
+      {"LV", "LV", false},         {"Sword", "Sword", false},
+      {"Sword13", "Sword", true},  {"SwordRare", "SwordRare", false},
+      {"Item20", "Item20", false}, {"Item3", "Item", true},
+      {"Medal30", "Medal", true},  {"Medal", "", false},
+      {"Medalx", "", false},       {"SP10", "SP", true},
+      {"ForestSwitch", "", false}, {"lv", "", false},
+  };
+  for (const Case& c : cases) {
+    const boot::SaveKeyInfo* row = boot::FindSaveKey(c.key);
+    if (c.row.empty()) {
+      EXPECT_EQ(row, nullptr) << c.key;
+      continue;
+    }
+    ASSERT_NE(row, nullptr) << c.key;
+    EXPECT_EQ(row->name, c.row) << c.key;
+    EXPECT_EQ(row->family, c.family) << c.key;
+  }
+}
+
+TEST(SaveKeys, EveryCatalogueRowHasAUsableRange) {
+  for (const boot::SaveKeyInfo& row : boot::SaveKeyCatalogue()) {
+    if (row.kind == boot::SaveKind::kInt) {
+      EXPECT_LE(row.ints.min, row.ints.max) << row.name;
+      EXPECT_GE(row.ints.step, 1) << row.name;
+      EXPECT_EQ((row.ints.max - row.ints.min) % row.ints.step, 0) << row.name << ": the maximum is a step";
+    } else if (row.kind == boot::SaveKind::kFloat) {
+      EXPECT_LE(row.floats.min, row.floats.max) << row.name;
+    }
+  }
+}
+
+TEST(SaveKeys, OnlyTheAccountIdIsSecret) {
+  EXPECT_TRUE(keys::IsSecret(keys::CUSTOM_ID_SAVE_KEY));
+  EXPECT_FALSE(keys::IsSecret(keys::PLAYER_ID));
+  EXPECT_FALSE(keys::IsSecret(keys::GOLD));
+}
+
+}  // namespace

@@ -12,14 +12,14 @@
 namespace {
 constexpr boot::TextPair kGold{"ゴールド", "Gold"};
 
-TEST(TextPair, StoredLanguageReadsAnythingButEnglishAsJapanese) {
+TEST(TextPair, StoredLanguageReadsOutOfRangeValuesAsTheNearestLanguage) {
   testworld::TestWorld tw;
   EXPECT_EQ(boot::StoredLanguage(tw.store()), boot::JP);  // nothing stored yet
   const struct {
     int stored;
     int lang;
-  } cases[] = {{0, boot::JP},  {1, boot::EN},       {2, boot::JP},
-               {-1, boot::JP}, {INT_MIN, boot::JP}, {INT_MAX, boot::JP}};
+  } cases[] = {{0, boot::JP},  {1, boot::EN},       {2, boot::EN},
+               {-1, boot::JP}, {INT_MIN, boot::JP}, {INT_MAX, boot::EN}};
   for (const auto& c : cases) {
     tw.store().SetInt(boot::keys::LANG, c.stored);
     EXPECT_EQ(boot::StoredLanguage(tw.store()), c.lang) << c.stored;

@@ -106,7 +106,6 @@ struct HeroRig {
   // `configure` runs inside the build scope, before the hero wakes.
   template <class F>
   void Build(testworld::TestWorld& tw, F&& configure) {
-    platform::Tweens::Install(tw.world());
     tw.Build([&](platform::Scene& s) {
       platform::GameObject& statusObj = s.CreateObject("StatusWindow");
       status = &statusObj.AddComponent<player::MainStatusWindow>();

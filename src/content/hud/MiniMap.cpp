@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
@@ -35,7 +36,7 @@ void MiniMap::Start() {
   if (m_HeroMarker) m_HeroMarker->gameObject().SetActive(m_Hero != nullptr);
   m_MapCamera->orthographic = true;
   m_MapCamera->orthographicSize =
-      std::clamp(store().GetFloat(boot::keys::mapDist, m_StartDist), m_MinDist, m_MaxDist);
+      boot::SaveReader(store()).Float(boot::keys::mapDist, m_StartDist, {m_MinDist, m_MaxDist});
   m_MapCamera->transform().SetRotation(platform::EulerDegrees(90, 0, 0));
   SetTarget(nullptr);
 }

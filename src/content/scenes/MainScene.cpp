@@ -15,6 +15,7 @@
 #include "content/models/WeaponModels.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
+#include "content/ui/SaveFailureNoticeLook.hpp"
 #include "effects/CameraRig.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
@@ -234,7 +235,6 @@ void BuildMusic(Scene& s) {
 }  // namespace
 
 void BuildMain(Scene& s) {
-  platform::Tweens::Install(s.world());
   BuildSky(s);
   BuildCameras(s);
   BuildZidodo(s);
@@ -243,6 +243,7 @@ void BuildMain(Scene& s) {
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   WireHud(s, hud, *hero.pc);
+  ui::AddSaveFailureNotice(s, *hud.root);
   BuildMusic(s);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }

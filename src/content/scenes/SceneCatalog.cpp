@@ -1,6 +1,7 @@
 #include "content/scenes/SceneCatalog.hpp"
 
 #include "content/scenes/GalleryScene.hpp"
+#include "content/scenes/IconScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
@@ -10,6 +11,7 @@ namespace content {
 
 void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
+  registry.Register("Icon", BuildIconScene);
   registry.Register("Main", BuildMain);
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);

@@ -14,6 +14,7 @@
 #include "content/title/TitleTemplates.hpp"
 #include "content/title/TitleWindows.hpp"
 #include "content/ui/ButtonSounds.hpp"
+#include "content/ui/SaveFailureNoticeLook.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/Quit.hpp"
 #include "platform/audio/MusicPlayer.hpp"
@@ -134,6 +135,7 @@ void BuildTitleScene(Scene& scene) {
   });
   ui::Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
   ui::Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
+  ui::AddSaveFailureNotice(scene, canvas);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "platform/audio/Audio.hpp"
@@ -14,7 +15,7 @@
 namespace content::ui {
 
 float StoredSEVolume(platform::World& world) {
-  return world.store().GetFloat(boot::keys::SE, boot::defaults::SE);
+  return boot::SaveReader(world.store()).Float(boot::keys::SE, boot::defaults::SE);
 }
 
 ::effects::ClickOnSoundEffect& AddClickSounds(platform::Scene& scene) {

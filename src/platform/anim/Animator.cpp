@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/anim/AnimationEventReceiver.hpp"
@@ -10,6 +11,16 @@
 #include "platform/core/Log.hpp"
 
 namespace platform {
+namespace {
+
+// A NaN blend value weighs no motion at all (and the sampler ran past the motions): whatever set
+// it, NaN and −inf blend as the lowest threshold, +inf as the highest.
+float FiniteBlendValue(float value) {
+  if (std::isfinite(value)) return value;
+  return value > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+}
+
+}  // namespace
 
 const AnimatorController::State& Animator::StateOf(const Playback& playback) const {
   return controller->states()[static_cast<size_t>(playback.state)];
@@ -173,7 +184,7 @@ void Animator::ComputeWeights(const AnimatorController::State& state) {
   for (const auto& motion : state.motions) thresholds_.push_back(motion.threshold);
   weights_.resize(thresholds_.size());
   const float value = state.blendParameter >= 0 ? values_[static_cast<size_t>(state.blendParameter)] : 0.0f;
-  Blend1DWeights(thresholds_, value, weights_);
+  Blend1DWeights(thresholds_, FiniteBlendValue(value), weights_);
 }
 
 float Animator::StateLength(const AnimatorController::State& state) {

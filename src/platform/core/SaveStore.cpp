@@ -1,9 +1,16 @@
 #include "platform/core/SaveStore.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.hpp"
+
 namespace platform {
 
 SaveStore::SaveStore(std::unique_ptr<StoreBackend> backend, Map initial)
     : backend_(std::move(backend)), values_(std::move(initial)) {}
+
+SaveStore::~SaveStore() = default;
 
 template <class T>
 const T* SaveStore::Find(std::string_view key) const {
@@ -11,13 +18,61 @@ const T* SaveStore::Find(std::string_view key) const {
   return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-void SaveStore::Put(std::string_view key, StoreValue value) {
-  if (backend_) backend_->Write(key, value);
-  auto it = values_.find(key);
-  if (it == values_.end())
-    values_.emplace(std::string(key), std::move(value));
-  else
-    it->second = std::move(value);
+void SaveStore::Put(std::span<const Write> writes) {
+  for (const Write& w : writes) {
+    auto it = values_.find(w.key);
+    if (it == values_.end())
+      values_.emplace(std::string(w.key), w.value);
+    else
+      it->second = w.value;
+    if (auto reported = reportedDamage_.find(w.key); reported != reportedDamage_.end())
+      reportedDamage_.erase(reported);
+  }
+  if (backend_) Persist(writes);
+}
+
+// The keys a failed write left behind go with this one, so one accepted commit brings the file up
+// to date with memory.
+void SaveStore::Persist(std::span<const Write> writes) {
+  batch_.clear();
+  for (const Write& w : writes) batch_.push_back({w.key, &values_.find(w.key)->second});
+  for (const std::string& key : unsaved_)
+    if (std::none_of(writes.begin(), writes.end(), [&](const Write& w) { return w.key == key; }))
+      batch_.push_back({key, &values_.find(key)->second});
+  std::string error;
+  if (!backend_->Write(batch_, error)) {
+    NoteFailure(writes, error);
+    return;
+  }
+  if (failing_ && log_) log_->Error("saving works again: every change is on disk");
+  unsaved_.clear();
+  failing_ = false;
+}
+
+void SaveStore::NoteFailure(std::span<const Write> writes, const std::string& error) {
+  for (const Write& w : writes)
+    if (unsaved_.find(w.key) == unsaved_.end()) unsaved_.emplace(w.key);
+  // One line when saving stops working, not one per hit while the disk stays full.
+  if (!failing_ && log_)
+    log_->Error("could not save \"" + std::string(writes.front().key) + "\" (" + error +
+                "); progress is kept in memory and saving is tried again with every change");
+  failing_ = true;
+}
+
+void SaveStore::MarkUnsaved() {
+  failing_ = true;
+}
+
+bool SaveStore::TakeFailureNotice() {
+  if (!failing_ || noticeTaken_) return false;
+  noticeTaken_ = true;
+  return true;
+}
+
+bool SaveStore::FirstReportOfDamage(std::string_view key) const {
+  if (reportedDamage_.find(key) != reportedDamage_.end()) return false;
+  reportedDamage_.emplace(key);
+  return true;
 }
 
 int SaveStore::GetInt(std::string_view key, int defaultValue) const {
@@ -26,7 +81,8 @@ int SaveStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void SaveStore::SetInt(std::string_view key, int value) {
-  Put(key, int32_t{value});
+  const Write w{key, int32_t{value}};
+  Put({&w, 1});
 }
 
 float SaveStore::GetFloat(std::string_view key, float defaultValue) const {
@@ -34,8 +90,14 @@ float SaveStore::GetFloat(std::string_view key, float defaultValue) const {
   return v ? *v : defaultValue;
 }
 
+// SQLite keeps no NaN (it would become NULL, and no later write could succeed), and no reader wants one.
 void SaveStore::SetFloat(std::string_view key, float value) {
-  Put(key, value);
+  if (std::isnan(value)) {
+    if (log_) log_->Error("not saving \"" + std::string(key) + "\": NaN is no value");
+    return;
+  }
+  const Write w{key, value};
+  Put({&w, 1});
 }
 
 std::string SaveStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -44,7 +106,12 @@ std::string SaveStore::GetString(std::string_view key, std::string_view defaultV
 }
 
 void SaveStore::SetString(std::string_view key, std::string_view value) {
-  Put(key, std::string(value));
+  const Write w{key, std::string(value)};
+  Put({&w, 1});
+}
+
+void SaveStore::SetMany(std::initializer_list<Write> writes) {
+  if (writes.size() > 0) Put({writes.begin(), writes.size()});
 }
 
 }  // namespace platform

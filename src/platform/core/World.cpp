@@ -1,14 +1,20 @@
 #include "platform/core/World.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
 World::World(std::unique_ptr<SaveStore> store, uint64_t seed)
-    : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+    : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {
+  store_->ReportTo(log_);
+}
 
 World::World(const StoreOpener& openStore, uint64_t seed)
-    : store_(openStore(log_)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {}
+    : store_(openStore(log_)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {
+  store_->ReportTo(log_);
+}
 
 World::~World() {
   scene_.reset();
@@ -71,6 +77,14 @@ void World::Frame(float realSeconds) {
     pendingScene_.clear();
     SwitchScene(next);
   }
+}
+
+void World::MissingService(const char* what) {
+  std::fprintf(stderr,
+               "platform: %s is not installed in this world; install the engine first "
+               "(platform::InstallEngine with an EngineDesc; tests get it from testworld::TestWorld)\n",
+               what);
+  std::abort();
 }
 
 int World::AddHook(Phase phase, PhaseHook hook, int order) {

@@ -1,8 +1,6 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/core/SaveStore.hpp"
@@ -16,22 +14,31 @@ namespace platform {
 // write-ahead log, so a crash right after a write loses nothing.
 class SqliteBackend final : public StoreBackend {
  public:
-  // Opens or creates the file and reads every value. Returns nothing, with the reason in `error`,
-  // when the file cannot be opened or is not a healthy store.
-  static std::unique_ptr<SqliteBackend> Open(const std::filesystem::path& file, SaveStore::Map& values,
-                                             std::string& error);
+  // Why a file was not opened.
+  enum class Refusal {
+    kNone,
+    kInUse,        // another program (a second copy of the game) holds the file
+    kDamaged,      // SQLite calls it corrupt or no database, or it is not exactly the game's store
+    kUnavailable,  // it cannot be read or written (permissions, I/O, a full disk)
+  };
+  struct Opened {
+    std::unique_ptr<SqliteBackend> backend;  // empty when refused
+    Refusal refusal = Refusal::kNone;
+    std::string error;
+  };
+
+  // Opens or creates the file, holds it for this process alone and reads every value into `values`.
+  static Opened Open(const std::filesystem::path& file, SaveStore::Map& values);
   ~SqliteBackend() override;
 
-  void Write(std::string_view key, const StoreValue& value) override;
-  // A write that fails (disk full, file removed) is reported here instead of being lost silently.
-  void SetErrorReporter(std::function<void(const std::string&)> report) { onError_ = std::move(report); }
+  bool Write(std::span<const StoreEntry> entries, std::string& error) override;
 
  private:
   SqliteBackend(sqlite3* db, sqlite3_stmt* upsert) : db_(db), upsert_(upsert) {}
+  bool Step(const StoreEntry& entry, std::string& error);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_;
-  std::function<void(const std::string&)> onError_;
 };
 
 }  // namespace platform

@@ -26,6 +26,28 @@ int HexDigit(char c) {
   return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
+// What a UTF-8 lead byte promises: how many continuation bytes follow, and the range the first of
+// them must lie in (narrower than 80..BF after E0, ED, F0 and F4; Unicode's table of well-formed
+// sequences).
+struct Utf8Lead {
+  int extra;  // -1: not a lead byte
+  unsigned char payloadMask;
+  unsigned char secondLow = 0x80;
+  unsigned char secondHigh = 0xbf;
+};
+
+Utf8Lead LeadOf(unsigned char lead) {
+  if (lead < 0x80) return {0, 0x7f};
+  if (lead >= 0xc2 && lead <= 0xdf) return {1, 0x1f};
+  if (lead == 0xe0) return {2, 0x0f, 0xa0, 0xbf};  // below A0 would be overlong
+  if (lead == 0xed) return {2, 0x0f, 0x80, 0x9f};  // above 9F would be a surrogate
+  if (lead >= 0xe1 && lead <= 0xef) return {2, 0x0f};
+  if (lead == 0xf0) return {3, 0x07, 0x90, 0xbf};  // below 90 would be overlong
+  if (lead >= 0xf1 && lead <= 0xf3) return {3, 0x07};
+  if (lead == 0xf4) return {3, 0x07, 0x80, 0x8f};  // above 8F would pass U+10FFFF
+  return {-1, 0};                                  // continuation bytes, C0, C1 (always overlong) and F5..FF
+}
+
 constexpr std::u32string_view kOpenTag = U"<color=";
 constexpr std::u32string_view kCloseTag = U"</color>";
 
@@ -124,25 +146,22 @@ void RichText::DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
   out.clear();
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80           ? 0
-                      : (lead >> 5) == 0x6  ? 1
-                      : (lead >> 4) == 0xe  ? 2
-                      : (lead >> 3) == 0x1e ? 3
-                                            : -1;
-    if (extra < 0 || text.size() - i <= static_cast<size_t>(extra)) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      valid = valid && (next & 0xc0) == 0x80;
+    const Utf8Lead form = LeadOf(lead);
+    char32_t code = lead & form.payloadMask;
+    size_t length = 1;
+    // Only the well-formed sequences of the Unicode standard decode: overlong forms, surrogates and
+    // code points above U+10FFFF are refused by the second byte's range. A broken sequence becomes
+    // one U+FFFD and decoding resumes at the byte that broke it.
+    for (int k = 0; k < form.extra && i + length < text.size(); ++k, ++length) {
+      const auto next = static_cast<unsigned char>(text[i + length]);
+      const unsigned char low = k == 0 ? form.secondLow : 0x80;
+      const unsigned char high = k == 0 ? form.secondHigh : 0xbf;
+      if (next < low || next > high) break;
       code = code << 6 | (next & 0x3f);
     }
-    out.push_back(valid ? code : U'\uFFFD');
-    i += valid ? static_cast<size_t>(extra) + 1 : 1;
+    const bool complete = form.extra >= 0 && length == static_cast<size_t>(form.extra) + 1;
+    out.push_back(complete ? code : U'\uFFFD');
+    i += length;
   }
 }
 

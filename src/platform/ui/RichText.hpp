@@ -16,7 +16,8 @@ struct StyledChar {
 
 // Rich-text colour markup: `<color=name>`, `<color=#rrggbb>` and `<color=#rrggbbaa>` open a
 // colour, `</color>` closes the innermost one; they nest. Any tag that is not well-formed or has
-// no partner is kept as plain text. Invalid UTF-8 bytes become U+FFFD.
+// no partner is kept as plain text. Invalid UTF-8 becomes U+FFFD: stray and broken bytes, overlong
+// forms (so `C0 BC` never reads as '<'), surrogates and code points above U+10FFFF.
 class RichText {
  public:
   // Appends the characters of `text` to `out` (cleared first), coloured `base` outside markup.

@@ -48,7 +48,7 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+  if (desc.resizable) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     error =

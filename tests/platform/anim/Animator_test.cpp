@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +288,24 @@ TEST_F(AnimatorTest, ABlendTreeWeighsItsClipsByItsFloat) {
     animator->SetFloat(speed, c.speed);
     Frames(1);
     EXPECT_NEAR(ArmX(), c.x, 1e-4f) << "speed " << c.speed;
+  }
+}
+
+// A script's "stick x nan" made the hero's speed NaN, and the blend overran its motions.
+TEST_F(AnimatorTest, ABlendTreeClampsANonFiniteFloatRegressionNanStickOverran) {
+  const int speed = controller->AddParameter("speed", ParameterType::kFloat);
+  controller->AddBlendState("Tree", speed, {{Hold("Idle", 0, 1, true), 0}, {Hold("Run", 2, 0.5f, true), 4}});
+  Wake();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float speed;
+    float x;
+  };
+  for (const Case c : {Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{inf, 2}, Case{-inf, 0}}) {
+    animator->SetFloat(speed, c.speed);
+    Frames(2);
+    EXPECT_NEAR(ArmX(), c.x, 1e-4f) << "speed " << c.speed;
+    EXPECT_TRUE(std::isfinite(animator->normalizedTime())) << "speed " << c.speed;
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Log.hpp"
+
 namespace {
 
 TEST(SaveStore, EachReadersDefaultWhenAbsent) {
@@ -46,6 +51,105 @@ TEST(SaveStore, HoldsJapaneseTextAndExtremeIntegers) {
   EXPECT_EQ(store.GetString("name"), "ヴァルドルーン〜♪");
   EXPECT_EQ(store.GetInt("min"), INT32_MIN);
   EXPECT_EQ(store.GetInt("max"), INT32_MAX);
+}
+
+}  // namespace
+
+namespace {
+
+// A backend whose disk can be made to refuse writes, as a full one does; it keeps only what it accepted.
+class FlakyDisk final : public platform::StoreBackend {
+ public:
+  bool Write(std::span<const platform::StoreEntry> entries, std::string& error) override {
+    ++commits;
+    if (full) {
+      error = "database or disk is full";
+      return false;
+    }
+    for (const platform::StoreEntry& e : entries) kept[std::string(e.key)] = *e.value;
+    return true;
+  }
+  bool full = false;
+  int commits = 0;
+  platform::SaveStore::Map kept;
+};
+
+struct StoreOnFlakyDisk {
+  StoreOnFlakyDisk() {
+    auto backend = std::make_unique<FlakyDisk>();
+    disk = backend.get();
+    store = std::make_unique<platform::SaveStore>(std::move(backend), platform::SaveStore::Map{});
+    log.SetSink(nullptr);
+    store->ReportTo(log);
+  }
+  FlakyDisk* disk;
+  std::unique_ptr<platform::SaveStore> store;
+  platform::Log log;
+};
+
+TEST(SaveStore, AGroupIsOneCommit) {
+  StoreOnFlakyDisk s;
+  s.store->SetMany({{"GOLD", 200}, {"Sword00", 1}, {"date", std::string("No")}, {"BGM", 0.5f}});
+  EXPECT_EQ(s.disk->commits, 1);
+  EXPECT_EQ(s.disk->kept, s.store->Values());
+  EXPECT_EQ(s.store->GetInt("GOLD"), 200);
+  EXPECT_EQ(s.store->GetString("date"), "No");
+}
+
+// Measured on a full disk before: 26 of 40 writes failed silently and memory and disk disagreed.
+TEST(SaveStore, AFailedWriteIsRetriedWithTheNextChangeUntilDiskAndMemoryAgree) {
+  StoreOnFlakyDisk s;
+  s.store->SetInt("LV", 3);
+  EXPECT_FALSE(s.store->SavingFailed());
+  EXPECT_FALSE(s.store->TakeFailureNotice());
+
+  s.disk->full = true;
+  s.store->SetInt("GOLD", 500);
+  s.store->SetMany({{"Sword00", 1}, {"SP10", 1}});
+  s.store->SetInt("GOLD", 600);
+  EXPECT_TRUE(s.store->SavingFailed());
+  EXPECT_EQ(s.store->GetInt("GOLD"), 600) << "memory keeps the progress";
+  EXPECT_EQ(s.disk->kept.count("GOLD"), 0u);
+  EXPECT_TRUE(s.store->TakeFailureNotice());
+  EXPECT_FALSE(s.store->TakeFailureNotice()) << "the player is told once";
+  EXPECT_TRUE(s.log.Contains("could not save \"GOLD\" (database or disk is full)"));
+
+  s.disk->full = false;
+  s.store->SetInt("HP", 40);
+  EXPECT_FALSE(s.store->SavingFailed());
+  EXPECT_EQ(s.disk->kept, s.store->Values());
+  EXPECT_TRUE(s.log.Contains("saving works again"));
+
+  s.disk->full = true;
+  s.store->SetInt("HP", 41);
+  EXPECT_FALSE(s.store->TakeFailureNotice()) << "once per run";
+}
+
+TEST(SaveStore, NaNIsNotStored) {
+  StoreOnFlakyDisk s;
+  s.store->SetFloat("BGM", 0.5f);
+  s.store->SetFloat("BGM", std::nanf(""));
+  EXPECT_FLOAT_EQ(s.store->GetFloat("BGM"), 0.5f);
+  EXPECT_FALSE(s.store->SavingFailed());
+  EXPECT_TRUE(s.log.Contains("NaN"));
+}
+
+TEST(SaveStore, AStoreStandingInForAMissingFileSaysSavingFailed) {
+  platform::SaveStore store;
+  EXPECT_FALSE(store.SavingFailed()) << "a plain in-memory store is no failure";
+  store.MarkUnsaved();
+  EXPECT_TRUE(store.SavingFailed());
+  EXPECT_TRUE(store.TakeFailureNotice());
+}
+
+TEST(SaveStore, ADamagedValueIsReportedOnceUntilWritten) {
+  platform::SaveStore store;
+  EXPECT_TRUE(store.FirstReportOfDamage("LV"));
+  EXPECT_FALSE(store.FirstReportOfDamage("LV"));
+  EXPECT_TRUE(store.FirstReportOfDamage("HP"));
+  store.SetInt("LV", 2);
+  EXPECT_TRUE(store.FirstReportOfDamage("LV"));
+  EXPECT_FALSE(store.FirstReportOfDamage("HP"));
 }
 
 }  // namespace

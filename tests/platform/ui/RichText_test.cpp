@@ -52,7 +52,12 @@ TEST(RichText, AppliesWellFormedMarkupAndKeepsAnythingElseAsText) {
        {{7, {1, 1, 0, 1}}, {8, {1, 1, 0, 1}}}},
       {"m(_ _)m (´∀｀)", U"m(_ _)m (´∀｀)", {}},
       {"bad \xff byte", U"bad \uFFFD byte", {}},
-      {"cut \xe3\x81", U"cut \uFFFD\uFFFD", {}},
+      {"cut \xe3\x81", U"cut \uFFFD", {}},  // one replacement for the whole broken sequence
+      // An overlong '<' opened a colour tag.
+      {"\xc0\xbc"
+       "color=red>x</color>",
+       U"\uFFFD\uFFFDcolor=red>x</color>",
+       {{12, kBase}}},
   };
   std::vector<StyledChar> out;
   for (const MarkupCase& c : cases) {
@@ -63,6 +68,31 @@ TEST(RichText, AppliesWellFormedMarkupAndKeepsAnythingElseAsText) {
       ASSERT_LT(at.index, out.size());
       EXPECT_EQ(out[at.index].color, at.color) << "at " << at.index;
     }
+  }
+}
+
+TEST(RichText, DecodesOnlyWellFormedUtf8) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"a\x7f", U"a\x7f"},
+      {"\xc2\x80\xdf\xbf", U"\u0080\u07ff"},
+      {"\xe0\xa0\x80\xef\xbf\xbf", U"\u0800\uffff"},
+      {"\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", U"\U00010000\U0010ffff"},
+      {"\xed\x9f\xbf\xee\x80\x80", U"\ud7ff\ue000"},      // either side of the surrogates
+      {"\xc0\xbc", U"\uFFFD\uFFFD"},                      // overlong '<'
+      {"\xc1\xbf", U"\uFFFD\uFFFD"},                      // overlong DEL
+      {"\xe0\x80\xbc", U"\uFFFD\uFFFD\uFFFD"},            // overlong '<' in three bytes
+      {"\xf0\x80\x80\xbc", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // and in four
+      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate, U+D800
+      {"\xed\xbf\xbf", U"\uFFFD\uFFFD\uFFFD"},            // U+DFFF
+      {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+110000
+      {"\xf5\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead byte at all
+      {"\xe3\x81<", U"\uFFFD<"},                          // a cut sequence spares the next character
+      {"\x80\xbf", U"\uFFFD\uFFFD"},                      // stray continuation bytes
+  };
+  std::vector<char32_t> out;
+  for (const auto& [text, decoded] : cases) {
+    RichText::DecodeUtf8(text, out);
+    EXPECT_EQ(std::u32string(out.begin(), out.end()), decoded) << testing::PrintToString(std::string(text));
   }
 }
 
