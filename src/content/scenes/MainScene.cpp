@@ -13,6 +13,7 @@
 #include "content/hud/MiniMap.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
+#include "content/scenes/MainCombat.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
@@ -211,11 +212,12 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Hero = &pc;
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+Clicks& WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
   Clicks& clicks = ui::AddClickSounds(s);
   WireDisplays(hud, pc);
   BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
   BindKeys(hud, pc);
+  return clicks;
 }
 
 // The player every sound effect of the scene plays through.
@@ -225,11 +227,12 @@ void BuildSoundEffects(Scene& s) {
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
-void BuildMusic(Scene& s) {
+platform::MusicPlayer& BuildMusic(Scene& s) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
   music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
   music.playOnAwake = true;
   music.volume = 0.3f;
+  return music;
 }
 
 }  // namespace
@@ -237,14 +240,15 @@ void BuildMusic(Scene& s) {
 void BuildMain(Scene& s) {
   BuildSky(s);
   BuildCameras(s);
-  BuildZidodo(s);
+  const ZidodoRefs hub = BuildZidodo(s);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
-  WireHud(s, hud, *hero.pc);
+  Clicks& clicks = WireHud(s, hud, *hero.pc);
   ui::AddSaveFailureNotice(s, *hud.root);
-  BuildMusic(s);
+  platform::MusicPlayer& music = BuildMusic(s);
+  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, ZidodoLayout::kArrival, {}, &music}, clicks);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
