@@ -366,6 +366,23 @@ TEST_F(Combat, HitReactionEndsEverythingAndMatchesTheWeaponsToTheState) {
   EXPECT_FALSE(pc().m_ActionFrame);
 }
 
+TEST_F(Combat, PayoutNeverOverflowsNorGoesNegative) {
+  Create();
+  pc().PUB_UpdateEXP(-40, -70);
+  EXPECT_EQ(pc().m_EXP, 0);
+  EXPECT_EQ(pc().m_GOLD, 0);
+  pc().PUB_UpdateEXP(INT_MAX, INT_MAX);
+  EXPECT_EQ(pc().m_EXP, 16) << "held at the threshold, the rest pending";
+  EXPECT_GE(pc().m_PendEXP, 0);
+  EXPECT_EQ(pc().m_GOLD, MainPlayerController::mc_MaxGoldNum);
+  pc().PUB_UpdateEXP(INT_MAX, INT_MAX);  // while the level-up is pending
+  EXPECT_EQ(pc().m_PendEXP, INT_MAX);
+  EXPECT_EQ(pc().m_GOLD, MainPlayerController::mc_MaxGoldNum);
+  tw.AdvanceSeconds(0.5f);
+  EXPECT_EQ(pc().m_LV, 2);
+  EXPECT_GE(pc().m_EXP, 0);
+}
+
 TEST_F(Combat, SetAutoModeSetsTheRollBounds) {
   Create();
   EXPECT_EQ(pc().m_ClitMax, 20);
