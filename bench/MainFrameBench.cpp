@@ -6,8 +6,8 @@
 #include "content/scenes/MainScene.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/services/SystemDevice.hpp"
 #include "platform/ui/UiMesh.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -16,9 +16,8 @@ namespace {
 void MainFrame(benchmark::State& state) {
   platform::World world(std::make_unique<platform::SaveStore>(), 1);
   world.log().SetSink(nullptr);
-  platform::Input& input = platform::Input::Install(world);
-  platform::Device::Install(world,
-                            std::make_unique<platform::SystemDevice>(world, platform::SystemDevice::Desc{}));
+  platform::InstallEngine(world, {});
+  platform::Input& input = platform::Input::Of(world);
   world.scenes().Register("Main", content::BuildMain);
   world.LoadSceneNow("Main");
   for (int i = 0; i < 100; ++i) world.Frame(platform::Clock::kFixedStep);  // settle: land, start-up

@@ -18,6 +18,7 @@ using platform::Vec3;
 class Area {
  public:
   Area() : world_(std::make_unique<platform::SaveStore>(), 7) {
+    world_.AddService<platform::PhysicsWorld>(world_);  // the one engine layer measured here
     platform::Scene::BuildScope scope(world_.scene());
     Solid(Vec3(0, -0.5f, 0), Vec3(200, 1, 200));
     for (int i = 0; i < 599; ++i) Solid(Spot(i, 599), Vec3(2, 3, 0.4f + (i % 5)));

@@ -9,6 +9,7 @@
 
 #include "content/scenes/GalleryScene.hpp"
 #include "platform/core/World.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Primitives.hpp"
@@ -63,7 +64,9 @@ void BM_GalleryFrame(benchmark::State& state) {
   }
   {
     platform::World world(std::make_unique<platform::SaveStore>(), 1);
-    world.AddService<platform::Renderer>(world, *window);
+    platform::EngineDesc engine;
+    engine.window = window.get();
+    platform::InstallEngine(world, std::move(engine));
     world.scenes().Register("Gallery", content::BuildGallery);
     world.LoadSceneNow("Gallery");
     auto& registry = platform::RenderRegistry::Of(world);

@@ -5,6 +5,7 @@
 #include "content/scenes/UIGalleryScene.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/UiMesh.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -17,6 +18,7 @@ namespace {
 void DrawUIGallery(benchmark::State& state) {
   platform::World world(std::make_unique<platform::SaveStore>(), 1);
   world.log().SetSink(nullptr);
+  platform::InstallEngine(world, {});
   world.scenes().Register("UIGallery", content::BuildUIGallery);
   world.LoadSceneNow("UIGallery");
   world.Frame(0.02f);

@@ -1,13 +1,29 @@
 #!/bin/sh
-# The engine layer must not know the game: no file under platform/ includes a game or content header.
+# The layering rules: the engine does not know the game; the game does not know content or the app;
+# a game folder includes only the game folders its library links (the build writes them to LAYERS,
+# one "folder: used folders" line each).
 src="$1"
-bad=$(grep -rnE '#include "(boot|player|enemies|dungeon|hub|tutorial|skins|ads|effects|content|app)/' "$src/platform" || true)
+layers="$2"
+folders=$(cut -d: -f1 "$layers" | tr '\n' '|' | sed 's/|$//')
+bad=$(grep -rnE "#include \"($folders|content|app)/" "$src/platform" || true)
 if [ -n "$bad" ]; then
   echo "platform/ includes game headers:"; echo "$bad"; exit 1
 fi
-bad=$(grep -rnE '#include "(content|app)/' "$src/boot" "$src/player" "$src/enemies" "$src/dungeon" "$src/hub" \
-      "$src/tutorial" "$src/skins" "$src/ads" "$src/effects" 2>/dev/null || true)
-if [ -n "$bad" ]; then
-  echo "game folders include content or app headers:"; echo "$bad"; exit 1
-fi
-echo "layering ok"
+status=0
+while IFS=: read -r folder used; do
+  [ -d "$src/$folder" ] || continue
+  bad=$(grep -rnE '#include "(content|app)/' "$src/$folder" || true)
+  if [ -n "$bad" ]; then
+    echo "$folder/ includes content or app headers:"; echo "$bad"; status=1
+  fi
+  for other in $(grep -rhoE "#include \"($folders)/" "$src/$folder" | sed -E 's/#include "//; s/\/$//' | sort -u); do
+    [ "$other" = "$folder" ] && continue
+    case " $used " in
+      *" $other "*) ;;
+      *) echo "$folder/ includes $other/ headers but its library does not link game_$other:"
+         grep -rn "#include \"$other/" "$src/$folder"; status=1 ;;
+    esac
+  done
+done < "$layers"
+[ "$status" -eq 0 ] && echo "layering ok"
+exit "$status"

@@ -11,17 +11,10 @@
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
-#include "platform/audio/Audio.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/FrameLimiter.hpp"
-#include "platform/render/Renderer.hpp"
 #include "platform/render/Screenshot.hpp"
-#include "platform/services/BackendClient.hpp"
-#include "platform/services/Device.hpp"
-#include "platform/services/MainLoopQueue.hpp"
-#include "platform/services/SystemDevice.hpp"
-#include "platform/services/UnconfiguredBackend.hpp"
-#include "platform/ui/UiRenderer.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
 
@@ -43,8 +36,21 @@ void TrackWindowSize(platform::Input& input, const platform::Window& window) {
   input.SetWindowSize(platform::Vec2(window.WindowSize()), platform::Vec2(window.DrawableSize()));
 }
 
-platform::Input& InstallInput(platform::World& world, const platform::Window* window) {
-  platform::Input& input = platform::Input::Install(world);
+// The device answers from the system and drives the loop's own facilities. The back-end is the
+// engine's default, the unconfigured one, until a network client exists: sign-in fails and the
+// title plays offline.
+platform::EngineDesc DescribeEngine(const Options& options, platform::Window* window) {
+  platform::EngineDesc engine;
+  engine.window = window;
+  engine.audioDevice = !options.headless;
+  engine.system.languageOverride = options.lang;
+  engine.system.forceOffline = options.offline;
+  engine.system.version = VALDRUNE_VERSION;
+  return engine;
+}
+
+platform::Input& PrepareInput(platform::World& world, const platform::Window* window) {
+  platform::Input& input = platform::Input::Of(world);
   if (window) {
     TrackWindowSize(input, *window);
     input.OpenGamepads();
@@ -52,36 +58,12 @@ platform::Input& InstallInput(platform::World& world, const platform::Window* wi
   return input;
 }
 
-// The device answers from the system and drives the loop's own facilities; the back-end is the
-// unconfigured one until a network client exists, so sign-in fails and the title plays offline.
-void InstallServices(platform::World& world, const Options& options, platform::Input& input) {
-  platform::SystemDevice::Desc desc;
-  desc.languageOverride = options.lang;
-  desc.forceOffline = options.offline;
-  desc.version = VALDRUNE_VERSION;
-  desc.applyFrameRate = [&world](int fps) {
-    world.Service<platform::FrameLimiter>()->SetTargetFrameRate(fps);
-  };
-  desc.applyRenderScale = [&world](float scale) {
-    if (auto* renderer = world.Service<platform::Renderer>()) renderer->SetResolutionScale(scale);
-  };
-  desc.backKeyDown = [&input] { return input.Pressed(platform::InputAction::kBack); };
-  platform::Device::Install(world, std::make_unique<platform::SystemDevice>(world, std::move(desc)));
-  platform::BackendClient::Install(
-      world, std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(world)));
-  world.AddService<content::TitleSwitches>(content::TitleSwitches{options.log, options.skipTutorial});
-  world.AddService<content::StartArea>(content::StartArea{options.area});
-}
-
 // The UI needs its font before anything is shown; without one the run stops, saying what to install.
-bool InstallUi(platform::World& world, const platform::Window* window) {
+bool LoadUiFonts(platform::World& world) {
   std::string error;
-  if (!platform::UiSystem::Of(world).LoadFonts(error)) {
-    std::fprintf(stderr, "valdrune: %s\n", error.c_str());
-    return false;
-  }
-  if (window) platform::UiRenderer::Install(world, [window] { return window->DrawableSize(); });
-  return true;
+  if (platform::UiSystem::Of(world).LoadFonts(error)) return true;
+  std::fprintf(stderr, "valdrune: %s\n", error.c_str());
+  return false;
 }
 
 // Coming back to the game (restored, refocused, or brought to the foreground on a phone).
@@ -123,7 +105,6 @@ App::App(Options options) : options_(std::move(options)) {
       },
       options_.seed);
   world_->log().SetEnabled(options_.log);
-  world_->AddService<platform::FrameLimiter>();
   content::RegisterScenes(world_->scenes());
 }
 
@@ -149,7 +130,6 @@ bool App::OpenWindow() {
     return false;
   }
   world_->log().Info(window_->Describe());
-  world_->AddService<platform::Renderer>(*world_, *window_);
   return true;
 }
 
@@ -226,8 +206,13 @@ void App::ForgetTimeAway() {
 
 float App::NextFrameSeconds() {
   if (options_.headless || options_.frameMsGiven) return options_.frameMs / 1000.0f;
-  const uint64_t now = SDL_GetTicks64();
-  const float seconds = lastTicks_ == 0 ? 0.0f : static_cast<float>(now - lastTicks_) / 1000.0f;
+  // The performance counter, not the millisecond ticks: frames of 16 and 17 ms in turn would make
+  // the drawn motion between physics steps waver.
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const float seconds = lastTicks_ == 0
+                            ? 0.0f
+                            : static_cast<float>(static_cast<double>(now - lastTicks_) /
+                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTicks_ = now;
   return seconds;
 }
@@ -236,10 +221,11 @@ int App::Run() {
   if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
   if (!FirstSceneKnown()) return 2;
   if (!options_.headless && !OpenWindow()) return 1;
-  if (!InstallUi(*world_, window_.get())) return 1;
-  platform::Audio::Install(*world_, !options_.headless);
-  platform::Input& input = InstallInput(*world_, window_.get());
-  InstallServices(*world_, options_, input);
+  platform::InstallEngine(*world_, DescribeEngine(options_, window_.get()));
+  if (!LoadUiFonts(*world_)) return 1;
+  platform::Input& input = PrepareInput(*world_, window_.get());
+  world_->AddService<content::TitleSwitches>(content::TitleSwitches{options_.log, options_.skipTutorial});
+  world_->AddService<content::StartArea>(content::StartArea{options_.area});
   std::unique_ptr<ScriptRunner> script;
   if (!options_.scriptPath.empty()) {
     std::string error;

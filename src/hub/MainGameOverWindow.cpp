@@ -20,7 +20,10 @@ void MainGameOverWindow::Awake() {
 }
 
 void MainGameOverWindow::PUB_Open() {
-  m_RetryText->SetText(boot::Localized(m_retry, boot::StoredLanguage(store())));
+  const int lang = boot::StoredLanguage(store());
+  m_RetryText->SetText(boot::Localized(m_retry, lang));
+  if (m_GameOverText) m_GameOverText->SetText(boot::Localized(m_gameOver, lang));
+  if (m_TitleText) m_TitleText->SetText(boot::Localized(m_title, lang));
 }
 
 void MainGameOverWindow::BTN_Title() {

@@ -19,9 +19,14 @@ class MainGameOverWindow : public platform::Component {
  public:
   using TextPair = boot::TextPair;
   static constexpr TextPair m_retry{"リトライ", "RETRY"};
+  static constexpr TextPair m_gameOver{"ゲームオーバー", "GAME OVER"};
+  static constexpr TextPair m_title{"タイトルへ", "TITLE"};
 
   // Set in the scene.
   platform::Text* m_RetryText = nullptr;
+  // Optional: the heading and the title button's caption, shown in the stored language when set.
+  platform::Text* m_GameOverText = nullptr;
+  platform::Text* m_TitleText = nullptr;
   MainMagicBallWindow* m_WarpMng = nullptr;  // its teleport to the hub
   player::MainPlayerController* m_PlayCon = nullptr;
   platform::WindowToggle* m_Window = nullptr;  // found: the toggle on this window's object

@@ -116,7 +116,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Slider* m_mnHPGage = nullptr;
   platform::Text* m_mnHPText = nullptr;
   platform::Text* m_mnNameText = nullptr;
-  std::span<const TextPair> m_MonsterName;  // monster names by MONSTER_TYPE
+  // Monster names by MONSTER_TYPE; a scene without monsters may leave it empty.
+  std::span<const TextPair> m_MonsterName;
   // One swing sound and slash effect per combo index: four, for the combo medal's fourth swing.
   std::vector<const platform::AudioClip*> m_SwordSE;
   std::vector<platform::ParticleSystem*> m_SlashEf;

@@ -1,6 +1,7 @@
 // The hero's fighting side: the sword combo and its step-in, auto-attack, the lock-on and target
 // panel, the magic tools and the arrow, damage taken, the hit reaction, death and revival.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <string>
 
@@ -76,7 +77,6 @@ void MainPlayerController::RequireCombatReferences() const {
                                     VALDRUNE_SCENE_REF(m_mnHPGage),
                                     VALDRUNE_SCENE_REF(m_mnHPText),
                                     VALDRUNE_SCENE_REF(m_mnNameText),
-                                    {m_MonsterName.empty() ? nullptr : m_MonsterName.data(), "m_MonsterName"},
                                     {combo ? this : nullptr, "m_SwordSE and m_SlashEf, four entries each"},
                                     VALDRUNE_SCENE_REF(m_HammerEF),
                                     VALDRUNE_SCENE_REF(m_AxeEF),

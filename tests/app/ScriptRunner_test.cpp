@@ -25,7 +25,7 @@ using P = PointerEvent::Phase;
 
 class ScriptRunnerTest : public testing::Test {
  protected:
-  ScriptRunnerTest() : input(platform::Input::Install(tw.world())) {}
+  ScriptRunnerTest() : input(platform::Input::Of(tw.world())) {}
 
   void Start(const char* text) {
     auto parsed = ScriptParser::Parse(text);
@@ -285,7 +285,7 @@ TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {
 
 class ScriptRunnerLoad : public testing::Test {
  protected:
-  ScriptRunnerLoad() : input(platform::Input::Install(tw.world())) {}
+  ScriptRunnerLoad() : input(platform::Input::Of(tw.world())) {}
   // In the build folder (the tests' working folder), unique to this process.
   static std::filesystem::path Unique(const char* name) {
     return std::filesystem::current_path() / ("valdrune-" + std::to_string(getpid()) + "-" + name);

@@ -27,10 +27,8 @@ using Login = platform::BackendClient::LoginResult;
 class TitleTest : public ::testing::Test {
  protected:
   TitleTest() {
-    device = &static_cast<testworld::TestDevice&>(
-        platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>()));
-    backend = &static_cast<testworld::ScriptedBackend&>(platform::BackendClient::Install(
-        tw.world(), std::make_unique<testworld::ScriptedBackend>(platform::MainLoopQueue::Of(tw.world()))));
+    device = &tw.device();
+    backend = &tw.backend();
   }
 
   static Text* Label(Scene& scene, const char* name, GameObject* parent = nullptr) {

@@ -31,11 +31,8 @@ namespace keys = boot::keys;
 class TitleWindowsTest : public ::testing::Test {
  protected:
   TitleWindowsTest() {
-    device = &static_cast<testworld::TestDevice&>(
-        platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>()));
+    device = &tw.device();
     device->network = false;
-    platform::BackendClient::Install(
-        tw.world(), std::make_unique<testworld::ScriptedBackend>(platform::MainLoopQueue::Of(tw.world())));
   }
 
   template <class T>

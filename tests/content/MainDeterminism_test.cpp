@@ -1,17 +1,24 @@
-// A scripted play of the hub replays exactly: the same inputs give the same world, bit for bit.
+// A scripted play of the hub replays exactly: the same inputs give the same world, bit for bit,
+// and the world it gives is pinned, so any drift in behaviour between commits shows here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/services/Device.hpp"
-#include "support/TestDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
 using platform::InputAction;
 using platform::Vec2;
+
+// The hash of PlayHub(11, Vec2(1, 0.3f)). A change that is meant to alter the hub's play changes
+// it: re-pin it to the value the failing test prints.
+constexpr uint64_t kGoldenHubHash = 0x765999ca1b476082ull;
 
 uint64_t Mix(uint64_t h, const void* data, size_t n) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -31,9 +38,18 @@ uint64_t HashWorld(testworld::TestWorld& tw) {
       h = Mix(h, &cm, sizeof cm);
     }
   }
-  for (const auto& [key, value] : tw.store().Values()) {
+  // The store is a hash map: walk it by key, so the hash does not follow the map's bucket order.
+  std::vector<const platform::SaveStore::Map::value_type*> entries;
+  for (const auto& entry : tw.store().Values()) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+  for (const auto* entry : entries) {
+    const auto& [key, value] = *entry;
     h = Mix(h, key.data(), key.size());
+    const size_t kind = value.index();
+    h = Mix(h, &kind, sizeof kind);
     if (const auto* i = std::get_if<int32_t>(&value)) h = Mix(h, i, sizeof *i);
+    if (const auto* f = std::get_if<float>(&value)) h = Mix(h, f, sizeof *f);
+    if (const auto* text = std::get_if<std::string>(&value)) h = Mix(h, text->data(), text->size());
   }
   return h;
 }
@@ -41,8 +57,6 @@ uint64_t HashWorld(testworld::TestWorld& tw) {
 // Walks, draws the sword, turns back, puts it away and rolls.
 uint64_t PlayHub(uint64_t seed, Vec2 firstStick) {
   testworld::TestWorld tw(seed);
-  platform::Input::Install(tw.world());
-  platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
   tw.LoadScene("Main", content::BuildMain);
   tw.AdvanceSeconds(0.5f);
   tw.HoldStick(firstStick);
@@ -58,10 +72,24 @@ uint64_t PlayHub(uint64_t seed, Vec2 firstStick) {
   return HashWorld(tw);
 }
 
+std::string Hex(uint64_t value) {
+  char text[19];
+  std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
 TEST(MainDeterminism, TheSameScriptReplaysExactly) {
   const uint64_t first = PlayHub(11, Vec2(1, 0.3f));
   EXPECT_EQ(first, PlayHub(11, Vec2(1, 0.3f)));
   EXPECT_NE(first, PlayHub(11, Vec2(0.3f, 1))) << "the hash must see where the hero went";
+}
+
+TEST(MainDeterminism, TheScriptedPlayGivesThePinnedWorld) {
+  const uint64_t found = PlayHub(11, Vec2(1, 0.3f));
+  EXPECT_EQ(found, kGoldenHubHash) << "the hub plays differently than at the pinned commit: found "
+                                   << Hex(found)
+                                   << "; if the change is meant, set kGoldenHubHash = " << Hex(found)
+                                   << "ull";
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ using platform::Vec3;
 class MainHud : public ::testing::Test {
  protected:
   void Load() {
-    input = &platform::Input::Install(tw.world());
-    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
+    input = &platform::Input::Of(tw.world());
     tw.LoadScene("Main", content::BuildMain);
     hero = tw.scene().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);

@@ -16,8 +16,7 @@ using player::MainPlayerController;
 class MainScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    input = &platform::Input::Install(tw.world());
-    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
+    input = &platform::Input::Of(tw.world());
     tw.LoadScene("Main", content::BuildMain);
     platform::GameObject* hero = tw.scene().FindWithTag("Player");
     ASSERT_NE(hero, nullptr);

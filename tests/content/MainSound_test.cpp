@@ -25,8 +25,6 @@ class MainSound : public ::testing::Test {
  protected:
   void SetUp() override {
     tw.store().SetFloat(boot::keys::SE, kStoredSE);
-    platform::Input::Install(tw.world());
-    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
     tw.LoadScene("Main", content::BuildMain);
     pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
     tw.AdvanceSeconds(0.5f);

@@ -30,10 +30,8 @@ using platform::GameObject;
 class TitleSceneTest : public ::testing::Test {
  protected:
   TitleSceneTest() {
-    device = &static_cast<testworld::TestDevice&>(
-        platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>()));
-    backend = &static_cast<testworld::ScriptedBackend&>(platform::BackendClient::Install(
-        tw.world(), std::make_unique<testworld::ScriptedBackend>(platform::MainLoopQueue::Of(tw.world()))));
+    device = &tw.device();
+    backend = &tw.backend();
     content::RegisterScenes(tw.world().scenes());
     tw.world().scenes().Register("Tutorial", [](platform::Scene&) {});
   }

@@ -44,8 +44,6 @@ GameObject& MakeLoadPanel(testworld::TestWorld& w, LoadPanelAnimation::FADE_TYPE
 
 class EffectsTest : public ::testing::Test {
  protected:
-  EffectsTest() { platform::Tweens::Install(tw.world()); }
-
   GameObject& UiObject(const char* name) { return MakeUiObject(tw, name); }
   GameObject& LoadPanel(LoadPanelAnimation::FADE_TYPE fade) { return MakeLoadPanel(tw, fade); }
   static float Alpha(const Ref<GameObject>& o) { return o->GetComponent<CanvasGroup>()->alpha; }
@@ -70,7 +68,6 @@ TEST_F(EffectsTest, LoadPanelFadesAndRemovesItselfByKind) {
   };
   for (const Case& c : cases) {
     testworld::TestWorld w;
-    platform::Tweens::Install(w.world());
     Ref<GameObject> panel(&MakeLoadPanel(w, c.fade));
     float now = 0;
     for (const Sample& s : c.samples) {
@@ -228,8 +225,7 @@ TEST_F(EffectsTest, DestroyingAnEffectMidTweenLeavesNoTweenBehind) {
 }
 
 TEST_F(EffectsTest, QuitClosesTheGameWhenTheBackKeyGoesDown) {
-  auto& device = static_cast<testworld::TestDevice&>(
-      platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>()));
+  testworld::TestDevice& device = tw.device();
   tw.Build([](platform::Scene& scene) { scene.CreateObject("Quit").AddComponent<effects::Quit>(); });
   tw.StepFrames(3);
   EXPECT_FALSE(device.quitRequested);

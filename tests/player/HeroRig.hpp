@@ -106,7 +106,6 @@ struct HeroRig {
   // `configure` runs inside the build scope, before the hero wakes.
   template <class F>
   void Build(testworld::TestWorld& tw, F&& configure) {
-    platform::Tweens::Install(tw.world());
     tw.Build([&](platform::Scene& s) {
       platform::GameObject& statusObj = s.CreateObject("StatusWindow");
       status = &statusObj.AddComponent<player::MainStatusWindow>();
@@ -160,10 +159,13 @@ struct HeroRig {
     pc->m_ShiledUnSheathePos = anchor("ShieldHand");
     pc->m_Sword = &s.CreateObject("Sword", &pc->m_SwordSheathePos->gameObject());
     pc->m_Shiled = &s.CreateObject("Shiled", &pc->m_ShiledSheathePos->gameObject());
+    pc->m_Sword->SetTag("Sword");
     pc->m_swordCol = &pc->m_Sword->AddComponent<platform::BoxCollider>();
     pc->m_Hammer = &s.CreateObject("Hammer", hero);
+    pc->m_Hammer->SetTag("Hammer");
     pc->m_HammerCol = &pc->m_Hammer->AddComponent<platform::SphereCollider>();
     pc->m_Axe = &s.CreateObject("Axe", hero);
+    pc->m_Axe->SetTag("Axe");
     pc->m_AxeCol = &pc->m_Axe->AddComponent<platform::SphereCollider>();
     pc->m_Bow = &s.CreateObject("Bow", hero);
     pc->m_SE = &hero->AddComponent<platform::SoundPlayer>();

@@ -5,15 +5,33 @@
 #include <cmath>
 
 #include "platform/input/Input.hpp"
+#include "platform/services/MainLoopQueue.hpp"
 #include "platform/ui/Button.hpp"
+#include "support/ScriptedBackend.hpp"
+#include "support/TestDevice.hpp"
 
 namespace testworld {
 
-TestWorld::TestWorld(uint64_t seed)
+TestWorld::TestWorld(uint64_t seed, platform::EngineDesc engine)
     : world_(std::make_unique<platform::World>(std::make_unique<platform::SaveStore>(), seed)) {
   // Tests read the log through Recent(); keep the terminal quiet.
   world_->log().SetSink(nullptr);
   world_->log().SetEnabled(true);
+  if (!engine.device) engine.device = [](platform::World&) { return std::make_unique<TestDevice>(); };
+  if (!engine.backend)
+    engine.backend = [](platform::World& w) {
+      return std::make_unique<ScriptedBackend>(platform::MainLoopQueue::Of(w));
+    };
+  platform::InstallEngine(*world_, std::move(engine));
+}
+
+// A world given its own device or back-end throws std::bad_cast here, which fails the test.
+TestDevice& TestWorld::device() {
+  return dynamic_cast<TestDevice&>(platform::Device::Of(*world_));
+}
+
+ScriptedBackend& TestWorld::backend() {
+  return dynamic_cast<ScriptedBackend&>(platform::BackendClient::Of(*world_));
 }
 
 void TestWorld::LoadScene(const std::string& name, platform::SceneRegistry::Builder builder) {

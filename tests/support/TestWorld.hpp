@@ -4,20 +4,29 @@
 #include <string>
 
 #include "platform/core/World.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/input/InputAction.hpp"
 
 namespace testworld {
 
-// A headless world for tests: a fresh in-memory store, a seeded generator and stepping by hand.
-// Every frame is exactly one fixed step (0.02 s) unless a test asks otherwise.
+class ScriptedBackend;
+class TestDevice;
+
+// A headless world for tests: a fresh in-memory store, a seeded generator, the whole engine
+// installed as the app installs it, and stepping by hand. Every frame is exactly one fixed step
+// (0.02 s) unless a test asks otherwise. Unless `engine` names others, the device is a TestDevice
+// and the back-end a ScriptedBackend, both reachable below.
 class TestWorld {
  public:
-  explicit TestWorld(uint64_t seed = 1);
+  explicit TestWorld(uint64_t seed = 1, platform::EngineDesc engine = {});
 
   platform::World& world() { return *world_; }
   platform::Scene& scene() { return world_->scene(); }
   platform::SaveStore& store() { return world_->store(); }
   platform::Log& log() { return world_->log(); }
+  // The test doubles, unless the test gave its own.
+  TestDevice& device();
+  ScriptedBackend& backend();
 
   // Creates objects as a scene builder would: they wake when `build` returns.
   template <class F>

@@ -1,28 +1,30 @@
 #include "content/scenes/MainCombat.hpp"
 
-#include <string>
+#include <vector>
 
-#include "boot/TextPair.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
-#include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
-#include "content/title/TitleTemplates.hpp"
+#include "content/hud/LocalizedLabel.hpp"
+#include "content/models/MeshPart.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/Theme.hpp"
-#include "effects/ClickOnSoundEffect.hpp"
+#include "effects/CMN_DestoryObject.hpp"
+#include "effects/CMN_FadeUpOneTime.hpp"
+#include "effects/CMN_FadeYoyo.hpp"
 #include "hub/MainGameOverWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "hub/MedalCatalog.hpp"
-#include "platform/audio/SoundPlayer.hpp"
+#include "platform/audio/MusicPlayer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/SphereCollider.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -33,147 +35,191 @@
 
 namespace content {
 namespace {
-
 using platform::GameObject;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
 using player::MainPlayerController;
-namespace prim = platform::primitives;
 
-constexpr float kLockOnReach = 12;  // metres across the hero's lock-on box
+// A look kept for replaying: it neither starts nor removes itself; game code starts its root system.
+platform::ParticleSystem& KeptLook(Scene& s, const platform::Template& look, GameObject& parent,
+                                   const char* name, Vec3 at) {
+  GameObject& o = s.Instantiate(look, &parent);
+  o.SetName(name);
+  o.transform().SetLocalPosition(at);
+  std::vector<platform::ParticleSystem*> systems;
+  o.GetComponentsInChildren(systems, true);
+  for (platform::ParticleSystem* system : systems) {
+    system->playOnAwake = false;
+    system->stopAction = platform::ParticleSystem::StopAction::kNone;
+  }
+  return *o.GetComponent<platform::ParticleSystem>();
+}
 
-template <class C>
-C& HitVolume(GameObject& weapon, const char* tag) {
-  weapon.SetTag(tag);
-  auto& volume = weapon.AddComponent<C>();
+// A hit volume in front of the body, tagged for the monsters' damage sensors.
+template <class Volume>
+Volume& HitVolume(Scene& s, GameObject& body, const char* tag, Vec3 at) {
+  GameObject& o = s.CreateObject(std::string(tag) + "Volume", &body);
+  o.SetTag(tag);
+  o.transform().SetLocalPosition(at);
+  auto& volume = o.AddComponent<Volume>();
   volume.isTrigger = true;
   return volume;
 }
 
-void WireWeapons(Scene& s, MainPlayerController& pc, GameObject& hero) {
-  auto& sword = HitVolume<platform::BoxCollider>(*pc.m_Sword, "Sword");
-  sword.size = Vec3(0.7f, 1.5f, 0.7f);  // generous: a swing near a monster should land
-  sword.center = Vec3(0, 0.75f, 0);
+void BuildStrikes(Scene& s, GameObject& body, MainPlayerController& pc) {
+  auto& sword = HitVolume<platform::BoxCollider>(s, body, "Sword", Vec3(0, 0.9f, 1.1f));
+  sword.size = Vec3(2.2f, 1.4f, 1.8f);
   pc.m_swordCol = &sword;
-  auto& hammer = HitVolume<platform::SphereCollider>(*pc.m_Hammer, "Hammer");
-  hammer.radius = 1.4f;
+  auto& hammer = HitVolume<platform::SphereCollider>(s, body, "Hammer", Vec3(0, 0.6f, 1.3f));
+  hammer.radius = 2.4f;
   pc.m_HammerCol = &hammer;
-  auto& axe = HitVolume<platform::SphereCollider>(*pc.m_Axe, "Axe");
-  axe.radius = 1.8f;
+  auto& axe = HitVolume<platform::SphereCollider>(s, body, "Axe", Vec3(0, 0.8f, 0));
+  axe.radius = 3.2f;
   pc.m_AxeCol = &axe;
 
+  using effects::SlashArc;
+  const SlashArc arcs[] = {SlashArc::kRightToLeft, SlashArc::kLeftToRight, SlashArc::kOverhead,
+                           SlashArc::kRising};
+  const Sound swings[] = {Sound::kSwing1, Sound::kSwing2, Sound::kSwing3, Sound::kSwing4};
   const SoundBank& sounds = SoundBank::Of(s.world());
-  constexpr effects::SlashArc kArcs[] = {effects::SlashArc::kLeftToRight, effects::SlashArc::kRightToLeft,
-                                         effects::SlashArc::kOverhead, effects::SlashArc::kRising};
-  constexpr Sound kSwings[] = {Sound::kSwing1, Sound::kSwing2, Sound::kSwing3, Sound::kSwing4};
   for (int i = 0; i < 4; ++i) {
-    pc.m_SwordSE.push_back(&sounds.Clip(kSwings[i]));
-    pc.m_SlashEf.push_back(&effects::KeptEffect(s, hero, effects::SwordSlash(kArcs[i]),
-                                                "SlashEffect" + std::to_string(i + 1), Vec3(0, 0.1f, 0.6f)));
+    pc.m_SlashEf.push_back(
+        &KeptLook(s, effects::SwordSlash(arcs[i]), body, "SlashEffect", Vec3(0, 1.0f, 0.3f)));
+    pc.m_SwordSE.push_back(&sounds.Clip(swings[i]));
   }
-  pc.m_HammerEF =
-      &effects::KeptEffect(s, hero, effects::HammerShockWave(), "HammerEffect", Vec3(0, -0.8f, 1.2f));
-  pc.m_AxeEF = &effects::KeptEffect(s, hero, effects::AxeWhirlwind(), "AxeEffect", Vec3(0, -0.3f, 0));
+  pc.m_HammerEF = &KeptLook(s, effects::HammerShockWave(), body, "HammerEffect", Vec3(0, 0.05f, 1.3f));
+  pc.m_AxeEF = &KeptLook(s, effects::AxeWhirlwind(), body, "AxeEffect", Vec3(0, 0.1f, 0));
   pc.m_HammerSE = &sounds.Clip(Sound::kHammer);
   pc.m_AxeSE = &sounds.Clip(Sound::kAxe);
   pc.m_DamegeSE = &sounds.Clip(Sound::kHeroDamage);
   pc.m_DashSE = &sounds.Clip(Sound::kDash);
-  effects::KeptEffect(s, hero, effects::StepInDust(), "DushStepEffect", Vec3(0, -0.8f, 0));
 }
 
-void WireBow(Scene& s, MainPlayerController& pc, GameObject& hero) {
-  GameObject& shot = s.CreateObject("ShotPos", &hero);
-  shot.transform().SetLocalPosition(Vec3(0, 0.3f, 0.7f));
-  pc.m_ShotPos = &shot.transform();
-  const platform::MeshPtr shaft = prim::Cylinder(0.03f, 0.9f, 5, platform::Vec4(0.55f, 0.38f, 0.2f, 1));
-  const platform::MeshPtr tip = prim::Cone(0.07f, 0.18f, 5, platform::Vec4(0.8f, 0.82f, 0.88f, 1));
-  const platform::AudioClip* bow = &SoundBank::Of(s.world()).Clip(Sound::kBow);
-  const float loudness = ui::StoredSEVolume(s.world());
-  pc.m_arrow = [shaft, tip, bow, loudness](GameObject& arrow) {
-    arrow.SetTag("Arrow");
-    Scene& scene = arrow.scene();
-    GameObject& body = scene.CreateObject("Shaft", &arrow);
-    body.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
-    body.AddComponent<platform::MeshRenderer>().mesh = shaft;
-    GameObject& head = scene.CreateObject("Tip", &arrow);
-    head.transform().SetLocalPosition(Vec3(0, 0, 0.5f));
-    head.transform().SetLocalEulerAngles(Vec3(90, 0, 0));
-    head.AddComponent<platform::MeshRenderer>().mesh = tip;
-    auto& volume = arrow.AddComponent<platform::SphereCollider>();
-    volume.isTrigger = true;
-    volume.radius = 0.35f;
-    arrow.AddComponent<player::ArrowFlight>();
-    auto& twang = arrow.AddComponent<platform::SoundPlayer>();  // each time it is loosed
-    twang.clip = bow;
-    twang.volume = loudness;
-    twang.playOnAwake = true;
+// A bolt of light-blue magic along +Z that flies on its own and touches obstacles with its tip.
+platform::Template MagicArrow() {
+  return [](GameObject& root) {
+    Scene& s = root.scene();
+    root.SetTag("Arrow");
+    root.AddComponent<player::ArrowFlight>();
+    auto& tip = root.AddComponent<platform::SphereCollider>();
+    tip.isTrigger = true;
+    tip.radius = 0.25f;
+    const platform::Vec4 shaft(0.75f, 0.9f, 1, 1), head(0.35f, 0.75f, 1, 1);
+    MeshPart(s, "Shaft", platform::primitives::Cylinder(0.04f, 1.1f, 8, shaft), shaft, Vec3(0, 0, -0.35f),
+             &root, Vec3(90, 0, 0));
+    MeshPart(s, "Head", platform::primitives::Cone(0.1f, 0.3f, 8, head), head, Vec3(0, 0, 0.3f), &root,
+             Vec3(90, 0, 0));
   };
 }
 
-void WireLockOn(Scene& s, MainPlayerController& pc, GameObject& hero) {
+void BuildBow(Scene& s, GameObject& body, MainPlayerController& pc) {
+  GameObject& shot = s.CreateObject("ShotPos", &body);
+  shot.transform().SetLocalPosition(Vec3(0, 1.3f, 0.7f));
+  pc.m_ShotPos = &shot.transform();
+  pc.m_arrow = MagicArrow();
+}
+
+void BuildLockOn(Scene& s, GameObject& hero, MainPlayerController& pc) {
   GameObject& sensor = s.CreateObject("EnemySenser", &hero);
-  auto& box = sensor.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.size = Vec3(kLockOnReach, 4, kLockOnReach);
+  auto& volume = sensor.AddComponent<platform::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = Vec3(11, 4, 11);
   sensor.AddComponent<player::PlayerEnemySenser>();
-  pc.m_EnemyCol = &box;
-  effects::KeptEffect(s, hero, effects::LockOnMarker(), "LockOn");
-  GameObject& charge = s.Instantiate(effects::MagicAura(), &hero);
-  charge.SetName("MPCharge");
-  charge.transform().SetLocalPosition(Vec3(0, -0.8f, 0));
-  charge.SetActive(false);
-  pc.m_MPCharge = &charge;
-  GameObject& death = s.CreateObject("DeathCamera", &hero);
-  death.transform().SetLocalPosition(Vec3(0, 6, -2.5f));
-  death.transform().SetLocalEulerAngles(Vec3(68, 0, 0));
-  pc.m_Vcam = &death.AddComponent<platform::VirtualCamera>();
+  pc.m_EnemyCol = &volume;
+  // Marker and dust are scene objects the hero finds by name.
+  GameObject& marker = s.Instantiate(effects::LockOnMarker(), nullptr);
+  marker.SetName("LockOn");
+  marker.GetComponent<platform::ParticleSystem>()->playOnAwake = false;
+  GameObject& dustHome = s.CreateObject("DushStepEffectHome");
+  KeptLook(s, effects::StepInDust(), dustHome, "DushStepEffect", Vec3(0));
+}
+
+void BuildNotice(Scene& s, GameObject& canvas, MainPlayerController& pc) {
+  GameObject& notice = s.CreateObject("MPCharge", &canvas);
+  auto& rect = notice.AddComponent<platform::RectTransform>();
+  rect.Place(Vec2(0.5f), Vec2(0, 60), Vec2(900, 90));
+  rect.pivot = Vec2(0.5f);
+  notice.AddComponent<platform::CanvasGroup>().alpha = 0;
+  platform::Text& text = hud::Label(s, "Text", notice, "", 56, platform::Color(0.55f, 0.75f, 1, 1));
+  text.rectTransform().Stretch();
+  auto& label = notice.AddComponent<LocalizedLabel>();
+  label.m_Text = {"MPが足りません！", "I need more MP！"};
+  label.m_Label = &text;
+  notice.AddComponent<::effects::CMN_FadeUpOneTime>();
+  notice.SetActive(false);
+  pc.m_MPCharge = &notice;
+}
+
+void BuildDeathCamera(Scene& s, GameObject& hero, MainPlayerController& pc) {
+  GameObject& cam = s.CreateObject("DeathCamera", &hero);
+  cam.transform().SetLocalPosition(Vec3(0, 7.5f, -3.5f));
+  cam.transform().SetLocalEulerAngles(Vec3(62, 0, 0));
+  pc.m_Vcam = &cam.AddComponent<platform::VirtualCamera>();
   pc.m_Vcam->priority = 0;
 }
 
-// Name and HP of the monster locked on, sliding in from the right edge: anchored x -147 shown,
-// 200 hidden, so with its pivot in its middle it is at most 294 wide to show whole and hide whole.
-void BuildTargetPanel(Scene& s, MainPlayerController& pc, GameObject& hudRoot) {
-  GameObject& panel = hud::Panel(s, "TargetPanel", hudRoot, Vec2(1, 0.56f), Vec2(200, 0), Vec2(290, 120));
+// Black over the screen and away again: 0.7 s in, 0.7 s out, then gone.
+platform::Template FadeInOut() {
+  return [](GameObject& root) {
+    auto& rect = root.AddComponent<platform::RectTransform>();
+    rect.Stretch();
+    root.AddComponent<platform::CanvasGroup>().alpha = 0;
+    root.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 1);
+    auto& fade = root.AddComponent<::effects::CMN_FadeYoyo>();
+    fade.m_EndAlpha = 1;
+    fade.m_FadeTime = 0.7f;
+    root.AddComponent<::effects::CMN_DestoryObject>().m_DestoryTime = 1.4f;
+  };
+}
+
+hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r) {
+  auto& ball = s.CreateObject("MagicBallWindow", r.hudRoot).AddComponent<hub::MainMagicBallWindow>();
+  ball.m_FadeInOutImg = FadeInOut();
+  ball.m_LoadTra = &r.hudRoot->transform();
+  ball.m_BaseArea = r.hubArea;
+  ball.m_Area = r.areas;
+  GameObject& arrival = s.CreateObject("BaseArrival", r.hubArea);
+  arrival.transform().SetPosition(r.hubArrival + Vec3(0, 1.05f, 0));
+  ball.m_move = &arrival.transform();
+  ball.m_audio = r.music;
+  ball.m_BaseBGM = &MusicBank::Of(s.world()).Clip(Music::kHub);
+  return ball;
+}
+
+// Name and HP of the monster locked on, at the right edge under the mini map: anchored x −147
+// shown, 200 (beyond the edge) hidden.
+void BuildTargetPanel(Scene& s, GameObject& canvas, MainPlayerController& pc) {
+  GameObject& panel = hud::Panel(s, "EnemyState", canvas, Vec2(1, 1), Vec2(200, -400), Vec2(260, 120));
   pc.m_mnState = panel.GetComponent<platform::RectTransform>();
-  pc.m_mnState->pivot = Vec2(0.5f);
-  pc.m_mnNameText = &hud::Text(s, "TargetName", panel, "", 30, ui::Theme::kGold, Vec2(0.5f, 1), Vec2(0, -10),
-                               Vec2(270, 44));
-  pc.m_mnHPGage = &hud::Gauge(s, "TargetHPGage", panel, Vec2(0.5f, 0), Vec2(0, 42), Vec2(250, 20),
-                              platform::Color(0.9f, 0.2f, 0.2f, 1));
-  pc.m_mnHPText = &hud::Text(s, "TargetHPText", panel, "", 24, ui::Theme::kText, Vec2(0.5f, 0), Vec2(0, 8),
-                             Vec2(250, 30));
+  pc.m_mnState->pivot = Vec2(0.5f, 1);
+  pc.m_mnNameText =
+      &hud::Text(s, "EnemyName", panel, "", 30, hud::kGold, Vec2(0, 1), Vec2(16, -8), Vec2(228, 44));
+  pc.m_mnHPGage = &hud::Gauge(s, "EnemyHPGage", panel, Vec2(0, 1), Vec2(16, -58), Vec2(228, 22),
+                              platform::Color(0.95f, 0.3f, 0.25f, 1));
+  pc.m_mnHPText =
+      &hud::Text(s, "EnemyHPText", panel, "", 26, hud::kWhite, Vec2(0, 1), Vec2(16, -82), Vec2(228, 34));
   pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
 }
 
-hub::MainMagicBallWindow& BuildReturnOrb(Scene& s, const MainCombatRefs& r) {
-  GameObject& window = s.CreateObject("MagicBallWindow", r.hudRoot);
-  auto& orb = window.AddComponent<hub::MainMagicBallWindow>();
-  orb.m_FadeInOutImg = LoadPanelTemplate(::effects::LoadPanelAnimation::FADE_IN_OUT);
-  orb.m_LoadTra = &r.hudRoot->transform();
-  orb.m_BaseArea = r.hubArea;
-  orb.m_Area = r.areas;
-  GameObject& arrival = s.CreateObject("BaseArrival", r.hubArea);
-  arrival.transform().SetPosition(r.hubArrival + Vec3(0, 1.05f, 0));
-  orb.m_move = &arrival.transform();
-  orb.m_audio = r.music;
-  orb.m_BaseBGM = &MusicBank::Of(s.world()).Clip(Music::kHub);
-  return orb;
-}
-
-void BuildGameOver(Scene& s, const MainCombatRefs& r, hub::MainMagicBallWindow& orb,
+// The choices after a death: retry in the hub, or back to the title; every caption in the stored
+// language.
+void BuildGameOver(Scene& s, const MainCombatRefs& r, hub::MainMagicBallWindow& ball,
                    ::effects::ClickOnSoundEffect& clicks) {
   platform::WindowToggle& toggle =
-      ui::Theme::MakeWindow(s, "GameOverWindow", "GameOverWindow", *r.hudRoot, Vec2(760, 460), "GAME OVER");
+      ui::Theme::MakeWindow(s, "GameOverWindow", "GameOverWindow", *r.hudRoot, Vec2(760, 460), "");
   auto& window = toggle.gameObject().AddComponent<hub::MainGameOverWindow>();
-  window.m_WarpMng = &orb;
+  window.m_WarpMng = &ball;
   window.m_PlayCon = r.pc;
-  GameObject& body = *toggle.gameObject().FindChild("Panel")->FindChild("Body");
+  GameObject& panel = *toggle.gameObject().FindChild("Panel");
+  window.m_GameOverText = panel.GetComponentInChildren<platform::Text>(true);
+  GameObject& body = *panel.FindChild("Body");
   platform::Button& retry =
-      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.5f), Vec2(-170, 0), Vec2(300, 110), "");
-  window.m_RetryText = retry.gameObject().GetComponentInChildren<platform::Text>();
+      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.27f, 0.4f), Vec2(0), Vec2(300, 110), "");
+  window.m_RetryText = retry.gameObject().GetComponentInChildren<platform::Text>(true);
   platform::Button& title =
-      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.5f), Vec2(170, 0), Vec2(300, 110), "TITLE");
+      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.73f, 0.4f), Vec2(0), Vec2(300, 110), "");
+  window.m_TitleText = title.gameObject().GetComponentInChildren<platform::Text>(true);
   ui::Bind(retry, window, clicks, [w = &window] { w->BTN_Retry(); });
   ui::Bind(title, window, clicks, [w = &window] { w->BTN_Title(); });
   toggle.onShown.AddListener(window, [w = &window] { w->PUB_Open(); });
@@ -182,11 +228,15 @@ void BuildGameOver(Scene& s, const MainCombatRefs& r, hub::MainMagicBallWindow& 
 }  // namespace
 
 void WireHeroCombat(Scene& s, const MainCombatRefs& r, ::effects::ClickOnSoundEffect& clicks) {
-  WireWeapons(s, *r.pc, *r.hero);
-  WireBow(s, *r.pc, *r.hero);
-  WireLockOn(s, *r.pc, *r.hero);
-  BuildTargetPanel(s, *r.pc, *r.hudRoot);
-  BuildGameOver(s, r, BuildReturnOrb(s, r), clicks);
+  MainPlayerController& pc = *r.pc;
+  GameObject& body = *r.hero->FindChild("PlayerBody");
+  BuildStrikes(s, body, pc);
+  BuildBow(s, body, pc);
+  BuildLockOn(s, *r.hero, pc);
+  BuildDeathCamera(s, *r.hero, pc);
+  BuildTargetPanel(s, *r.hudRoot, pc);
+  BuildNotice(s, *r.hudRoot, pc);
+  BuildGameOver(s, r, BuildBallWindow(s, r), clicks);
 }
 
 }  // namespace content

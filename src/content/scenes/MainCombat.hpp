@@ -27,8 +27,8 @@ struct MainCombatRefs {
 
 // The hero's side of a fight in "Main": his hit volumes (tags "Sword", "Hammer", "Axe"), the
 // lock-on sensor and marker, swing, tool, dash and arrow effects and sounds, the target panel
-// (name and HP of the monster locked on), the death camera, the return orb's teleport and the
-// game-over window.
+// (name and HP of the monster locked on), the MP notice, the death camera, the return orb's
+// teleport and the game-over window.
 void WireHeroCombat(platform::Scene& scene, const MainCombatRefs& refs,
                     ::effects::ClickOnSoundEffect& clicks);
 

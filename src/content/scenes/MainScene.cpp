@@ -255,7 +255,6 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
 }  // namespace
 
 void BuildMain(Scene& s) {
-  platform::Tweens::Install(s.world());
   const ZidodoRefs hub = BuildZidodo(s);
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);

@@ -7,13 +7,17 @@
 
 namespace platform {
 
+AnimationSystem::AnimationSystem(World& world)
+    : world_(world),
+      hook_(world.AddHook(
+          Phase::kAfterUpdate, [this] { Advance(world_.clock().DeltaTime()); }, World::kOrderAnimation)) {}
+
+AnimationSystem::~AnimationSystem() {
+  world_.RemoveHook(hook_);
+}
+
 AnimationSystem& AnimationSystem::Of(World& world) {
-  if (AnimationSystem* system = world.Service<AnimationSystem>()) return *system;
-  AnimationSystem& system = world.AddService<AnimationSystem>();
-  world.AddHook(
-      Phase::kAfterUpdate, [&system, &world] { system.Advance(world.clock().DeltaTime()); },
-      World::kOrderAnimation);
-  return system;
+  return world.Installed<AnimationSystem>("AnimationSystem");
 }
 
 void AnimationSystem::Add(Animator& animator) {

@@ -11,7 +11,11 @@ class World;
 // the tweens (Phase::kAfterUpdate, World::kOrderAnimation), by the frame's game time.
 class AnimationSystem {
  public:
-  // The world's system, installed with its frame hook on first use.
+  explicit AnimationSystem(World& world);
+  ~AnimationSystem();
+  AnimationSystem(const AnimationSystem&) = delete;
+  AnimationSystem& operator=(const AnimationSystem&) = delete;
+  // The world's system, installed with the engine (platform::InstallEngine).
   static AnimationSystem& Of(World& world);
 
   void Add(Animator& animator);
@@ -21,6 +25,8 @@ class AnimationSystem {
   size_t size() const { return animators_.size(); }
 
  private:
+  World& world_;
+  int hook_ = 0;
   std::vector<Animator*> animators_;
   bool advancing_ = false;
   bool removedWhileAdvancing_ = false;

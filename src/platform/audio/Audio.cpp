@@ -27,13 +27,7 @@ Audio::~Audio() {
 }
 
 Audio& Audio::Of(World& world) {
-  if (Audio* audio = world.Service<Audio>()) return *audio;
-  return world.AddService<Audio>(world, std::make_unique<SilentAudioBackend>());
-}
-
-Audio& Audio::Install(World& world, bool wantDevice) {
-  assert(!world.Service<Audio>() && "Audio::Install: the world already has its audio");
-  return world.AddService<Audio>(world, OpenBackend(wantDevice, world.log()));
+  return world.Installed<Audio>("Audio");
 }
 
 std::unique_ptr<AudioBackend> Audio::OpenBackend(bool wantDevice, Log& log) {

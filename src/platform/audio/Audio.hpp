@@ -35,11 +35,8 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  // The world's audio; a world without one gets the silent backend, so headless scenes need no
-  // set-up.
+  // The world's audio, installed with the engine (platform::InstallEngine).
   static Audio& Of(World& world);
-  // Installs the device when `wantDevice` and one opens, else the silent backend.
-  static Audio& Install(World& world, bool wantDevice);
   // The device, or the silent backend with one log line saying why sound is off.
   static std::unique_ptr<AudioBackend> OpenBackend(bool wantDevice, Log& log);
 

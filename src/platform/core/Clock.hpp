@@ -25,6 +25,8 @@ class Clock {
   // Game seconds since the current scene was loaded.
   double Time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double RealTime() const { return realTime_; }
+  // How far the frame has run into the next fixed step, 0..1: where drawing falls between steps.
+  float StepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
   long FrameCount() const { return frameCount_; }
 
   float TimeScale() const { return timeScale_; }

@@ -67,6 +67,7 @@ class GameObject final : public Tracked {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool beingDestroyed_ = false;
+  bool awaitingWake_ = false;  // built in a scope that has not closed yet: its components wait
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Transform transform_;

@@ -15,7 +15,10 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
-  if (buildDepth_ > 0) built_.push_back(&object);
+  if (buildDepth_ > 0 || waking_) {
+    object.awaitingWake_ = true;
+    built_.push_back(&object);
+  }
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
@@ -83,19 +86,26 @@ Scene::BuildScope::~BuildScope() {
 }
 
 void Scene::EndBuild() {
-  // Objects built by hooks that run here join the list and are woken in the same pass.
-  for (size_t i = 0; i < built_.size(); ++i) SyncObject(*built_[i]);
+  // An Awake that spawns closes a scope of its own inside this pass: its objects join the end of
+  // the list and wake after every object built before them.
+  if (waking_) return;
+  waking_ = true;
+  for (size_t i = 0; i < built_.size(); ++i) {
+    built_[i]->awaitingWake_ = false;
+    SyncObject(*built_[i]);
+  }
   built_.clear();
+  waking_ = false;
 }
 
 void Scene::OnAttached(Component& c) {
   components_.push_back(&c);
-  if (buildDepth_ == 0) SyncComponent(c);
+  SyncComponent(c);
 }
 
 void Scene::OnActiveChanged(GameObject& object) {
   PropagateActive(object);
-  if (buildDepth_ == 0) SyncSubtree(object);
+  SyncSubtree(object);
 }
 
 void Scene::PropagateActive(GameObject& object) {
@@ -115,7 +125,7 @@ void Scene::SyncObject(GameObject& object) {
 }
 
 void Scene::SyncComponent(Component& c) {
-  if (c.destroyed_ || buildDepth_ > 0) return;
+  if (c.destroyed_ || c.owner_->awaitingWake_) return;
   GameObject& o = *c.owner_;
   if (!c.awoken_ && o.activeInHierarchy_) {
     c.awoken_ = true;

@@ -19,7 +19,9 @@ using Template = std::function<void(GameObject& root)>;
 // Activation rules: a component wakes (Awake) the first time its object is active in the
 // hierarchy; it is live (OnEnable .. OnDisable) while it is enabled and its object is active in
 // the hierarchy; it starts (Start) once, before its first update. Objects created inside a
-// BuildScope wake only when the scope closes, so builders can set every field first.
+// BuildScope wake only when the outermost scope closes, so builders can set every field first;
+// they wake in the order they were created. Objects created while that wake pass runs (an Awake
+// that spawns) wake after it, in the same pass, never inside the Awake that made them.
 class Scene {
  public:
   Scene(World& world, std::string name);
@@ -89,6 +91,7 @@ class Scene {
   std::vector<GameObject*> built_;
   std::vector<GameObject*> pendingDestroy_;
   int buildDepth_ = 0;
+  bool waking_ = false;  // the end-of-build pass is running
   bool removedSinceCompact_ = false;
 };
 

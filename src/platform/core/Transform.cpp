@@ -26,6 +26,12 @@ void Transform::SetLocalRotation(Quat q) {
   MarkDirty();
 }
 
+void Transform::RestoreLocalPose(Vec3 position, Quat rotation) {
+  localPosition_ = position;
+  localRotation_ = rotation;
+  MarkDirty();
+}
+
 void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
   MarkDirty();

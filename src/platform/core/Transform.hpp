@@ -47,6 +47,10 @@ class Transform {
   // Faces +Z towards the target.
   void LookAt(Vec3 target, Vec3 worldUp = Vec3(0, 1, 0));
 
+  // Puts back a local pose read earlier from localPosition() and localRotation(), bit for bit
+  // (SetLocalRotation normalizes, which may move the last bit).
+  void RestoreLocalPose(Vec3 position, Quat rotation);
+
   // Called by the hierarchy when this object's parent changes.
   void MarkDirty() const;
 

@@ -1,6 +1,8 @@
 #include "platform/core/World.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -75,6 +77,14 @@ void World::Frame(float realSeconds) {
     pendingScene_.clear();
     SwitchScene(next);
   }
+}
+
+void World::MissingService(const char* what) {
+  std::fprintf(stderr,
+               "platform: %s is not installed in this world; install the engine first "
+               "(platform::InstallEngine with an EngineDesc; tests get it from testworld::TestWorld)\n",
+               what);
+  std::abort();
 }
 
 int World::AddHook(Phase phase, PhaseHook hook, int order) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,10 +58,14 @@ class World {
   void Frame(float realSeconds);
 
   // Engine services. The world owns them and destroys them in reverse order, after the scene.
+  // Engine services are added once, by platform::InstallEngine; a type is added at most once.
   template <class T, class... Args>
   T& AddService(Args&&... args);
   template <class T>
   T* Service() const;
+  // The installed service; a missing one stops the program, naming `what` and how to install it.
+  template <class T>
+  T& Installed(const char* what) const;
 
   using PhaseHook = std::function<void()>;
   // Hooks of one phase run by ascending order, then in the order they were added. Engine systems
@@ -68,9 +73,11 @@ class World {
   int AddHook(Phase phase, PhaseHook hook, int order = 0);
   static constexpr int kOrderTweens = 0;
   static constexpr int kOrderAnimation = 10;
+  static constexpr int kOrderDrawnPoses = 20;  // after animation, before the late updates
   static constexpr int kOrderRender3D = 0;
   static constexpr int kOrderRenderUi = 10;
   static constexpr int kOrderScreenshot = 20;
+  static constexpr int kOrderStepPoses = 1000;  // the last of the frame's drawing
   void RemoveHook(int id);
 
   void Quit() { quitRequested_ = true; }
@@ -91,6 +98,7 @@ class World {
     int order;
     PhaseHook run;
   };
+  [[noreturn]] static void MissingService(const char* what);
   void RunPhase(Phase phase);
   void SwitchScene(const std::string& name);
 
@@ -110,6 +118,7 @@ class World {
 
 template <class T, class... Args>
 T& World::AddService(Args&&... args) {
+  assert(!Service<T>() && "World::AddService: this service is already installed");
   auto instance = std::make_shared<T>(std::forward<Args>(args)...);
   T& ref = *instance;
   services_.push_back(ServiceSlot{TypeKey<T>(), std::move(instance)});
@@ -121,6 +130,13 @@ T* World::Service() const {
   for (const auto& slot : services_)
     if (slot.type == TypeKey<T>()) return static_cast<T*>(slot.instance.get());
   return nullptr;
+}
+
+template <class T>
+T& World::Installed(const char* what) const {
+  T* service = Service<T>();
+  if (!service) MissingService(what);
+  return *service;
 }
 
 }  // namespace platform

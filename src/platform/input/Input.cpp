@@ -1,6 +1,9 @@
 #include "platform/input/Input.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/World.hpp"
 #include "platform/input/InputMap.hpp"
@@ -22,16 +25,13 @@ Vec2 PixelRatio(Vec2 window, Vec2 drawable) {
 }
 }  // namespace
 
-Input& Input::Install(World& world) {
-  if (auto* input = world.Service<Input>()) return *input;
-  return world.AddService<Input>(world);
-}
-
 Input& Input::Of(World& world) {
-  return Install(world);
+  return world.Installed<Input>("Input");
 }
 
 Input::Input(World& world) : world_(world) {
+  static_assert(kScancodes == SDL_NUM_SCANCODES && kPadButtons == SDL_CONTROLLER_BUTTON_MAX);
+  static_assert(std::is_same_v<SDL_FingerID, int64_t>);
   hookId_ = world_.AddHook(
       Phase::kInput, [this] { BeginFrame(); }, kOrderInput);
 }
@@ -109,7 +109,7 @@ void Input::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
   if (mouseDown_) Emit(0, PointerEvent::Phase::kDrag, mousePosition_);
 }
 
-int Input::FingerSlot(SDL_FingerID finger) const {
+int Input::FingerSlot(int64_t finger) const {
   for (int i = 0; i < kMaxFingers; ++i)
     if (fingerDown_[static_cast<size_t>(i)] && fingers_[static_cast<size_t>(i)] == finger) return i;
   return -1;

@@ -1,13 +1,24 @@
 #pragma once
-#include <SDL.h>
-
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.hpp"
 #include "platform/input/InputAction.hpp"
 #include "platform/input/PointerEvent.hpp"
+
+// SDL's own types, declared here so the game's code that reads input does not parse SDL.
+union SDL_Event;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_KeyboardEvent;
+struct SDL_ControllerButtonEvent;
+struct SDL_ControllerAxisEvent;
+struct SDL_ControllerDeviceEvent;
+struct SDL_WindowEvent;
+struct _SDL_GameController;  // SDL_GameController
 
 namespace platform {
 
@@ -32,9 +43,7 @@ class Input {
   static constexpr int kOrderInjection = -200;
   static constexpr int kMaxFingers = 10;
 
-  // Adds the service and its frame hook to the world, or returns the one already there.
-  static Input& Install(World& world);
-  // The world's service, added on first use.
+  // The world's input, installed with the engine (platform::InstallEngine).
   static Input& Of(World& world);
 
   explicit Input(World& world);
@@ -90,7 +99,7 @@ class Input {
   void Hold(InputAction action, bool down);
   void Emit(int pointerId, PointerEvent::Phase phase, Vec2 position);
   void ReleasePointers();
-  int FingerSlot(SDL_FingerID finger) const;
+  int FingerSlot(int64_t finger) const;
   int FreeFingerSlot() const;
   Vec2 PadStick() const;
   Vec2 DirectionStick() const;
@@ -103,11 +112,14 @@ class Input {
   Vec2 pixelRatio_{1};  // drawable pixels per window coordinate
   Vec2 mousePosition_{0};
   bool mouseDown_ = false;
-  std::array<SDL_FingerID, kMaxFingers> fingers_{};
+  // SDL's counts (SDL_NUM_SCANCODES, SDL_CONTROLLER_BUTTON_MAX), checked against SDL in Input.cpp.
+  static constexpr size_t kScancodes = 512;
+  static constexpr size_t kPadButtons = 21;
+  std::array<int64_t, kMaxFingers> fingers_{};  // SDL_FingerID
   std::bitset<kMaxFingers> fingerDown_;
   std::array<Vec2, kMaxFingers> fingerPositions_{};
-  std::bitset<SDL_NUM_SCANCODES> keysDown_;
-  std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttonsDown_;
+  std::bitset<kScancodes> keysDown_;
+  std::bitset<kPadButtons> buttonsDown_;
   ActionBits injectedDown_;
   std::array<int, kInputActionCount> holders_{};
   ActionBits pendingPressed_;
@@ -117,7 +129,7 @@ class Input {
   Vec2 pendingWheel_{0};
   std::vector<PointerEvent> pendingPointers_;
   std::vector<PointerEvent> framePointers_;
-  std::vector<SDL_GameController*> pads_;
+  std::vector<_SDL_GameController*> pads_;
   FrameState frame_;
 };
 

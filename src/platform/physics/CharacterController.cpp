@@ -27,8 +27,14 @@ Capsule Shifted(Capsule capsule, Vec3 offset) {
 
 void CharacterController::OnEnable() {
   Collider::OnEnable();
+  physics().interpolation().Add(transform(), interpolationSlot_);
   grounded_ = false;
   fallSpeed_ = 0;
+}
+
+void CharacterController::OnDisable() {
+  physics().interpolation().Remove(interpolationSlot_);
+  Collider::OnDisable();
 }
 
 Capsule CharacterController::CapsuleAt(Vec3 position) const {

@@ -36,7 +36,9 @@ class CharacterController final : public Collider {
 
   Shape WorldShape() const override { return CapsuleAt(transform().position()); }
   bool IsTriggerVolume() const override { return false; }
+  // A live mover is drawn between its last two physics steps (BodyInterpolation).
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Capsule CapsuleAt(Vec3 position) const;
@@ -55,6 +57,7 @@ class CharacterController final : public Collider {
   unsigned flags_ = kCollisionNone;
   bool grounded_ = false;
   float fallSpeed_ = 0;  // units/s, negative downwards
+  int interpolationSlot_ = -1;
 };
 
 }  // namespace platform

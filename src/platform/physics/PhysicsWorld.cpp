@@ -25,15 +25,26 @@ int IndexOf(uint64_t key) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), hook_(world.AddHook(Phase::kFixedStep, [this] { Step(); })) {}
+    : world_(world),
+      hook_(world.AddHook(Phase::kFixedStep,
+                          [this] {
+                            Step();
+                            interpolation_.RecordStep();
+                          })),
+      drawnPosesHook_(world.AddHook(
+          Phase::kAfterUpdate, [this] { interpolation_.ApplyDrawnPoses(world_.clock()); },
+          World::kOrderDrawnPoses)),
+      stepPosesHook_(world.AddHook(
+          Phase::kRender, [this] { interpolation_.RestoreStepPoses(); }, World::kOrderStepPoses)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   world_.RemoveHook(hook_);
+  world_.RemoveHook(drawnPosesHook_);
+  world_.RemoveHook(stepPosesHook_);
 }
 
 PhysicsWorld& PhysicsWorld::Of(World& world) {
-  if (PhysicsWorld* existing = world.Service<PhysicsWorld>()) return *existing;
-  return world.AddService<PhysicsWorld>(world);
+  return world.Installed<PhysicsWorld>("PhysicsWorld");
 }
 
 void PhysicsWorld::Register(Collider& collider) {

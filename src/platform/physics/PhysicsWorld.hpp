@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/physics/BodyInterpolation.hpp"
 #include "platform/physics/Shape.hpp"
 #include "platform/physics/detail/SpatialHash.hpp"
 
@@ -31,7 +32,7 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The world's physics, created and hooked into the fixed step on first use.
+  // The world's physics, installed with the engine (platform::InstallEngine).
   static PhysicsWorld& Of(World& world);
 
   void Step();
@@ -44,6 +45,8 @@ class PhysicsWorld {
   void CollectSolids(const Aabb& bounds, const GameObject& mover, std::vector<Shape>& out);
 
   int VolumeCount() const { return liveCount_; }
+  // Moving bodies drawn between their last two steps (character movers add themselves).
+  BodyInterpolation& interpolation() { return interpolation_; }
 
  private:
   friend class Collider;
@@ -86,6 +89,9 @@ class PhysicsWorld {
 
   World& world_;
   int hook_;
+  int drawnPosesHook_;
+  int stepPosesHook_;
+  BodyInterpolation interpolation_;
   detail::SpatialHash grid_;
   std::vector<Proxy> proxies_;
   std::vector<int> freeSlots_;

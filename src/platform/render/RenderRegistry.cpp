@@ -5,8 +5,7 @@
 namespace platform {
 
 RenderRegistry& RenderRegistry::Of(World& world) {
-  if (auto* registry = world.Service<RenderRegistry>()) return *registry;
-  return world.AddService<RenderRegistry>();
+  return world.Installed<RenderRegistry>("RenderRegistry");
 }
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class World;
 // live, so the renderer and the camera brain never search the scene. Exists headless too.
 class RenderRegistry {
  public:
-  // The world's registry, created on first use.
+  // The world's registry, installed with the engine (platform::InstallEngine).
   static RenderRegistry& Of(World& world);
 
   SlotList<MeshRenderer> meshes;

@@ -1,7 +1,5 @@
 #include "platform/services/BackendClient.hpp"
 
-#include <cassert>
-
 #include "platform/services/detail/InterfaceSlot.hpp"
 
 namespace platform {
@@ -13,10 +11,7 @@ BackendClient& BackendClient::Install(World& world, std::unique_ptr<BackendClien
 }
 
 BackendClient& BackendClient::Of(const World& world) {
-  BackendClient* client = BackendSlot::Find(world);
-  assert(client &&
-         "no BackendClient installed: the app (or the test) must call BackendClient::Install first");
-  return *client;
+  return *world.Installed<BackendSlot>("BackendClient").impl;
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/services/Device.hpp"
 
-#include <cassert>
-
 #include "platform/services/detail/InterfaceSlot.hpp"
 
 namespace platform {
@@ -13,9 +11,7 @@ Device& Device::Install(World& world, std::unique_ptr<Device> device) {
 }
 
 Device& Device::Of(const World& world) {
-  Device* device = DeviceSlot::Find(world);
-  assert(device && "no Device installed: the app (or the test) must call Device::Install first");
-  return *device;
+  return *world.Installed<DeviceSlot>("Device").impl;
 }
 
 }  // namespace platform

@@ -4,11 +4,15 @@
 
 namespace platform {
 
+MainLoopQueue::MainLoopQueue(World& world)
+    : world_(world), hook_(world.AddHook(Phase::kInput, [this] { RunPending(); })) {}
+
+MainLoopQueue::~MainLoopQueue() {
+  world_.RemoveHook(hook_);
+}
+
 MainLoopQueue& MainLoopQueue::Of(World& world) {
-  if (auto* queue = world.Service<MainLoopQueue>()) return *queue;
-  MainLoopQueue& queue = world.AddService<MainLoopQueue>();
-  world.AddHook(Phase::kInput, [&queue] { queue.RunPending(); });
-  return queue;
+  return world.Installed<MainLoopQueue>("MainLoopQueue");
 }
 
 void MainLoopQueue::Post(std::function<void()> call) {

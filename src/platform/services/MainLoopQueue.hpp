@@ -11,7 +11,11 @@ class World;
 // in posting order, before input, so results of services touch the game on its own thread.
 class MainLoopQueue {
  public:
-  // The world's queue, created with its frame hook on first use.
+  explicit MainLoopQueue(World& world);
+  ~MainLoopQueue();
+  MainLoopQueue(const MainLoopQueue&) = delete;
+  MainLoopQueue& operator=(const MainLoopQueue&) = delete;
+  // The world's queue, installed with the engine (platform::InstallEngine).
   static MainLoopQueue& Of(World& world);
 
   void Post(std::function<void()> call);
@@ -20,6 +24,8 @@ class MainLoopQueue {
   bool Empty() const;
 
  private:
+  World& world_;
+  int hook_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> pending_;
   std::vector<std::function<void()>> running_;

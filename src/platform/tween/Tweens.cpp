@@ -45,13 +45,8 @@ using Vec3Setter = void (Transform::*)(Vec3);
 
 }  // namespace
 
-Tweens& Tweens::Install(World& world) {
-  if (auto* tweens = world.Service<Tweens>()) return *tweens;
-  return world.AddService<Tweens>(world);
-}
-
 Tweens& Tweens::Of(World& world) {
-  return Install(world);
+  return world.Installed<Tweens>("Tweens");
 }
 
 Tweens::Tweens(World& world) : world_(world) {

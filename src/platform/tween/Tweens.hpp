@@ -32,9 +32,7 @@ enum class Axis { kX, kY, kZ };
 // starts allocates nothing.
 class Tweens {
  public:
-  // Adds the service and its frame hook to the world, or returns the one already there.
-  static Tweens& Install(World& world);
-  // The world's service, added on first use.
+  // The world's tweens, installed with the engine (platform::InstallEngine).
   static Tweens& Of(World& world);
 
   explicit Tweens(World& world);

@@ -23,13 +23,11 @@ UiSystem::UiSystem(World& world)
     : world_(&world), sprites_(std::make_unique<ProceduralSprites>(spriteAtlas_)) {
   sceneHook_ = world.AddHook(
       Phase::kInput,
-      [this] {
-        const Input* input = world_->Service<Input>();
-        if (!input) return;
-        for (const PointerEvent& event : input->PointerEvents()) router_.Dispatch(event);
-        if (input->MousePosition() != lastMouse_) router_.MouseMoved(input->MousePosition());
-        lastMouse_ = input->MousePosition();
-        if (input->Wheel().y != 0) router_.Scroll(input->MousePosition(), input->Wheel().y);
+      [this, &input = Input::Of(world)] {
+        for (const PointerEvent& event : input.PointerEvents()) router_.Dispatch(event);
+        if (input.MousePosition() != lastMouse_) router_.MouseMoved(input.MousePosition());
+        lastMouse_ = input.MousePosition();
+        if (input.Wheel().y != 0) router_.Scroll(input.MousePosition(), input.Wheel().y);
       },
       kOrderPointerRouting);
 }
@@ -39,8 +37,7 @@ UiSystem::~UiSystem() {
 }
 
 UiSystem& UiSystem::Of(World& world) {
-  if (UiSystem* ui = world.Service<UiSystem>()) return *ui;
-  return world.AddService<UiSystem>(world);
+  return world.Installed<UiSystem>("UiSystem");
 }
 
 bool UiSystem::LoadFonts(std::string& error) {

@@ -27,9 +27,10 @@ class World;
 // OpenGL is the UiRenderer's job.
 class UiSystem {
  public:
+  // Reads the pointers of the world's Input, which is installed before it.
   explicit UiSystem(World& world);
   ~UiSystem();
-  // The world's UI system, added on first use.
+  // The world's UI system, installed with the engine (platform::InstallEngine).
   static UiSystem& Of(World& world);
   World& world() const { return *world_; }
 

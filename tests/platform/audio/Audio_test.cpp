@@ -23,11 +23,11 @@ class AudioTest : public ::testing::Test {
   const platform::AudioClip& beep = audio.AddClip("beep", std::vector<float>(2 * 4800, 0.1f));  // 0.1 s
 };
 
-TEST(AudioOf, AWorldWithoutAudioGetsTheSilentOneOnce) {
+TEST(AudioOf, AHeadlessEngineHasTheSilentBackend) {
   testworld::TestWorld world;
-  Audio& first = Audio::Of(world.world());
-  EXPECT_EQ(&Audio::Of(world.world()), &first);
-  EXPECT_NE(dynamic_cast<platform::SilentAudioBackend*>(&first.backend()), nullptr);
+  Audio& audio = Audio::Of(world.world());
+  EXPECT_EQ(&Audio::Of(world.world()), &audio);
+  EXPECT_NE(dynamic_cast<platform::SilentAudioBackend*>(&audio.backend()), nullptr);
 }
 
 TEST_F(AudioTest, RecordsStartsAndStopsWithVolumeLoopAndTime) {
@@ -123,8 +123,10 @@ TEST(AudioBackend, NoDeviceFallsBackToSilenceWithOneLogLine) {
 
 TEST(AudioBackend, TheDummyDeviceOpensAndRendersDeferredClipsInTheBackground) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  testworld::TestWorld world;
-  Audio& audio = Audio::Install(world.world(), true);
+  platform::EngineDesc engine;
+  engine.audioDevice = true;
+  testworld::TestWorld world(1, std::move(engine));
+  Audio& audio = Audio::Of(world.world());
   ASSERT_NE(audio.backend().mixer(), nullptr) << audio.backend().Describe();
   EXPECT_NE(audio.backend().Describe().find("48000 Hz"), std::string::npos);
   const platform::AudioClip& song =

@@ -62,4 +62,13 @@ TEST(Determinism, TheSameSeedReplaysExactlyAndAnotherSeedDiffers) {
   EXPECT_NE(first, RunAndHash(100));
 }
 
+// RunAndHash(99) at the pinned commit: a change to the engine's stepping, delayed calls,
+// spawning or generator shows here. Re-pin to the printed value when the change is meant.
+constexpr uint64_t kGoldenHash = 0xefaed1bc5a6cd46ull;
+
+TEST(Determinism, TheSeededRunGivesThePinnedWorld) {
+  const uint64_t found = RunAndHash(99);
+  EXPECT_EQ(found, kGoldenHash) << "found 0x" << std::hex << found << "ull";
+}
+
 }  // namespace

@@ -157,6 +157,56 @@ TEST_F(SceneTest, InstantiateWakesTheWholeTemplateAtOnce) {
   EXPECT_EQ(made.FindChild("child")->transform().position(), platform::Vec3(1, 2, 3));
 }
 
+// Spawns from its Awake, as a title manager building its windows does; notes around the spawn.
+class Spawner : public platform::Component {
+ public:
+  Spawner(std::vector<std::string>& journal, std::string name, platform::Template spawn)
+      : journal_(journal), name_(std::move(name)), spawn_(std::move(spawn)) {}
+  void Awake() override {
+    journal_.push_back(name_ + " begin");
+    scene().Instantiate(spawn_);
+    journal_.push_back(name_ + " end");
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  std::string name_;
+  platform::Template spawn_;
+};
+
+TEST_F(SceneTest, AnAwakeThatSpawnsDoesNotWakeLaterBuiltObjectsInsideIt) {
+  const platform::Template spawned = [&](GameObject& root) { root.AddComponent<Recorder>(journal, "s"); };
+  world.Build([&](Scene& scene) {
+    scene.CreateObject("A").AddComponent<Spawner>(journal, "A", spawned);
+    Make("B");
+    Make("C");
+  });
+  EXPECT_EQ(Take(), (Journal{"A begin", "A end", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable", "s.Awake",
+                             "s.OnEnable"}));
+}
+
+TEST_F(SceneTest, SpawnsOfSpawnsWakeInTheOrderTheyWereMade) {
+  const platform::Template leaf = [&](GameObject& root) { root.AddComponent<Recorder>(journal, "leaf"); };
+  const platform::Template middle = [&](GameObject& root) {
+    root.AddComponent<Spawner>(journal, "middle", leaf);
+    // Made without a scope of its own, still inside the wake pass: it waits too.
+    root.scene().CreateObject("plain").AddComponent<Recorder>(journal, "plain");
+  };
+  world.Build([&](Scene& scene) {
+    scene.CreateObject("A").AddComponent<Spawner>(journal, "A", middle);
+    Make("B");
+  });
+  EXPECT_EQ(Take(), (Journal{"A begin", "A end", "B.Awake", "B.OnEnable", "middle begin", "middle end",
+                             "plain.Awake", "plain.OnEnable", "leaf.Awake", "leaf.OnEnable"}));
+}
+
+TEST_F(SceneTest, AnAwakeOutsideABuildStillWakesItsSpawnsAfterItself) {
+  const platform::Template spawned = [&](GameObject& root) { root.AddComponent<Recorder>(journal, "s"); };
+  world.scene().CreateObject("A").AddComponent<Spawner>(journal, "A", spawned);
+  EXPECT_EQ(Take(), (Journal{"A begin", "s.Awake", "s.OnEnable", "A end"}))
+      << "outside a wake pass an Instantiate wakes its objects before it returns";
+}
+
 TEST_F(SceneTest, LookupByNameFindsInactiveObjectsByTagOnlyActiveOnes) {
   world.Build([&](Scene&) {
     GameObject& a = Make("HintBar");

@@ -1,5 +1,6 @@
 #include "platform/input/Input.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/World.hpp"
@@ -13,7 +14,7 @@ using P = PointerEvent::Phase;
 
 class InputTest : public testing::Test {
  protected:
-  InputTest() : input(Input::Install(tw.world())) { input.SetWindowSize(Vec2(1280, 720), Vec2(1280, 720)); }
+  InputTest() : input(Input::Of(tw.world())) { input.SetWindowSize(Vec2(1280, 720), Vec2(1280, 720)); }
 
   void Key(SDL_Scancode key, bool down, bool repeat = false) {
     SDL_Event e{};

@@ -27,10 +27,13 @@ TEST(MainLoopQueue, PostedCallsRunOnTheNextFrameInOrder) {
 }
 
 TEST(UnconfiguredBackend, EveryRequestFailsLaterOnTheMainLoop) {
-  testworld::TestWorld tw;
-  auto& client = BackendClient::Install(
-      tw.world(), std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(tw.world())));
-  EXPECT_EQ(&client, &BackendClient::Of(tw.world()));
+  platform::EngineDesc engine;
+  engine.backend = [](platform::World& w) {
+    return std::make_unique<platform::UnconfiguredBackend>(platform::MainLoopQueue::Of(w));
+  };
+  testworld::TestWorld tw(1, std::move(engine));
+  BackendClient& client = BackendClient::Of(tw.world());
+  ASSERT_NE(dynamic_cast<platform::UnconfiguredBackend*>(&client), nullptr);
   int errors = 0;
   int results = 0;
   auto onError = [&](const BackendClient::Error& e) {

@@ -31,7 +31,7 @@ class StartsInUpdate : public Component {
 
 class TweensTest : public testing::Test {
  protected:
-  TweensTest() : tweens(Tweens::Install(tw.world())) {
+  TweensTest() : tweens(Tweens::Of(tw.world())) {
     tw.Build([&](Scene& scene) {
       object = &scene.CreateObject("Mover");
       owner = &object->AddComponent<Holder>();

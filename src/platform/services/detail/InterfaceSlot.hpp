@@ -15,12 +15,7 @@ struct InterfaceSlot {
 
   static Interface& Install(World& world, std::unique_ptr<Interface> impl) {
     assert(impl && "install a real implementation or a test double, not null");
-    assert(!world.Service<InterfaceSlot>() && "this service is already installed in the world");
     return *world.AddService<InterfaceSlot>(std::move(impl)).impl;
-  }
-  static Interface* Find(const World& world) {
-    auto* slot = world.Service<InterfaceSlot>();
-    return slot ? slot->impl.get() : nullptr;
   }
 };
 
