@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,7 @@
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MedalCatalog.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/services/Device.hpp"
 #include "player/HeroRig.hpp"
-#include "support/TestDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -110,8 +106,6 @@ TEST(ForestBalance, EveryKindFitsLevelOne) {
 // to 12, within a factor of two.
 TEST(ForestBalance, ThreeClearsOfEveryGroupReachLevelTwelve) {
   testworld::TestWorld tw;
-  platform::Input::Install(tw.world());
-  platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
   tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
   tw.LoadScene("Main", content::BuildMain);
   MainPlayerController& pc = *tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();

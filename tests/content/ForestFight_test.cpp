@@ -3,7 +3,6 @@
 // window's retry takes him home to the hub.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "boot/SaveKeys.hpp"
@@ -15,11 +14,8 @@
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/core/SaveStore.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/services/Device.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainPlayerController.hpp"
-#include "support/TestDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -32,8 +28,6 @@ namespace keys = boot::keys;
 class ForestFight : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Input::Install(tw.world());
-    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
     tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
     tw.LoadScene("Main", content::BuildMain);
     pc = tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();

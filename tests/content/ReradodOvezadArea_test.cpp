@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/BombManager.hpp"
 #include "enemies/EnemyManager.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/render/MeshRenderer.hpp"
-#include "platform/services/Device.hpp"
 #include "player/MainPlayerController.hpp"
-#include "support/TestDevice.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -24,8 +20,6 @@ using platform::Vec3;
 class ReradodOvezad : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Input::Install(tw.world());
-    platform::Device::Install(tw.world(), std::make_unique<testworld::TestDevice>());
     tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
     tw.LoadScene("Main", content::BuildMain);
     area = tw.scene().Find("CarbineArea");
