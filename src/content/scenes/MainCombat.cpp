@@ -190,7 +190,7 @@ hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r) {
 // Name and HP of the monster locked on, at the right edge under the mini map: anchored x −147
 // shown, 200 (beyond the edge) hidden.
 void BuildTargetPanel(Scene& s, GameObject& canvas, MainPlayerController& pc) {
-  GameObject& panel = hud::Panel(s, "EnemyState", canvas, Vec2(1, 1), Vec2(200, -400), Vec2(260, 120));
+  GameObject& panel = hud::Panel(s, "EnemyState", canvas, Vec2(1, 1), Vec2(200, -480), Vec2(260, 120));
   pc.m_mnState = panel.GetComponent<platform::RectTransform>();
   pc.m_mnState->pivot = Vec2(0.5f, 1);
   pc.m_mnNameText =
@@ -215,10 +215,10 @@ void BuildGameOver(Scene& s, const MainCombatRefs& r, hub::MainMagicBallWindow& 
   window.m_GameOverText = panel.GetComponentInChildren<platform::Text>(true);
   GameObject& body = *panel.FindChild("Body");
   platform::Button& retry =
-      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.27f, 0.4f), Vec2(0), Vec2(300, 110), "");
+      ui::Theme::MakeButton(s, "RetryButton", body, Vec2(0.5f), Vec2(-170, -20), Vec2(300, 110), "");
   window.m_RetryText = retry.gameObject().GetComponentInChildren<platform::Text>(true);
   platform::Button& title =
-      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.73f, 0.4f), Vec2(0), Vec2(300, 110), "");
+      ui::Theme::MakeButton(s, "TitleButton", body, Vec2(0.5f), Vec2(170, -20), Vec2(300, 110), "");
   window.m_TitleText = title.gameObject().GetComponentInChildren<platform::Text>(true);
   ui::Bind(retry, window, clicks, [w = &window] { w->BTN_Retry(); });
   ui::Bind(title, window, clicks, [w = &window] { w->BTN_Title(); });
