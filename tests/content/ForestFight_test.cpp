@@ -14,6 +14,7 @@
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/core/SaveStore.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
@@ -73,6 +74,7 @@ TEST_F(ForestFight, LockOnComboKillPayRespawnMineDeathAndRetryHome) {
   tw.TapAction(platform::InputAction::kFight);
   tw.AdvanceSeconds(0.6f);
   EXPECT_EQ(pc->m_Enemy.Get(), &slime->gameObject()) << "the monster in front is locked on";
+  EXPECT_EQ(pc->m_mnNameText->text(), "グリーンスライム") << "its name from the medal catalogue";
   for (int swing = 0; swing < 60 && Stored(keys::Kill) == 0; ++swing) {
     tw.TapAction(platform::InputAction::kAction);
     tw.AdvanceSeconds(0.25f);
