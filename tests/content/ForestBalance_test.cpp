@@ -13,6 +13,7 @@
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MedalCatalog.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
 #include "player/HeroRig.hpp"
 #include "support/TestWorld.hpp"
 
@@ -25,14 +26,18 @@ constexpr int kSwordStep = 0;  // the first swing of the combo
 constexpr int kSeeds = 8;
 constexpr int kKillsPerSeed = 4;
 
-// One monster of `kind` in a group of its own, far from a level-1 hero, respawning at once.
+// One monster of `kind` in a group of its own, `distance` metres in front of a level-1 hero (far
+// by default), respawning at once.
 struct Duel {
   testworld::TestWorld tw;
   herotest::HeroRig hero;
   EnemyManager* group = nullptr;
 
-  Duel(int kind, uint64_t seed) : tw(seed) {
+  Duel(int kind, uint64_t seed, float distance = 60) : tw(seed) {
     hero.Build(tw, [&](platform::Scene& s, MainPlayerController&) {
+      platform::GameObject& hurt = s.CreateObject("PlayerDamege", hero.hero);
+      hurt.SetTag("PlayerDamege");
+      hurt.AddComponent<platform::CapsuleCollider>().isTrigger = true;
       platform::GameObject& ground = s.CreateObject("Ground");
       ground.transform().SetPosition(platform::Vec3(0, -1.5f, 0));
       ground.AddComponent<platform::BoxCollider>().size = platform::Vec3(400, 1, 400);
@@ -40,7 +45,7 @@ struct Duel {
       se.SetTag("SEAudio");
       se.AddComponent<platform::SoundPlayer>();
       platform::GameObject& g = s.CreateObject("Group");
-      g.transform().SetPosition(platform::Vec3(0, -1, 60));
+      g.transform().SetPosition(platform::Vec3(0, -1, distance));
       group = &g.AddComponent<EnemyManager>();
       group->m_MinInterval = group->m_MaxInterval = 0.1f;
       platform::GameObject& point = s.CreateObject("Spawn", &g);
@@ -99,6 +104,17 @@ TEST(ForestBalance, EveryKindFitsLevelOne) {
     EXPECT_LE(toKill, 5.0) << name;
     EXPECT_GE(toDown, 6.0) << name;
     EXPECT_LE(toDown, 10.0) << name;
+  }
+}
+
+// Each kind, woken by the hero coming near, walks up and lands its blows with its own clips and
+// attack volume.
+TEST(ForestBalance, EveryKindComesAndHits) {
+  for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
+    Duel d(kind, 1, 5);
+    const int full = d.hero.pc->m_HP;
+    for (int i = 0; i < 40 && d.hero.pc->m_HP == full; ++i) d.tw.AdvanceSeconds(0.25f);
+    EXPECT_LT(d.hero.pc->m_HP, full) << hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
   }
 }
 
