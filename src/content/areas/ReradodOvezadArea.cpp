@@ -67,10 +67,11 @@ constexpr float kPathHalfWidth = 2.8f;
 // The ground's extent, metres.
 constexpr float kMinX = -50, kMaxX = 56, kMinZ = -16, kMaxZ = 140;
 
-constexpr float kCell = 3;          // the forest is planted on a grid of this pitch
-constexpr float kHedgeFrom = 0.5f;  // metres outside the walkable ground: the solid hedge begins
-constexpr float kHedgeTo = 5;       // and ends; wider than a cell's diagonal, so it has no gaps
-constexpr float kWoodsTo = 13;      // tall trees stand from the hedge out to here
+constexpr float kCell = 3;           // the forest is planted on a grid of this pitch
+constexpr float kGroundCell = 1.5f;  // metres: fine enough for the edge of a path to read
+constexpr float kHedgeFrom = 0.5f;   // metres outside the walkable ground: the solid hedge begins
+constexpr float kHedgeTo = 5;        // and ends; wider than a cell's diagonal, so it has no gaps
+constexpr float kWoodsTo = 13;       // tall trees stand from the hedge out to here
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;
@@ -343,8 +344,8 @@ void BuildGround(Scene& s, GameObject& area) {
   prim::HeightFieldDesc ground;
   ground.width = kMaxX - kMinX;
   ground.depth = kMaxZ - kMinZ;
-  ground.cellsX = static_cast<int>(ground.width / 2);
-  ground.cellsZ = static_cast<int>(ground.depth / 2);
+  ground.cellsX = static_cast<int>(ground.width / kGroundCell);
+  ground.cellsZ = static_cast<int>(ground.depth / kGroundCell);
   ground.height = [centre](float x, float z) { return GroundHeight(x + centre.x, z + centre.y); };
   ground.color = [centre](Vec3 c, Vec3 n) { return GroundColour(c + Vec3(centre.x, 0, centre.y), n); };
   GameObject& floor = s.CreateObject("Ground", &area);
