@@ -1,7 +1,9 @@
 // The hero's fighting side: the sword combo and its step-in, auto-attack, the lock-on and target
 // panel, the magic tools and the arrow, damage taken, the hit reaction, death and revival.
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <charconv>
 #include <climits>
 #include <string>
 
@@ -48,8 +50,13 @@ T* FindComponentNamed(const platform::Scene& scene, std::string_view name) {
   return object ? object->GetComponent<T>() : nullptr;
 }
 
+// "HP / max" composed in place: refreshed on every hit, it must not allocate.
 void ShowHP(platform::Text& text, int hp, int maximum) {
-  text.SetText(std::to_string(std::max(0, hp)) + " / " + std::to_string(maximum));
+  std::array<char, 32> buffer;
+  char* end = std::to_chars(buffer.data(), buffer.data() + 12, std::max(0, hp)).ptr;
+  for (char c : std::string_view(" / ")) *end++ = c;
+  end = std::to_chars(end, buffer.data() + buffer.size(), maximum).ptr;
+  text.SetText(std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data())));
 }
 }  // namespace
 
@@ -280,9 +287,11 @@ void MainPlayerController::ShowTarget(const enemies::MainEnemyController& enemy)
   m_mnHPGage->minValue = 0;
   m_mnHPGage->maxValue = static_cast<float>(enemy.m_MAXHP);
   ShowTargetHP(enemy);
-  const auto type = static_cast<size_t>(
-      std::clamp<int>(enemy.m_MonsterType, 0, static_cast<int>(m_MonsterName.size()) - 1));
-  m_mnNameText->SetText(boot::Localized(m_MonsterName[type], Lang()));
+  const bool named =
+      enemy.m_MonsterType >= 0 && static_cast<size_t>(enemy.m_MonsterType) < m_MonsterName.size();
+  assert(named && "a monster was locked on whose MONSTER_TYPE has no name in m_MonsterName");
+  if (named)
+    m_mnNameText->SetText(boot::Localized(m_MonsterName[static_cast<size_t>(enemy.m_MonsterType)], Lang()));
 }
 
 // The killing hit leaves the monster below 0 HP; the panel shows 0.
