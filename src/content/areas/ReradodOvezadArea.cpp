@@ -135,10 +135,12 @@ class Planting {
                                     static_cast<int>(std::floor(p.z / kPatch)));
     return patches_[key];
   }
-  void Build(Scene& s, GameObject& parent, const std::string& name) {
+  void Build(Scene& s, GameObject& parent, const std::string& name, bool castShadows = true) {
     for (auto& [key, builder] : patches_) {
       GameObject& o = s.CreateObject(name, &parent);
-      o.AddComponent<platform::MeshRenderer>().mesh = builder.Build();
+      auto& renderer = o.AddComponent<platform::MeshRenderer>();
+      renderer.mesh = builder.Build();
+      renderer.castShadows = castShadows;
     }
   }
 
@@ -226,7 +228,9 @@ void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids)
     }
   }
   hedge.Build(s, area, "Hedge");
-  woods.Build(s, area, "Woods");
+  // The tall trees stand behind the hedge, beyond where their shadows would fall on a path: the
+  // shadow pass leaves them out.
+  woods.Build(s, area, "Woods", false);
 }
 
 // ---- The clearings' furniture ----
