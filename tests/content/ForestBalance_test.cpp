@@ -34,7 +34,8 @@ struct Duel {
   EnemyManager* group = nullptr;
 
   Duel(int kind, uint64_t seed, float distance = 60) : tw(seed) {
-    hero.Build(tw, [&](platform::Scene& s, MainPlayerController&) {
+    hero.Build(tw, [&](platform::Scene& s, MainPlayerController& pc) {
+      pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
       platform::GameObject& hurt = s.CreateObject("PlayerDamege", hero.hero);
       hurt.SetTag("PlayerDamege");
       hurt.AddComponent<platform::CapsuleCollider>().isTrigger = true;
