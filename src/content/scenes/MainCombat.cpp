@@ -17,6 +17,7 @@
 #include "hub/MainMagicBallWindow.hpp"
 #include "hub/MedalCatalog.hpp"
 #include "platform/audio/MusicPlayer.hpp"
+#include "platform/audio/SoundPlayer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -110,6 +111,10 @@ platform::Template MagicArrow() {
              &root, Vec3(90, 0, 0));
     MeshPart(s, "Head", platform::primitives::Cone(0.1f, 0.3f, 8, head), head, Vec3(0, 0, 0.3f), &root,
              Vec3(90, 0, 0));
+    auto& twang = root.AddComponent<platform::SoundPlayer>();  // heard each time the arrow is loosed
+    twang.clip = &SoundBank::Of(s.world()).Clip(Sound::kBow);
+    twang.volume = ui::StoredSEVolume(s.world());
+    twang.playOnAwake = true;
   };
 }
 
