@@ -1,6 +1,7 @@
 #include "enemies/MainEnemyController.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <string>
 
@@ -67,6 +68,7 @@ void MainEnemyController::Awake() {
   m_Manager = gameObject().parent();
   if (m_Manager) m_Group = m_Manager->GetComponent<EnemyManager>();
   RequireReferences();
+  RequireTagOnRootOnly();
   m_MoveParam = m_animator->ParameterId("move");
   m_AttackParam = m_animator->ParameterId("attack");
   m_HitParam = m_animator->ParameterId("hit");
@@ -93,6 +95,22 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_Group),
        {m_MagicAnimation ? static_cast<const void*>(m_MagicEF) : this, "the effect of the child \"MagicEF\""},
        {m_DeathEffect ? this : nullptr, "m_DeathEffect"}});
+}
+
+// The hero's lock-on takes whatever object carries the tag: a tagged weapon or volume below the
+// monster would become a target of its own.
+void MainEnemyController::RequireTagOnRootOnly() const {
+  std::vector<platform::GameObject*> below(gameObject().children().begin(), gameObject().children().end());
+  while (!below.empty()) {
+    const platform::GameObject* o = below.back();
+    below.pop_back();
+    const bool tagged = o->CompareTag("Enemy") || o->CompareTag("Boss");
+    if (tagged)
+      log().Error("MainEnemyController on \"" + gameObject().name() + "\": its part \"" + o->name() +
+                  "\" carries \"" + o->tag() + "\"; only the monster's root may");
+    assert(!tagged && "only a monster's root object carries \"Enemy\" or \"Boss\"");
+    below.insert(below.end(), o->children().begin(), o->children().end());
+  }
 }
 
 void MainEnemyController::OnEnable() {

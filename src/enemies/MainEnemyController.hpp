@@ -100,6 +100,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
 
  private:
   void RequireReferences() const;
+  void RequireTagOnRootOnly() const;
   void MonsterInitalise();
   void RotationMove(float speed);
   void Die();
