@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -239,7 +240,7 @@ void MainEnemyController::Die() {
   ShowMagic(false);
   m_animator->SetTrigger(m_DieParam);
   platform::SaveStore& st = store();
-  st.SetInt(keys::Kill, Saturate(static_cast<long long>(st.GetInt(keys::Kill, 0)) + 1));
+  st.SetInt(keys::Kill, Saturate(static_cast<long long>(boot::SaveReader(st).Int(keys::Kill, 0)) + 1));
 }
 
 // ---- animation events ------------------------------------------------------------------------------
@@ -361,7 +362,7 @@ void MainEnemyController::PayOut() {
 void MainEnemyController::DrawMedal() {
   if (random().Range(0, kMedalDraws) != kMedalNumber) return;
   const std::string key = keys::Medal(m_MonsterType);
-  if (store().GetInt(key, 0) != 0) return;
+  if (boot::SaveReader(store()).Int(key, 0) != 0) return;
   store().SetInt(key, 1);
   log().Info("new medal " + key);
 }
