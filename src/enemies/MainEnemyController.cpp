@@ -88,7 +88,7 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_DamegeSE),
        VALDRUNE_SCENE_REF(m_DieSE),
        // Found, not set: the hero, the sound-effect player, the own animator and mover, the group.
-       VALDRUNE_SCENE_REF(m_MplCtr),
+       {m_MplCtr.Get(), "m_MplCtr"},
        VALDRUNE_SCENE_REF(m_audio),
        VALDRUNE_SCENE_REF(m_animator),
        {m_animator ? m_animator->controller.get() : nullptr, "the controller of m_animator"},
@@ -125,7 +125,8 @@ void MainEnemyController::OnDisable() {
 }
 
 void MainEnemyController::ReleaseHeroLock() {
-  if (m_MplCtr && m_MplCtr->m_Enemy.Get() == &gameObject()) m_MplCtr->PUB_EnemyHitExit();
+  player::MainPlayerController* hero = m_MplCtr.Get();
+  if (hero && hero->m_Enemy.Get() == &gameObject()) hero->PUB_EnemyHitExit();
 }
 
 // A respawned monster starts its first attack from rest: the lunge flag goes with the others.
