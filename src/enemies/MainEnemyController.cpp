@@ -1,10 +1,12 @@
 #include "enemies/MainEnemyController.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -67,6 +69,7 @@ void MainEnemyController::Awake() {
   m_Manager = gameObject().parent();
   if (m_Manager) m_Group = m_Manager->GetComponent<EnemyManager>();
   RequireReferences();
+  RequireTagOnRootOnly();
   m_MoveParam = m_animator->ParameterId("move");
   m_AttackParam = m_animator->ParameterId("attack");
   m_HitParam = m_animator->ParameterId("hit");
@@ -85,7 +88,7 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_DamegeSE),
        VALDRUNE_SCENE_REF(m_DieSE),
        // Found, not set: the hero, the sound-effect player, the own animator and mover, the group.
-       VALDRUNE_SCENE_REF(m_MplCtr),
+       {m_MplCtr.Get(), "m_MplCtr"},
        VALDRUNE_SCENE_REF(m_audio),
        VALDRUNE_SCENE_REF(m_animator),
        {m_animator ? m_animator->controller.get() : nullptr, "the controller of m_animator"},
@@ -93,6 +96,22 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_Group),
        {m_MagicAnimation ? static_cast<const void*>(m_MagicEF) : this, "the effect of the child \"MagicEF\""},
        {m_DeathEffect ? this : nullptr, "m_DeathEffect"}});
+}
+
+// The hero's lock-on takes whatever object carries the tag: a tagged weapon or volume below the
+// monster would become a target of its own.
+void MainEnemyController::RequireTagOnRootOnly() const {
+  std::vector<platform::GameObject*> below(gameObject().children().begin(), gameObject().children().end());
+  while (!below.empty()) {
+    const platform::GameObject* o = below.back();
+    below.pop_back();
+    const bool tagged = o->CompareTag("Enemy") || o->CompareTag("Boss");
+    if (tagged)
+      log().Error("MainEnemyController on \"" + gameObject().name() + "\": its part \"" + o->name() +
+                  "\" carries \"" + o->tag() + "\"; only the monster's root may");
+    assert(!tagged && "only a monster's root object carries \"Enemy\" or \"Boss\"");
+    below.insert(below.end(), o->children().begin(), o->children().end());
+  }
 }
 
 void MainEnemyController::OnEnable() {
@@ -106,7 +125,8 @@ void MainEnemyController::OnDisable() {
 }
 
 void MainEnemyController::ReleaseHeroLock() {
-  if (m_MplCtr && m_MplCtr->m_Enemy.Get() == &gameObject()) m_MplCtr->PUB_EnemyHitExit();
+  player::MainPlayerController* hero = m_MplCtr.Get();
+  if (hero && hero->m_Enemy.Get() == &gameObject()) hero->PUB_EnemyHitExit();
 }
 
 // A respawned monster starts its first attack from rest: the lunge flag goes with the others.
@@ -221,7 +241,7 @@ void MainEnemyController::Die() {
   ShowMagic(false);
   m_animator->SetTrigger(m_DieParam);
   platform::SaveStore& st = store();
-  st.SetInt(keys::Kill, Saturate(static_cast<long long>(st.GetInt(keys::Kill, 0)) + 1));
+  st.SetInt(keys::Kill, Saturate(static_cast<long long>(boot::SaveReader(st).Int(keys::Kill, 0)) + 1));
 }
 
 // ---- animation events ------------------------------------------------------------------------------
@@ -343,7 +363,7 @@ void MainEnemyController::PayOut() {
 void MainEnemyController::DrawMedal() {
   if (random().Range(0, kMedalDraws) != kMedalNumber) return;
   const std::string key = keys::Medal(m_MonsterType);
-  if (store().GetInt(key, 0) != 0) return;
+  if (boot::SaveReader(store()).Int(key, 0) != 0) return;
   store().SetInt(key, 1);
   log().Info("new medal " + key);
 }

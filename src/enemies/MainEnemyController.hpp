@@ -100,6 +100,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
 
  private:
   void RequireReferences() const;
+  void RequireTagOnRootOnly() const;
   void MonsterInitalise();
   void RotationMove(float speed);
   void Die();
@@ -112,7 +113,8 @@ class MainEnemyController : public platform::Component, public platform::Animati
   void ReleaseHeroLock();
 
   platform::Transform* m_Player = nullptr;
-  player::MainPlayerController* m_MplCtr = nullptr;
+  // Checked: a monster switched off while the scene is torn down may outlive the hero.
+  platform::Ref<player::MainPlayerController> m_MplCtr;
   platform::Animator* m_animator = nullptr;
   platform::CharacterController* m_CharCon = nullptr;
   platform::SoundPlayer* m_audio = nullptr;

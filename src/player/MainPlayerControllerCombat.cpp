@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/anim/Animator.hpp"
@@ -401,8 +402,8 @@ void MainPlayerController::GameOver() {
 void MainPlayerController::ANM_GameOver() {
   if (!m_GameOver) return;
   platform::SaveStore& st = store();
-  st.SetInt(keys::Die, static_cast<int>(std::min<long long>(
-                           static_cast<long long>(st.GetInt(keys::Die, 0)) + 1, INT_MAX)));
+  const long long died = boot::SaveReader(st).Int(keys::Die, 0);
+  st.SetInt(keys::Die, static_cast<int>(std::min<long long>(died + 1, INT_MAX)));
   m_GameOverWindow->Show();
 }
 

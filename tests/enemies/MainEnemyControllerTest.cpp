@@ -245,6 +245,26 @@ TEST_F(MonsterTest, DeathPaysOnceAtTheEndOfTheAnimationAndTellsTheGroup) {
   EXPECT_EQ(rig.pc().m_GOLD, 7);
 }
 
+TEST_F(MonsterTest, KillCountCarriesOnFromWhateverTheSaveHolds) {
+  struct Case {
+    int stored;
+    int after;
+  };
+  for (const Case c : {Case{0, 1}, Case{41, 42}, Case{-7, 1}, Case{INT_MAX, -1}}) {
+    testworld::TestWorld world;
+    world.store().SetInt(keys::Kill, c.stored);
+    MonsterRig r(world);
+    r.Build([](platform::Scene& s, MonsterRig& m) { m.AddMonster(s, m.AddGroup(s, {Vec3(0, 0, 10)})); });
+    world.StepFrames(1);
+    r.monsters[0].con->PUB_DamegeHit(1000, MainEnemyController::kHammerHit);
+    const int kills = world.store().GetInt(keys::Kill, 0);
+    if (c.after < 0)
+      EXPECT_GT(kills, 1000) << "a runaway count stays high and positive";
+    else
+      EXPECT_EQ(kills, c.after) << "stored " << c.stored;
+  }
+}
+
 TEST_F(MonsterTest, DeathEffectIsMadeOnceAndReplayedAboveTheMonster) {
   Create();
   for (int death = 0; death < 3; ++death) {
