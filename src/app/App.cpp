@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.hpp"
 #include "app/StatsOverlay.hpp"
 #include "content/ads/TrailerDirector.hpp"
+#include "content/areas/StartArea.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
 #include "platform/engine/Engine.hpp"
@@ -277,6 +278,7 @@ int App::Run() {
   if (!LoadUiFonts(*world_)) return 1;
   platform::Input& input = PrepareInput(*world_, window_.get());
   world_->AddService<content::TitleSwitches>(content::TitleSwitches{options_.log, options_.skipTutorial});
+  world_->AddService<content::StartArea>(content::StartArea{options_.area});
   std::unique_ptr<ScriptRunner> script;
   if (!options_.scriptPath.empty()) {
     std::string error;

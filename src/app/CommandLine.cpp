@@ -97,6 +97,13 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return !(o.backendUrl = v).empty(); }},
       {"--ads", "on|off", "offer rewarded videos (the game's own trailer), or none",
        [](Options& o, const std::string& v) { return (o.adsOff = v == "off") || v == "on"; }},
+      {"--area", "forest", "start \"Main\" with the hero at the entrance of this area",
+       [](Options& o, const std::string& v) {
+         const auto area = content::StartArea::Parse(v);
+         o.areaGiven = true;
+         if (area) o.area = *area;
+         return area.has_value();
+       }},
       {"--script", "FILE", "replay the timed inputs of a script file",
        [](Options& o, const std::string& v) { return !(o.scriptPath = v).empty(); }},
       {"--window", "WxH", "open the window this many pixels wide and high (1280x720; 320x240 or more)",
@@ -156,6 +163,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!flag->set(options, value))
       return {std::nullopt, "bad value '" + value + "' for " + name + " (expected " + flag->value + ")"};
+  }
+  if (options.areaGiven) {
+    if (options.scene.empty()) options.scene = "Main";
+    if (options.scene != "Main")
+      return {std::nullopt, "option --area starts the scene Main, not " + options.scene};
   }
   return {options, ""};
 }

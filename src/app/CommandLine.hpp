@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/StartArea.hpp"
 #include "platform/core/SaveStore.hpp"
 
 namespace app {
@@ -29,6 +30,8 @@ struct Options {
   bool skipTutorial = false;
   std::string backendUrl;  // empty: VALDRUNE_BACKEND_URL of the environment, else of the build
   bool adsOff = false;     // no rewarded video is ever ready
+  content::StartArea::Id area = content::StartArea::Id::kHub;  // --area starts "Main" there
+  bool areaGiven = false;
   std::string scriptPath;
   int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
   int windowHeight = 720;

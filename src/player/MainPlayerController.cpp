@@ -144,7 +144,9 @@ void MainPlayerController::Awake() {
   m_Animator = GetComponent<platform::Animator>();
   if (GameObject* body = gameObject().FindChild("PlayerBody")) m_plBodyTra = &body->transform();
   m_StatusWindow = FindComponentOn<MainStatusWindow>(s, "StatusWindow");
+  FindCombatObjects();
   RequireReferences();
+  RequireCombatReferences();
   ResolveAnimator();
 
   SetLevelParameterTable();
@@ -184,6 +186,7 @@ void MainPlayerController::Awake() {
   PUB_SkinChange();
 
   PrepareActions();
+  PrepareCombat();
 }
 
 void MainPlayerController::RequireReferences() const {

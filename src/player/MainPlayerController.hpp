@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/anim/AnimationEventReceiver.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/Tracked.hpp"
 #include "platform/tween/Tween.hpp"
 #include "player/SKIN_INFO.hpp"
@@ -25,10 +27,19 @@ class FloatingTextDisplay;
 class Image;
 class MeshRenderer;
 class ParticleSystem;
+class RectTransform;
 class Slider;
 class SoundPlayer;
 class Text;
+class VirtualCamera;
+class WindowToggle;
 }  // namespace platform
+namespace enemies {
+class MainEnemyController;
+}
+namespace hub {
+class MainMagicBallWindow;
+}
 
 namespace ads {
 class MainGoldDubleWindow;
@@ -38,6 +49,7 @@ namespace player {
 
 class FixedFloatingJoystick;
 class MainStatusWindow;
+class PlayerEnemySenser;
 
 // The hero of the scene "Main": parameters and progression, movement, the action states and the
 // examine action. Other components reach it through the object tagged "Player".
@@ -97,11 +109,33 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::SoundPlayer* m_SE = nullptr;  // plays the hero's one-shot sounds
   const platform::AudioClip* m_SerchSE = nullptr;
   const platform::AudioClip* m_RollSE = nullptr;
-  // Hit volumes, switched off on creation. Optional until the weapons carry them: their strikes
-  // belong to combat, which makes them required.
+  // Hit volumes (tags "Sword", "Hammer", "Axe"), switched off on creation.
   platform::BoxCollider* m_swordCol = nullptr;
   platform::Collider* m_HammerCol = nullptr;
   platform::Collider* m_AxeCol = nullptr;
+
+  // --- set in the scene: combat -------------------------------------------------------------------
+  platform::BoxCollider* m_EnemyCol = nullptr;   // the lock-on sensor's volume (PlayerEnemySenser on it)
+  platform::RectTransform* m_mnState = nullptr;  // target panel: anchored x −147 shown, 200 hidden
+  platform::Slider* m_mnHPGage = nullptr;
+  platform::Text* m_mnHPText = nullptr;
+  platform::Text* m_mnNameText = nullptr;
+  // Monster names by MONSTER_TYPE; a scene without monsters may leave it empty.
+  std::span<const TextPair> m_MonsterName;
+  // One swing sound and slash effect per combo index: four, for the combo medal's fourth swing.
+  std::vector<const platform::AudioClip*> m_SwordSE;
+  std::vector<platform::ParticleSystem*> m_SlashEf;
+  platform::ParticleSystem* m_HammerEF = nullptr;
+  platform::ParticleSystem* m_AxeEF = nullptr;
+  const platform::AudioClip* m_HammerSE = nullptr;
+  const platform::AudioClip* m_AxeSE = nullptr;
+  const platform::AudioClip* m_DamegeSE = nullptr;
+  const platform::AudioClip* m_DashSE = nullptr;
+  platform::Transform* m_ShotPos = nullptr;
+  // The arrow, tagged "Arrow", with its own flight; copies are kept and sent out again.
+  platform::Template m_arrow;
+  platform::GameObject* m_MPCharge = nullptr;  // hides itself again
+  platform::VirtualCamera* m_Vcam = nullptr;   // the death camera
 
   static constexpr std::array<TextPair, 4> m_StageName{{{"スカイピア", "Zidodo"},
                                                         {"カービンの森", "Reradod Ovezad"},
@@ -174,18 +208,27 @@ class MainPlayerController : public platform::Component, public platform::Animat
   bool m_Hit = false;
   bool m_EventOn = false;
   platform::Ref<platform::GameObject> m_Enemy;
+  // Bounds of the critical and knock-back rolls; the auto-attack values until the settings window
+  // sets the mode.
+  int m_ClitMax = 20;
+  int m_NockMax = 8;
+  // Found by name when the hero wakes.
+  platform::ParticleSystem* LockOn = nullptr;      // "LockOn"
+  platform::ParticleSystem* m_dashEf = nullptr;    // "DushStepEffect"
+  hub::MainMagicBallWindow* m_BallWind = nullptr;  // "MagicBallWindow"
 
   // What the hero is doing besides his action state, derived from the flags above: the first that
-  // holds of dead (m_GameOver), hit (m_Hit), free (no m_ActionFrame), rolling (m_RollExec) and busy.
-  // Busy in a state whose action the stick may break off under auto-attack (the sword) is
-  // interruptible: the stick walks at once.
-  enum class Activity { Free, Interruptible, Busy, Rolling, Hit, Dead };
-  static constexpr size_t kActivityCount = 6;
+  // holds of dead (m_GameOver), hit (m_Hit), free (no m_ActionFrame), rolling (m_RollExec),
+  // stepping in toward the target (m_AttackDist) and busy. Busy in a state whose action the stick
+  // may break off under auto-attack (the sword) is interruptible: the stick walks at once.
+  enum class Activity { Free, Interruptible, Busy, Rolling, SteppingIn, Hit, Dead };
+  static constexpr size_t kActivityCount = 7;
   // Everything the hero may do now, from the activity's row of one table and the action state's
   // row of another; the physics step, the action input, the state buttons and the roll ask here.
   struct Permissions {
     bool stepRuns = false;      // the physics step moves the hero and regenerates MP
     bool rollMoves = false;     // the step carries the hero along the roll instead of the stick
+    bool stepInMoves = false;   // the step carries the hero toward his target instead of the stick
     bool mayWalk = false;       // the stick walks the hero
     bool mayQuickTurn = false;  // a turn of 120° or more while walking rolls
     bool mayAct = false;        // PUB_Action is taken; standing ready, the hero faces his target
@@ -252,6 +295,30 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void ANM_RollEnd();
   void ANM_SUB_RollOk();
 
+  // Combat.
+  void PUB_SetAutoMode(bool mode);
+  void PUB_Damege(int dm, bool Nock);
+  void PUB_EventMode(bool flag) { m_EventOn = flag; }
+  void PUB_EnemyHit(platform::GameObject& obj);
+  void PUB_EnemyHitExit();
+  void PUB_EnemyStateUpdate(const enemies::MainEnemyController& enemy, const platform::GameObject& obj);
+  void PUB_RebornParm();
+  void ANM_AttackStart();
+  void ANM_AttackEnd();
+  void ANM_AttackMotionEnd();
+  void ANM_StepStart();
+  void ANM_SwordStepEND();
+  void ANM_HammerStart();
+  void ANM_HammerActionEnd();
+  void ANM_SUB_HammerColEnd();
+  void ANM_AxeStart();
+  void ANM_AxeActionEnd();
+  void ANM_SUB_AxeColEnd();
+  void ANM_BowActionEnd();
+  void ANM_HitStart();
+  void ANM_HitEnd();
+  void ANM_GameOver();
+
   // The level table's EXP column summed over levels 1 .. level − 1.
   static int TotalEXPBelow(int level);
   // The stick direction (0..7, −1 when centred) of raw values h, v; any non-zero value counts.
@@ -289,7 +356,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   // What each action state brings: its weapons, speed, button and action (MainPlayerControllerStates.cpp).
   struct StateRules;
   static const StateRules& RulesOf(int state);
-  // The parameters and states of the animator that the controls set, by index into m_AnimParam.
+  // The parameters and states of the animator that the controls set, by index into m_AnimParam;
+  // the states follow the parameters from kRollState on.
   enum AnimParam {
     kSpeed,
     kSwordSheathe,
@@ -297,11 +365,47 @@ class MainPlayerController : public platform::Component, public platform::Animat
     kAxeSheathe,
     kBowSheathe,
     kAtack1,
+    kSwordCnt,
+    kHammerUse,
+    kAxeUse,
+    kBowUse,
     kRollState,
+    kStepState,
+    kAttack1State,
+    kHitState,
+    kGameOverState,
+    kSwordTree,
+    kNonTree,
+    kHammerTree,
+    kAxeTree,
+    kBowTree,
     kParamCount
   };
   bool Examine();
   void RollAlongFacing();
+
+  // Combat (MainPlayerControllerCombat.cpp).
+  void RequireCombatReferences() const;
+  void FindCombatObjects();
+  void PrepareCombat();
+  void SwordAttack();
+  void UseTool();
+  void StepIn();
+  void FinishStepIn();
+  void AutoAttack();
+  void BreakOffAttack();
+  void EndCombo();
+  void StrikeVolumesOff();
+  void MatchWeaponsToState();
+  int IdleOfState() const;  // AnimParam of the current state's idle blend
+  void GameOver();
+  void ShootArrow();
+  void ShowTarget(const enemies::MainEnemyController& enemy);
+  void ShowTargetHP(const enemies::MainEnemyController& enemy);
+  void SlidePanel(float x);
+  void HideLockOn();
+  float TargetDistance() const;
+  void Play(int state);
 
   void RegenerateMP(float dt);
   bool GoldDoublingOn();
@@ -326,7 +430,16 @@ class MainPlayerController : public platform::Component, public platform::Animat
   MainStatusWindow* m_StatusWindow = nullptr;
   platform::Input* m_Input = nullptr;  // the desktop's virtual stick, when the service runs
   std::array<platform::Tween, 2> m_StageNameFades;
-  std::array<int, kParamCount> m_AnimParam{-1, -1, -1, -1, -1, -1, -1};  // animator ids, resolved once
+  std::array<int, kParamCount> m_AnimParam{};  // animator ids, resolved once
+  // Combat.
+  PlayerEnemySenser* m_EnemySenser = nullptr;          // on m_EnemyCol's object
+  platform::WindowToggle* m_GameOverWindow = nullptr;  // "GameOverWindow"
+  platform::GameObject* m_LockOnHome = nullptr;        // where the marker waits between targets
+  bool m_EnemyHeld = false;                            // a target is locked on (m_Enemy may have gone)
+  platform::Tween m_PanelSlide;
+  static constexpr size_t kArrowPool = 8;  // arrows fly 4 s; the bow cannot loose more meanwhile
+  std::array<platform::Ref<platform::GameObject>, kArrowPool> m_Arrows;
+  size_t m_NextArrow = 0;
 };
 
 }  // namespace player

@@ -66,21 +66,26 @@ constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
 }  // namespace
 
 void MainPlayerController::ResolveAnimator() {
-  // The animator's parameters by AnimParam; the last, kRollState, is a state.
-  static constexpr std::array<std::string_view, kParamCount - 1> kParamNames{
-      "speed", "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1"};
+  // The animator's parameters and then its states, by AnimParam.
+  static constexpr std::array<std::string_view, kParamCount> kNames{
+      "speed",    "SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe", "atack1",  "sword_cnt",
+      "Hammer",   "Axe",          "Bow",           "Roll",       "Step",       "Attack1", "Hit",
+      "GameOver", "SwordTree",    "NonTree",       "HammerTree", "AxeTree",    "BowTree"};
   m_Input = world().Service<platform::Input>();
-  for (size_t i = 0; i < kParamNames.size(); ++i) m_AnimParam[i] = m_Animator->ParameterId(kParamNames[i]);
-  m_AnimParam[kRollState] = m_Animator->StateId("Roll");
+  for (size_t i = 0; i < kNames.size(); ++i)
+    m_AnimParam[i] = i < kRollState ? m_Animator->ParameterId(kNames[i]) : m_Animator->StateId(kNames[i]);
 }
 
 void MainPlayerController::SetBool(int parameter, bool value) {
   m_Animator->SetBool(m_AnimParam[static_cast<size_t>(parameter)], value);
 }
 
+void MainPlayerController::Play(int state) {
+  m_Animator->Play(m_AnimParam[static_cast<size_t>(state)]);
+}
+
 void MainPlayerController::PrepareActions() {
-  for (platform::Collider* c : {static_cast<platform::Collider*>(m_swordCol), m_HammerCol, m_AxeCol})
-    if (c) c->SetEnabled(false);
+  StrikeVolumesOff();
   m_RunBtnImg->color = kYellow;
   for (GameObject* tool : {m_Hammer, m_Axe, m_Bow}) tool->SetActive(false);
   m_PastVec = Vec3(0);
@@ -100,6 +105,19 @@ const platform::AnimationEventTable& MainPlayerController::AnimationEvents() con
       {"ANM_ActionEnd", &C::ANM_ActionEnd},
       {"ANM_RollStart", &C::ANM_RollStart},
       {"ANM_RollEnd", &C::ANM_RollEnd},
+      {"ANM_AttackStart", &C::ANM_AttackStart},
+      {"ANM_AttackEnd", &C::ANM_AttackEnd},
+      {"ANM_AttackMotionEnd", &C::ANM_AttackMotionEnd},
+      {"ANM_StepStart", &C::ANM_StepStart},
+      {"ANM_SwordStepEND", &C::ANM_SwordStepEND},
+      {"ANM_HammerStart", &C::ANM_HammerStart},
+      {"ANM_HammerActionEnd", &C::ANM_HammerActionEnd},
+      {"ANM_AxeStart", &C::ANM_AxeStart},
+      {"ANM_AxeActionEnd", &C::ANM_AxeActionEnd},
+      {"ANM_BowActionEnd", &C::ANM_BowActionEnd},
+      {"ANM_HitStart", &C::ANM_HitStart},
+      {"ANM_HitEnd", &C::ANM_HitEnd},
+      {"ANM_GameOver", &C::ANM_GameOver},
   })};
   return table;
 }
@@ -125,6 +143,10 @@ void MainPlayerController::FixedUpdate() {
   RegenerateMP(dt);
   if (allowed.rollMoves) {
     m_CharCon->SimpleMove(m_RollVec * kRollSpeed);
+    return;
+  }
+  if (allowed.stepInMoves) {
+    StepIn();
     return;
   }
   StepMovement(dt, allowed);
@@ -158,8 +180,9 @@ void MainPlayerController::StepMovement(float dt, const Permissions& allowed) {
   const bool wantsToWalk = h != 0 || v != 0;
   if (wantsToWalk && allowed.mayWalk) {
     Walk(move, allowed);
-  } else if (allowed.mayAct && m_State == ATTACK && m_Enemy) {
-    FaceTowards(m_Enemy->transform().position());
+  } else if (allowed.mayAct && m_State == ATTACK) {
+    if (m_Enemy) FaceTowards(m_Enemy->transform().position());
+    AutoAttack();
   }
   m_PastVec = m_plBodyTra->forward();
   m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
@@ -172,6 +195,7 @@ void MainPlayerController::FaceTowards(Vec3 target) {
 }
 
 void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
+  if (m_ActionFrame) BreakOffAttack();
   SetBool(kAtack1, false);
   m_AttackCnt = -1;
   m_CharCon->SimpleMove(move);
@@ -255,7 +279,7 @@ void MainPlayerController::RollAlongFacing() {
 void MainPlayerController::Roll(Vec3 direction) {
   m_RollOk = false;
   m_RollVec = direction;
-  m_Animator->Play(m_AnimParam[kRollState]);
+  Play(kRollState);
 }
 
 void MainPlayerController::ANM_RollStart() {

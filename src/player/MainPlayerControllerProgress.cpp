@@ -1,5 +1,6 @@
 // The hero's numbers: EXP and level-ups, gold, healing, the medal bonus and the equipment look.
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "ads/MainGoldDubleWindow.hpp"
@@ -118,19 +119,28 @@ void MainPlayerController::AnnounceAmount(std::string_view prefix, int amount, s
   Announce(text, kind);
 }
 
+namespace {
+// a + b for amounts that are never negative, saturating instead of overflowing.
+int SaturatedSum(int a, int b) {
+  return static_cast<int>(std::min<long long>(static_cast<long long>(a) + b, INT_MAX));
+}
+}  // namespace
+
 // A gain that arrives while a level-up is pending joins the pending surplus, so no EXP is lost
-// and no level is gained without its full threshold.
+// and no level is gained without its full threshold. A negative gain counts as none, and a sum
+// past the int range stays at its top.
 void MainPlayerController::PUB_UpdateEXP(int exp, int gold) {
+  exp = std::max(0, exp);
   if (m_LV > MAX_LV - 1) {
     PUB_UpdateGold(gold);
     return;
   }
   AnnounceAmount("+", exp, "EXP", kExpKind);
   if (IsInvoking(&MainPlayerController::LevelUp)) {
-    m_PendEXP += exp;
+    m_PendEXP = SaturatedSum(m_PendEXP, exp);
   } else {
     const int threshold = Threshold();
-    m_EXP += exp;
+    m_EXP = SaturatedSum(m_EXP, exp);
     if (m_EXP < threshold) {
       m_PendEXP = 0;
       store().SetInt(keys::EXP, m_EXP);
@@ -184,8 +194,10 @@ bool MainPlayerController::GoldDoublingOn() {
   return m_GoldDuble && m_GoldDuble->m_GoldModeOn;
 }
 
+// A negative amount adds nothing: spending goes through PUB_UpdateGold2.
 void MainPlayerController::PUB_UpdateGold(int gold) {
-  if (GoldDoublingOn()) gold *= 2;
+  gold = std::max(0, gold);
+  if (GoldDoublingOn()) gold = gold > INT_MAX / 2 ? INT_MAX : gold * 2;
   const long long sum = static_cast<long long>(m_GOLD) + gold;
   const bool capped = sum > mc_MaxGoldNum;
   m_GOLD = capped ? mc_MaxGoldNum : static_cast<int>(sum);

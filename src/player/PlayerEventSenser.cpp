@@ -1,5 +1,9 @@
 #include "player/PlayerEventSenser.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "platform/core/SceneReferences.hpp"
 #include "platform/physics/Collider.hpp"
 #include "player/MainPlayerController.hpp"
@@ -13,8 +17,13 @@ void PlayerEventSenser::Awake() {
   platform::RequireSceneReferences(*this, "PlayerEventSenser", {VALDRUNE_SCENE_REF(m_PlayCon)});
 }
 
+// The hero's own hit volumes and arrows pass through this sensor as he swings and shoots; leaving
+// it they would withdraw the examine target he stands at.
 bool PlayerEventSenser::Offers(const platform::GameObject& other) {
-  return !other.CompareTag("Enemy") && !other.CompareTag("Untagged");
+  static constexpr std::array<std::string_view, 8> kIgnored{"Enemy", "Untagged", "Player", "PlayerDamege",
+                                                            "Sword", "Hammer",   "Axe",    "Arrow"};
+  return std::none_of(kIgnored.begin(), kIgnored.end(),
+                      [&](std::string_view tag) { return other.CompareTag(tag); });
 }
 
 void PlayerEventSenser::OnTriggerEnter(platform::Collider& other) {

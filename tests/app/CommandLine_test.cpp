@@ -132,3 +132,38 @@ TEST(CommandLine, UsageListsEveryFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, AreaForestStartsMainThere) {
+  const auto r = app::ParseCommandLine({"--area", "forest"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->area, content::StartArea::Id::kForest);
+  EXPECT_EQ(r.options->scene, "Main");
+  const auto withMain = app::ParseCommandLine({"--scene", "Main", "--area=forest"});
+  ASSERT_TRUE(withMain.options) << withMain.error;
+  EXPECT_EQ(withMain.options->area, content::StartArea::Id::kForest);
+  const auto plain = app::ParseCommandLine({});
+  ASSERT_TRUE(plain.options);
+  EXPECT_EQ(plain.options->area, content::StartArea::Id::kHub);
+}
+
+TEST(CommandLine, AreaRejectsUnknownNamesAndOtherScenes) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--area", "desert"}, "--area"},
+      {{"--area", "Forest"}, "--area"},
+      {{"--area", ""}, "--area"},
+      {{"--area"}, "--area"},
+      {{"--area", "forest", "--scene", "Title"}, "Title"},
+  };
+  for (const auto& c : cases) {
+    const auto r = app::ParseCommandLine(c.args);
+    EXPECT_FALSE(r.options) << c.args.size();
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+  }
+}
+
+}  // namespace

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "hub/MainMagicBallWindow.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/VirtualCamera.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -26,9 +29,12 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/WindowToggle.hpp"
+#include "player/ArrowFlight.hpp"
 #include "player/FixedFloatingJoystick.hpp"
 #include "player/MainPlayerController.hpp"
 #include "player/MainStatusWindow.hpp"
+#include "player/PlayerEnemySenser.hpp"
 #include "support/TestWorld.hpp"
 
 namespace herotest {
@@ -40,19 +46,29 @@ T& AddUi(platform::Scene& scene, const std::string& name, platform::GameObject* 
   return o.AddComponent<T>();
 }
 
-// The animator parameters and the "Roll" state the controls set; no clip has events, so tests
-// call the animation events themselves.
+// The animator parameters and the states the controls and combat set; no clip has events and no
+// state leads to another, so tests call the animation events themselves.
 inline std::shared_ptr<const platform::AnimatorController> ControlsController() {
   auto controller = std::make_shared<platform::AnimatorController>();
   controller->AddParameter("speed", platform::ParameterType::kFloat);
   for (const char* name : {"SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe"})
     controller->AddParameter(name, platform::ParameterType::kBool, 1);
   controller->AddParameter("atack1", platform::ParameterType::kBool);
-  controller->SetEntryState(
-      controller->AddState("NonTree", std::make_shared<platform::AnimationClip>("NonTree", 1.0f, true)));
-  controller->AddState("Roll", std::make_shared<platform::AnimationClip>("Roll", 0.6f, false));
+  controller->AddParameter("sword_cnt", platform::ParameterType::kInt, -1);
+  for (const char* name : {"Hammer", "Axe", "Bow"})
+    controller->AddParameter(name, platform::ParameterType::kBool);
+  auto state = [&](const char* name, bool loop) {
+    return controller->AddState(name, std::make_shared<platform::AnimationClip>(name, 0.6f, loop));
+  };
+  controller->SetEntryState(state("NonTree", true));
+  for (const char* name : {"SwordTree", "HammerTree", "AxeTree", "BowTree"}) state(name, true);
+  for (const char* name : {"Roll", "Step", "Attack1", "Hit", "GameOver"}) state(name, false);
   return controller;
 }
+
+// Monster names for the target panel, by MONSTER_TYPE.
+inline constexpr std::array<boot::TextPair, 2> kTestMonsterNames{
+    {{"グリーンスライム", "Gleen Slime"}, {"グリム・ラッツ", "Grimm Ratz"}}};
 
 struct HeroRig {
   platform::GameObject* hero = nullptr;
@@ -64,6 +80,16 @@ struct HeroRig {
   // The hero's examine and roll sounds: a few silent frames each.
   platform::AudioClip examineSound{1, "Examine", std::vector<float>(64, 0.0f)};
   platform::AudioClip rollSound{2, "Roll", std::vector<float>(64, 0.0f)};
+  platform::AudioClip combatSound{3, "Combat", std::vector<float>(64, 0.0f)};
+  // Combat: the lock-on sensor, the target panel, the death camera and the windows the hero finds.
+  platform::GameObject* enemySensor = nullptr;
+  platform::RectTransform* panel = nullptr;
+  platform::GameObject* lockOn = nullptr;
+  platform::WindowToggle* gameOver = nullptr;
+  hub::MainMagicBallWindow* ball = nullptr;
+  platform::GameObject* hubArea = nullptr;
+  platform::GameObject* arrival = nullptr;
+  int arrowsMade = 0;
 
   // The texts the floating display shows now.
   std::vector<std::string> Shown() const {
@@ -119,6 +145,7 @@ struct HeroRig {
       pc->m_StageNameCan->alpha = 0;
       pc->m_StageNameText = &AddUi<platform::Text>(s, "StageNameText", &banner);
       WireBody(s);
+      WireCombat(s);
       BuildStick(s);
       configure(s, *pc);
     });
@@ -132,10 +159,13 @@ struct HeroRig {
     pc->m_ShiledUnSheathePos = anchor("ShieldHand");
     pc->m_Sword = &s.CreateObject("Sword", &pc->m_SwordSheathePos->gameObject());
     pc->m_Shiled = &s.CreateObject("Shiled", &pc->m_ShiledSheathePos->gameObject());
+    pc->m_Sword->SetTag("Sword");
     pc->m_swordCol = &pc->m_Sword->AddComponent<platform::BoxCollider>();
     pc->m_Hammer = &s.CreateObject("Hammer", hero);
+    pc->m_Hammer->SetTag("Hammer");
     pc->m_HammerCol = &pc->m_Hammer->AddComponent<platform::SphereCollider>();
     pc->m_Axe = &s.CreateObject("Axe", hero);
+    pc->m_Axe->SetTag("Axe");
     pc->m_AxeCol = &pc->m_Axe->AddComponent<platform::SphereCollider>();
     pc->m_Bow = &s.CreateObject("Bow", hero);
     pc->m_SE = &hero->AddComponent<platform::SoundPlayer>();
@@ -144,6 +174,61 @@ struct HeroRig {
     pc->m_LevelUpEF = &s.CreateObject("LevelUpEffect", hero).AddComponent<platform::ParticleSystem>();
     hero->AddComponent<platform::CharacterController>();
     hero->AddComponent<platform::Animator>().controller = ControlsController();
+  }
+  // Every combat reference, as the scene builder wires them. The lock-on sensor is a 6-unit box.
+  void WireCombat(platform::Scene& s) {
+    enemySensor = &s.CreateObject("EnemySenser", hero);
+    auto& volume = enemySensor->AddComponent<platform::BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = platform::Vec3(6);
+    enemySensor->AddComponent<player::PlayerEnemySenser>();
+    pc->m_EnemyCol = &volume;
+    panel = &AddUi<platform::RectTransform>(s, "TargetPanel");
+    panel->anchoredPosition = platform::Vec2(200, 0);
+    pc->m_mnState = panel;
+    pc->m_mnHPGage = &AddUi<platform::Slider>(s, "TargetHP", &panel->gameObject());
+    pc->m_mnHPText = &AddUi<platform::Text>(s, "TargetHPText", &panel->gameObject());
+    pc->m_mnNameText = &AddUi<platform::Text>(s, "TargetName", &panel->gameObject());
+    pc->m_MonsterName = kTestMonsterNames;
+    for (int i = 0; i < 4; ++i) {
+      pc->m_SwordSE.push_back(&combatSound);
+      pc->m_SlashEf.push_back(
+          &s.CreateObject("Slash" + std::to_string(i), hero).AddComponent<platform::ParticleSystem>());
+    }
+    pc->m_HammerEF = &s.CreateObject("HammerEF", hero).AddComponent<platform::ParticleSystem>();
+    pc->m_AxeEF = &s.CreateObject("AxeEF", hero).AddComponent<platform::ParticleSystem>();
+    pc->m_HammerSE = pc->m_AxeSE = pc->m_DamegeSE = pc->m_DashSE = &combatSound;
+    pc->m_ShotPos = &s.CreateObject("ShotPos", hero).transform();
+    pc->m_arrow = [this](platform::GameObject& arrow) {
+      ++arrowsMade;
+      arrow.SetTag("Arrow");
+      arrow.AddComponent<player::ArrowFlight>();
+    };
+    pc->m_MPCharge = &s.CreateObject("MPCharge");
+    pc->m_MPCharge->SetActive(false);
+    pc->m_Vcam = &s.CreateObject("DeathCamera", hero).AddComponent<platform::VirtualCamera>();
+    lockOn = &s.CreateObject("LockOn");
+    lockOn->AddComponent<platform::ParticleSystem>();
+    s.CreateObject("DushStepEffect").AddComponent<platform::ParticleSystem>();
+    platform::GameObject& over = s.CreateObject("GameOverWindow");
+    over.AddComponent<platform::RectTransform>();
+    gameOver = &over.AddComponent<platform::WindowToggle>();
+    gameOver->windowName = "GameOverWindow";
+    BuildBall(s);
+  }
+  // The return orb's window with the hub it teleports to.
+  void BuildBall(platform::Scene& s) {
+    platform::GameObject& window = s.CreateObject("MagicBallWindow");
+    ball = &window.AddComponent<hub::MainMagicBallWindow>();
+    ball->m_FadeInOutImg = [](platform::GameObject&) {};
+    ball->m_LoadTra = &s.CreateObject("LoadTra").transform();
+    hubArea = &s.CreateObject("HubArea");
+    ball->m_BaseArea = hubArea;
+    arrival = &s.CreateObject("HubArrival");
+    arrival->transform().SetPosition(platform::Vec3(0, 0, -40));
+    ball->m_move = &arrival->transform();
+    ball->m_audio = &s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
+    ball->m_BaseBGM = &combatSound;
   }
   // The stick on a headless canvas (1920 × 1080 at scale 1): an 800 × 600 area in the lower left
   // with its base in the middle.

@@ -17,7 +17,7 @@ constexpr int BOW = MainPlayerController::BOW;
 struct Flags {
   int state = RUN;
   bool actionFrame = false, rollExec = false, rollOk = true, hit = false, gameOver = false;
-  bool autoAttack = true, attackOn = false;
+  bool autoAttack = true, attackOn = false, attackDist = false;
 };
 
 class HeroStates : public ::testing::Test {
@@ -36,6 +36,7 @@ class HeroStates : public ::testing::Test {
     pc().m_GameOver = f.gameOver;
     pc().m_AutoAttack = f.autoAttack;
     pc().m_AttackOn = f.attackOn;
+    pc().m_AttackDist = f.attackDist;
   }
   testworld::TestWorld tw;
   herotest::HeroRig rig;
@@ -114,6 +115,15 @@ TEST_F(HeroStates, EachActivityPermitsItsOwnRow) {
        false,
        false,
        true},
+      {"stepping in toward the target: the stick cannot break it off",
+       {.state = ATTACK, .actionFrame = true, .attackDist = true},
+       Activity::SteppingIn,
+       true,
+       false,
+       false,
+       false,
+       false,
+       true},
       {"hit reaction",
        {.actionFrame = true, .hit = true},
        Activity::Hit,
@@ -149,6 +159,7 @@ TEST_F(HeroStates, EachActivityPermitsItsOwnRow) {
     const MainPlayerController::Permissions p = pc().Allowed();
     EXPECT_EQ(p.stepRuns, c.stepRuns) << c.why;
     EXPECT_EQ(p.rollMoves, c.rollMoves) << c.why;
+    EXPECT_EQ(p.stepInMoves, c.activity == Activity::SteppingIn) << c.why;
     EXPECT_EQ(p.mayWalk, c.walk) << c.why;
     EXPECT_EQ(p.mayQuickTurn, c.quickTurn) << c.why;
     EXPECT_EQ(p.mayAct, c.act) << c.why;

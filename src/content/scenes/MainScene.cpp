@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ReradodOvezadArea.hpp"
+#include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -14,6 +17,7 @@
 #include "content/hud/MiniMap.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
+#include "content/scenes/MainCombat.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
@@ -56,8 +60,9 @@ using Clicks = ::effects::ClickOnSoundEffect;
 
 constexpr float kFeetY = -0.8f;  // below the hero's centre
 
-void BuildSky(Scene& s) {
-  auto& sky = s.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>();
+// The hub's air travels with the hub: each area carries its own.
+void BuildSky(Scene& s, GameObject& hub) {
+  auto& sky = s.CreateObject("RenderSettings", &hub).AddComponent<platform::RenderSettings>();
   auto& v = sky.values;
   v.sunDirection = glm::normalize(Vec3(-0.25f, -1.0f, 0.35f));  // noon: the sun stands high
   v.sunColor = Vec3(1, 0.97f, 0.9f);
@@ -94,11 +99,11 @@ struct Hero {
   MainPlayerController* pc = nullptr;
 };
 
-Hero BuildHero(Scene& s) {
+Hero BuildHero(Scene& s, Vec3 feet) {
   Hero h;
   GameObject& hero = s.CreateObject("Player");
   hero.SetTag("Player");
-  hero.transform().SetPosition(ZidodoLayout::kArrival + Vec3(0, 1.05f, 0));
+  hero.transform().SetPosition(feet + Vec3(0, 1.05f, 0));
   auto& mover = hero.AddComponent<platform::CharacterController>();
   mover.radius = 0.4f;
   mover.height = 1.6f;
@@ -166,14 +171,14 @@ void AddLevelUpEffect(Scene& s, GameObject& hero, MainPlayerController& pc) {
   pc.m_LevelUpEF = look.GetComponent<platform::ParticleSystem>();
 }
 
-void BuildCameras(Scene& s) {
+void BuildCameras(Scene& s, Vec3 feet) {
   GameObject& main = s.CreateObject("DangeonCamera");
   main.SetTag("MainCamera");
   main.AddComponent<platform::Camera>().fieldOfView = 50;
   main.AddComponent<platform::CameraBrain>();
 
   GameObject& rig = s.CreateObject("CameraRig");
-  rig.transform().SetPosition(ZidodoLayout::kArrival);
+  rig.transform().SetPosition(feet);
   rig.AddComponent<::effects::CameraRig>();
   GameObject& follow = s.CreateObject("PlayerFollowVC", &rig);
   follow.transform().SetLocalPosition(Vec3(0, 3.9f, -5.9f));
@@ -230,11 +235,12 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Hero = &pc;
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
+Clicks& WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
   Clicks& clicks = ui::AddClickSounds(s);
   WireDisplays(hud, pc);
   BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
   BindKeys(hud, pc);
+  return clicks;
 }
 
 // The player every sound effect of the scene plays through.
@@ -248,31 +254,50 @@ void BuildSoundEffects(Scene& s) {
 void ApplyStoredFrameRate(Scene& s) {
   platform::World& world = s.world();
   platform::Device::Of(world).SetTargetFrameRate(
-      world.store().GetInt(boot::keys::FPS, boot::defaults::FPS_MAIN));
+      boot::SaveReader(world.store()).Int(boot::keys::FPS, boot::defaults::FPS_MAIN));
 }
 
-void BuildMusic(Scene& s) {
+platform::MusicPlayer& BuildMusic(Scene& s, Music piece) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
-  music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
+  music.clip = &MusicBank::Of(s.world()).Clip(piece);
   music.playOnAwake = true;
   music.volume = 0.3f;
+  return music;
+}
+
+struct Start {
+  Vec3 feet;
+  Music music;
+};
+
+// The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
+Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest) {
+  const auto* start = s.world().Service<StartArea>();
+  if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
+  forest.area->SetActive(true);
+  hub.area->SetActive(false);
+  return {forest.arrival->transform().position(), Music::kReradodOvezad};
 }
 
 }  // namespace
 
 void BuildMain(Scene& s) {
   ApplyStoredFrameRate(s);
-  BuildSky(s);
-  BuildCameras(s);
-  BuildZidodo(s);
+  const ZidodoRefs hub = BuildZidodo(s);
+  BuildSky(s, *hub.area);
+  const ReradodOvezadRefs forest = BuildReradodOvezad(s);
+  const Start start = ChooseStart(s, hub, forest);
+  BuildCameras(s, start.feet);
   BuildSoundEffects(s);
-  Hero hero = BuildHero(s);
+  Hero hero = BuildHero(s, start.feet);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
-  WireHud(s, hud, *hero.pc);
+  Clicks& clicks = WireHud(s, hud, *hero.pc);
   ui::AddSaveFailureNotice(s, *hud.root);
-  BuildMusic(s);
+  platform::MusicPlayer& music = BuildMusic(s, start.music);
+  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, ZidodoLayout::kArrival, {forest.area}, &music},
+                 clicks);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 

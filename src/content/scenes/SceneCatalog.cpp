@@ -3,6 +3,7 @@
 #include "content/ads/TrailerDirector.hpp"
 #include "content/dev/GalleryScene.hpp"
 #include "content/dev/IconScene.hpp"
+#include "content/dev/MonsterGalleryScene.hpp"
 #include "content/dev/RigGalleryScene.hpp"
 #include "content/dev/UIGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
@@ -15,6 +16,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Gallery", BuildGallery);
   registry.Register("Icon", BuildIconScene);
   registry.Register("Main", BuildMain);
+  registry.Register("MonsterGallery", BuildMonsterGallery);
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);

@@ -45,12 +45,16 @@ void FloatingTextDisplay::Awake() {
   }
   if (!camera) camera = scene().FindComponent<Camera>();
   labels_.reserve(kInitialPool * 2);
-  for (int i = 0; i < kInitialPool; ++i) FreeLabel();
+  for (int i = 0; i < kInitialPool; ++i) NewLabel();
 }
 
 FloatingTextDisplay::Label& FloatingTextDisplay::FreeLabel() {
   for (Label& label : labels_)
     if (!label.live && label.text) return label;
+  return NewLabel();
+}
+
+FloatingTextDisplay::Label& FloatingTextDisplay::NewLabel() {
   GameObject& object = scene().CreateObject("FloatingText", &gameObject());
   auto& rect = object.AddComponent<RectTransform>();
   rect.anchorMin = rect.anchorMax = Vec2(0);

@@ -40,6 +40,7 @@ class FloatingTextDisplay : public Component {
     bool live = false;
   };
   Label& FreeLabel();
+  Label& NewLabel();
   void Place(Label& label) const;
 
   std::vector<Label> labels_;

@@ -1,0 +1,481 @@
+#include "content/areas/ReradodOvezadArea.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/audio/SoundBank.hpp"
+#include "content/effects/KeptEffect.hpp"
+#include "content/effects/ParticleLooks.hpp"
+#include "content/monsters/MonsterTemplates.hpp"
+#include "enemies/BombController.hpp"
+#include "enemies/BombManager.hpp"
+#include "enemies/BombSenser.hpp"
+#include "enemies/EnemyManager.hpp"
+#include "enemies/MainEnemyController.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/SphereCollider.hpp"
+#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Primitives.hpp"
+#include "platform/render/RenderSettings.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Mat4;
+using platform::MeshPtr;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace prim = platform::primitives;
+using L = ReradodOvezadLayout;
+
+// ---- The walkable ground: clearings joined by bending paths ----
+
+struct Clearing {
+  Vec2 centre;
+  float radius;
+};
+
+constexpr std::array kClearings{
+    Clearing{{0, 2}, 9},    Clearing{{14, 26}, 9},  Clearing{{-12, 46}, 10}, Clearing{{12, 68}, 9},
+    Clearing{{-6, 92}, 11}, Clearing{{6, 118}, 13}, Clearing{{-30, 22}, 7},  Clearing{{36, 52}, 7},
+};
+constexpr int kBossClearing = 5;
+
+// Each path runs from a clearing through a bend to the next.
+constexpr std::array<std::array<Vec2, 3>, 7> kPaths{{
+    {{{0, 2}, {8, 14}, {14, 26}}},
+    {{{14, 26}, {2, 34}, {-12, 46}}},
+    {{{-12, 46}, {-2, 58}, {12, 68}}},
+    {{{12, 68}, {6, 80}, {-6, 92}}},
+    {{{-6, 92}, {0, 106}, {6, 118}}},
+    {{{0, 2}, {-16, 12}, {-30, 22}}},
+    {{{14, 26}, {28, 38}, {36, 52}}},
+}};
+constexpr float kPathHalfWidth = 2.8f;
+
+// The ground's extent, metres.
+constexpr float kMinX = -50, kMaxX = 56, kMinZ = -16, kMaxZ = 140;
+
+constexpr float kCell = 3;           // the forest is planted on a grid of this pitch
+constexpr float kGroundCell = 1.5f;  // metres: fine enough for the edge of a path to read
+constexpr float kHedgeFrom = 0.5f;   // metres outside the walkable ground: the solid hedge begins
+constexpr float kHedgeTo = 5;        // and ends; wider than a cell's diagonal, so it has no gaps
+constexpr float kWoodsTo = 13;       // tall trees stand from the hedge out to here
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
+// Metres from the nearest path's edge; negative on the path.
+float PathDistance(Vec2 p) {
+  float d = 1e9f;
+  for (const auto& path : kPaths)
+    for (size_t i = 0; i + 1 < path.size(); ++i) d = std::min(d, SegmentDistance(p, path[i], path[i + 1]));
+  return d - kPathHalfWidth;
+}
+
+// Metres outside the walkable ground (clearings and paths); negative inside.
+float WalkDistance(Vec2 p) {
+  float d = PathDistance(p);
+  for (const Clearing& c : kClearings) d = std::min(d, glm::length(p - c.centre) - c.radius);
+  return d;
+}
+
+float Hash(int x, int z, int salt) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
+               static_cast<uint32_t>(salt) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+}
+
+Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
+  return glm::translate(Mat4(1), position) * glm::mat4_cast(platform::EulerDegrees(euler)) *
+         glm::scale(Mat4(1), scale);
+}
+
+// The floor is level wherever one walks and rises into mossy banks under the trees.
+float GroundHeight(float x, float z) {
+  const float d = WalkDistance(Vec2(x, z));
+  const float bank = glm::smoothstep(kHedgeFrom, kWoodsTo, d);
+  return bank * (1.2f + 0.5f * std::sin(x * 0.35f) * std::cos(z * 0.3f));
+}
+
+Vec4 GroundColour(Vec3 c, Vec3) {
+  const Vec2 p(c.x, c.z);
+  const float jitter =
+      0.035f * (Hash(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.z)), 1) - 0.5f);
+  const Vec3 grass(0.3f, 0.56f, 0.22f), moss(0.13f, 0.3f, 0.12f), dirt(0.52f, 0.4f, 0.24f);
+  const float path = 1 - glm::smoothstep(-0.9f, 0.3f, PathDistance(p));
+  const float woods = glm::smoothstep(-1.0f, 2.0f, WalkDistance(p));
+  Vec3 colour = glm::mix(glm::mix(grass, dirt, path * 0.85f), moss, woods);
+  return Vec4(colour + Vec3(jitter), 1);
+}
+
+// ---- Static geometry, merged per patch of the map so the camera's view culls it ----
+
+class Planting {
+ public:
+  static constexpr float kPatch = 24;
+
+  platform::MeshBuilder& At(Vec3 p) {
+    const auto key = std::make_pair(static_cast<int>(std::floor(p.x / kPatch)),
+                                    static_cast<int>(std::floor(p.z / kPatch)));
+    return patches_[key];
+  }
+  void Build(Scene& s, GameObject& parent, const std::string& name, bool castShadows = true) {
+    for (auto& [key, builder] : patches_) {
+      GameObject& o = s.CreateObject(name, &parent);
+      auto& renderer = o.AddComponent<platform::MeshRenderer>();
+      renderer.mesh = builder.Build();
+      renderer.castShadows = castShadows;
+    }
+  }
+
+ private:
+  std::map<std::pair<int, int>, platform::MeshBuilder> patches_;
+};
+
+struct Shapes {
+  // Tall trees of the woods: a pine and a broad oak; the hedge's bush and young tree.
+  MeshPtr pineTrunk = prim::Cylinder(0.28f, 3, 6, {0.36f, 0.24f, 0.14f, 1});
+  MeshPtr pineLow = prim::Cone(2.1f, 2.6f, 7, {0.1f, 0.34f, 0.16f, 1});
+  MeshPtr pineMid = prim::Cone(1.7f, 2.3f, 7, {0.13f, 0.4f, 0.18f, 1});
+  MeshPtr pineTop = prim::Cone(1.1f, 1.9f, 7, {0.17f, 0.46f, 0.2f, 1});
+  MeshPtr oakTrunk = prim::Cylinder(0.38f, 3.4f, 6, {0.4f, 0.28f, 0.16f, 1});
+  MeshPtr oakCrown = prim::Sphere(2.1f, 7, 4, {0.2f, 0.45f, 0.15f, 1});
+  MeshPtr oakCrownLight = prim::Sphere(1.5f, 7, 4, {0.3f, 0.55f, 0.18f, 1});
+  MeshPtr bush = prim::Sphere(1.3f, 7, 4, {0.17f, 0.42f, 0.16f, 1});
+  MeshPtr bushLight = prim::Sphere(0.9f, 6, 4, {0.28f, 0.52f, 0.2f, 1});
+  MeshPtr sapling = prim::Cone(1.0f, 2.4f, 6, {0.14f, 0.38f, 0.17f, 1});
+  MeshPtr boulder = prim::Sphere(1, 6, 4, {0.5f, 0.5f, 0.47f, 1});
+  MeshPtr mossCap = prim::Sphere(1, 6, 3, {0.3f, 0.46f, 0.2f, 1});
+  MeshPtr log = prim::Cylinder(0.45f, 4, 8, {0.42f, 0.28f, 0.16f, 1});
+  MeshPtr logEnd = prim::Cylinder(0.36f, 0.02f, 8, {0.78f, 0.62f, 0.4f, 1});
+  MeshPtr stalk = prim::Cylinder(0.22f, 1, 7, {0.94f, 0.9f, 0.8f, 1});
+  MeshPtr cap = prim::Sphere(1, 9, 4, {0.86f, 0.16f, 0.12f, 1});
+  MeshPtr dot = prim::Sphere(0.1f, 5, 3, {1, 1, 0.95f, 1});
+  MeshPtr tuft = prim::Cone(0.12f, 0.45f, 4, {0.36f, 0.62f, 0.22f, 1});
+  MeshPtr flower = prim::Sphere(0.09f, 5, 3, {1, 0.9f, 0.35f, 1});
+  MeshPtr stone = prim::Box(Vec3(1.3f, 3.6f, 0.8f), {0.6f, 0.6f, 0.57f, 1});
+  MeshPtr stoneTop = prim::Box(Vec3(1.4f, 0.3f, 0.9f), {0.36f, 0.5f, 0.26f, 1});
+  MeshPtr dais = prim::Cylinder(2.6f, 0.3f, 14, {0.62f, 0.6f, 0.56f, 1});
+  MeshPtr daisRing = prim::Torus(2.6f, 0.18f, 14, 4, {0.5f, 0.48f, 0.45f, 1});
+  MeshPtr mineShell = prim::Cylinder(0.45f, 0.16f, 10, {0.2f, 0.2f, 0.22f, 1});
+  MeshPtr mineLight = prim::Sphere(0.14f, 6, 4, {1, 0.2f, 0.15f, 1});
+};
+
+void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
+  GameObject& o = s.CreateObject("Solid", &parent);
+  o.transform().SetLocalPosition(centre);
+  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
+  o.AddComponent<platform::BoxCollider>().size = size;
+}
+
+void Pine(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float yaw) {
+  const Vec3 k(size);
+  b.Append(*m.pineTrunk, Place(at + Vec3(0, 1.5f * size, 0), Vec3(0, yaw, 0), k));
+  b.Append(*m.pineLow, Place(at + Vec3(0, 3.2f * size, 0), Vec3(0, yaw, 0), k));
+  b.Append(*m.pineMid, Place(at + Vec3(0, 4.6f * size, 0), Vec3(0, yaw + 20, 0), k));
+  b.Append(*m.pineTop, Place(at + Vec3(0, 5.9f * size, 0), Vec3(0, yaw + 40, 0), k));
+}
+
+void Oak(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float yaw) {
+  const Vec3 k(size);
+  b.Append(*m.oakTrunk, Place(at + Vec3(0, 1.7f * size, 0), Vec3(0, yaw, 0), k));
+  b.Append(*m.oakCrown, Place(at + Vec3(0, 4.3f * size, 0), Vec3(0, yaw, 0), k * Vec3(1, 0.8f, 1)));
+  b.Append(*m.oakCrownLight, Place(at + Vec3(0.8f * size, 5.2f * size, 0.5f * size), Vec3(0, yaw, 0), k));
+}
+
+// Every cell of the grid outside the walkable ground: a solid hedge of bushes and young trees
+// along the edge, tall woods behind it, nothing farther out (the fog closes the view).
+void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+  Planting hedge, woods;
+  for (float z = kMinZ; z < kMaxZ; z += kCell) {
+    for (float x = kMinX; x < kMaxX; x += kCell) {
+      const int ix = static_cast<int>(std::floor(x)), iz = static_cast<int>(std::floor(z));
+      const Vec2 c(x + kCell * 0.5f, z + kCell * 0.5f);
+      const float d = WalkDistance(c);
+      if (d < kHedgeFrom || d >= kWoodsTo) continue;
+      const Vec3 jitter((Hash(ix, iz, 2) - 0.5f) * 1.4f, 0, (Hash(ix, iz, 3) - 0.5f) * 1.4f);
+      const Vec3 at = Vec3(c.x, GroundHeight(c.x, c.y) - 0.1f, c.y) + jitter;
+      const float yaw = Hash(ix, iz, 4) * 360;
+      const float size = 0.8f + 0.45f * Hash(ix, iz, 5);
+      if (d < kHedgeTo) {
+        platform::MeshBuilder& b = hedge.At(at);
+        b.Append(*m.bush, Place(at + Vec3(0, 0.5f, 0), Vec3(0, yaw, 0), Vec3(size, 0.85f * size, size)));
+        b.Append(*m.bushLight, Place(at + Vec3(0.6f, 1.0f, 0.4f), Vec3(0, yaw, 0), Vec3(size)));
+        if (Hash(ix, iz, 6) < 0.35f)
+          b.Append(*m.sapling, Place(at + Vec3(-0.4f, 1.6f, -0.3f), Vec3(0, yaw, 0)));
+        Solid(s, solids, Vec3(c.x, 1.5f, c.y), Vec3(kCell, 3, kCell));
+      } else if (Hash(ix, iz, 7) < 0.55f) {
+        Pine(woods.At(at), m, at, size, yaw);
+      } else {
+        Oak(woods.At(at), m, at, size, yaw);
+      }
+    }
+  }
+  hedge.Build(s, area, "Hedge");
+  // The tall trees stand behind the hedge, beyond where their shadows would fall on a path: the
+  // shadow pass leaves them out.
+  woods.Build(s, area, "Woods", false);
+}
+
+// ---- The clearings' furniture ----
+
+// A point on the rim of a clearing that keeps clear of the paths leaving it.
+bool RimSpot(const Clearing& c, int i, int salt, float inset, Vec3& out) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const float a = Hash(i, salt, attempt) * 2 * platform::kPi;
+    const float r = c.radius - inset - Hash(i, salt + 1, attempt) * 1.5f;
+    const Vec2 p = c.centre + Vec2(std::cos(a), std::sin(a)) * r;
+    if (PathDistance(p) > 1.2f) {
+      out = Vec3(p.x, 0, p.y);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Boulder(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, float size,
+             float yaw) {
+  const Vec3 scale(1.3f * size, 0.85f * size, size);
+  b.Append(*m.boulder, Place(at + Vec3(0, 0.45f * size, 0), Vec3(8, yaw, 5), scale));
+  b.Append(*m.mossCap, Place(at + Vec3(0, 0.95f * size, 0), Vec3(0, yaw, 0), scale * Vec3(0.7f, 0.3f, 0.7f)));
+  Solid(s, solids, at + Vec3(0, 0.6f * size, 0), Vec3(2.2f * size, 1.4f * size, 1.7f * size), yaw);
+}
+
+void Log(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, float yaw) {
+  b.Append(*m.log, Place(at + Vec3(0, 0.42f, 0), Vec3(0, yaw, 90)));
+  const Vec3 along = platform::EulerDegrees(Vec3(0, yaw, 0)) * Vec3(1, 0, 0);
+  for (const float end : {-1.0f, 1.0f})
+    b.Append(*m.logEnd, Place(at + Vec3(0, 0.42f, 0) + along * (2.0f * end), Vec3(0, yaw, 90)));
+  Solid(s, solids, at + Vec3(0, 0.45f, 0), Vec3(4, 0.9f, 0.9f), yaw);
+}
+
+// A big toadstool is solid at its stalk; small ones crowd round it.
+void Mushrooms(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, int salt) {
+  for (int k = 0; k < 4; ++k) {
+    const float size = k == 0 ? 1.0f : 0.25f + 0.2f * Hash(salt, k, 9);
+    const Vec3 p =
+        k == 0 ? at : at + Vec3((Hash(salt, k, 10) - 0.5f) * 2.6f, 0, (Hash(salt, k, 11) - 0.5f) * 2.6f);
+    b.Append(*m.stalk, Place(p + Vec3(0, 0.5f * size, 0), Vec3(0), Vec3(size)));
+    b.Append(*m.cap, Place(p + Vec3(0, 1.05f * size, 0), Vec3(0), Vec3(0.75f, 0.42f, 0.75f) * size));
+    for (int dot = 0; dot < 3; ++dot) {
+      const float a = static_cast<float>(dot) * 2.1f + static_cast<float>(k);
+      b.Append(*m.dot, Place(p + Vec3(std::cos(a) * 0.4f, 1.3f, std::sin(a) * 0.4f) * size, Vec3(0),
+                             Vec3(size * 1.4f)));
+    }
+  }
+  Solid(s, solids, at + Vec3(0, 0.7f, 0), Vec3(0.8f, 1.4f, 0.8f));
+}
+
+void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+  Planting props;
+  for (int i = 0; i < static_cast<int>(kClearings.size()); ++i) {
+    if (i == kBossClearing) continue;
+    const Clearing& c = kClearings[static_cast<size_t>(i)];
+    Vec3 at;
+    for (int k = 0; k < 2; ++k)
+      if (RimSpot(c, i, 20 + 4 * k, 1.4f, at))
+        Boulder(props.At(at), m, solids, s, at, 0.8f + 0.5f * Hash(i, k, 12), Hash(i, k, 13) * 360);
+    if (RimSpot(c, i, 40, 2.2f, at)) Log(props.At(at), m, solids, s, at, Hash(i, 0, 14) * 180);
+    if (RimSpot(c, i, 50, 1.2f, at)) Mushrooms(props.At(at), m, solids, s, at, i);
+    // Grass tufts and flowers over the open ground (not solid).
+    platform::MeshBuilder& b = props.At(Vec3(c.centre.x, 0, c.centre.y));
+    for (int k = 0; k < 26; ++k) {
+      const float a = Hash(i, k, 15) * 2 * platform::kPi, r = c.radius * std::sqrt(Hash(i, k, 16));
+      const Vec3 p(c.centre.x + std::cos(a) * r, 0.2f, c.centre.y + std::sin(a) * r);
+      if (PathDistance(Vec2(p.x, p.z)) < 0.5f) continue;
+      b.Append(*m.tuft, Place(p, Vec3(0, a * 40, 12)));
+      b.Append(*m.tuft, Place(p + Vec3(0.12f, 0, 0.05f), Vec3(0, a * 40, -15)));
+      if (k % 3 == 0) b.Append(*m.flower, Place(p + Vec3(0.05f, 0.28f, 0)));
+    }
+  }
+  props.Build(s, area, "Props");
+}
+
+// ---- Landmarks ----
+
+GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
+  GameObject& spot = s.CreateObject("ReturnGateSpot", &area);
+  spot.transform().SetLocalPosition(L::kReturnGate);
+  platform::MeshBuilder b;
+  b.Append(*m.dais, Place(Vec3(0, 0.15f, 0)));
+  b.Append(*m.daisRing, Place(Vec3(0, 0.3f, 0), Vec3(0), Vec3(1, 0.5f, 1)));
+  GameObject& base = s.CreateObject("Dais", &spot);
+  base.AddComponent<platform::MeshRenderer>().mesh = b.Build();
+  return spot;
+}
+
+// A ring of standing stones, open toward the path that comes in from the south.
+GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+  GameObject& ring = s.CreateObject("BossRing", &area);
+  ring.transform().SetLocalPosition(L::kBossRing);
+  platform::MeshBuilder b;
+  constexpr int kStones = 12;
+  const Vec3 wayIn = glm::normalize(Vec3(kPaths[4][1].x, 0, kPaths[4][1].y) - L::kBossRing);
+  for (int i = 0; i < kStones; ++i) {
+    const float a = (static_cast<float>(i) + 0.5f) * 2 * platform::kPi / kStones;
+    const Vec3 dir(std::sin(a), 0, std::cos(a));
+    if (glm::dot(dir, wayIn) > 0.9f) continue;  // the way in
+    const Vec3 p = dir * L::kBossRingRadius;
+    const float yaw = a * platform::kRad2Deg, lean = (Hash(i, 0, 30) - 0.5f) * 8;
+    b.Append(*m.stone, Place(p + Vec3(0, 1.7f, 0), Vec3(lean, yaw, lean * 0.5f)));
+    b.Append(*m.stoneTop, Place(p + Vec3(0, 3.5f, 0), Vec3(lean, yaw, lean * 0.5f)));
+    Solid(s, solids, L::kBossRing + p + Vec3(0, 1.8f, 0), Vec3(1.3f, 3.6f, 0.8f), yaw);
+  }
+  b.Append(*m.dais, Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1.4f, 0.3f, 1.4f)));
+  GameObject& stones = s.CreateObject("Stones", &ring);
+  stones.AddComponent<platform::MeshRenderer>().mesh = b.Build();
+  return ring;
+}
+
+void BuildGround(Scene& s, GameObject& area) {
+  const Vec2 centre((kMinX + kMaxX) * 0.5f, (kMinZ + kMaxZ) * 0.5f);
+  prim::HeightFieldDesc ground;
+  ground.width = kMaxX - kMinX;
+  ground.depth = kMaxZ - kMinZ;
+  ground.cellsX = static_cast<int>(ground.width / kGroundCell);
+  ground.cellsZ = static_cast<int>(ground.depth / kGroundCell);
+  ground.height = [centre](float x, float z) { return GroundHeight(x + centre.x, z + centre.y); };
+  ground.color = [centre](Vec3 c, Vec3 n) { return GroundColour(c + Vec3(centre.x, 0, centre.y), n); };
+  GameObject& floor = s.CreateObject("Ground", &area);
+  floor.transform().SetLocalPosition(Vec3(centre.x, 0, centre.y));
+  floor.AddComponent<platform::MeshRenderer>().mesh = prim::HeightField(ground);
+  GameObject& solid = s.CreateObject("GroundSolid", &area);
+  solid.transform().SetLocalPosition(Vec3(centre.x, -0.5f, centre.y));
+  solid.AddComponent<platform::BoxCollider>().size = Vec3(ground.width, 1, ground.depth);
+}
+
+void BuildAir(GameObject& area) {
+  auto& v = area.AddComponent<platform::RenderSettings>().values;
+  v.sunDirection = glm::normalize(Vec3(-0.35f, -1.0f, 0.5f));
+  v.sunColor = Vec3(1, 0.95f, 0.8f);
+  v.sunIntensity = 0.95f;
+  v.skyAmbient = Vec3(0.38f, 0.5f, 0.42f);
+  v.groundAmbient = Vec3(0.24f, 0.3f, 0.2f);
+  v.skyTop = Vec3(0.38f, 0.62f, 0.6f);
+  v.skyHorizon = Vec3(0.68f, 0.84f, 0.66f);
+  v.skyBottom = Vec3(0.6f, 0.76f, 0.58f);
+  v.fogColor = Vec3(0.64f, 0.8f, 0.6f);
+  v.fogStart = 14;
+  v.fogEnd = 62;
+  v.shadowDistance = 35;
+}
+
+// ---- Monsters and mines ----
+
+struct GroupSpot {
+  Vec2 centre;
+  std::array<int, 2> kinds;  // MONSTER_TYPE of the group's two monsters
+};
+
+// From the entrance inward the kinds grow tougher: slimes first, the Oak Head deepest.
+constexpr std::array kGroups{
+    GroupSpot{{8, 14}, {0, 0}},   GroupSpot{{14, 27}, {0, 1}}, GroupSpot{{-30, 22}, {1, 2}},
+    GroupSpot{{-12, 47}, {2, 5}}, GroupSpot{{36, 52}, {3, 1}}, GroupSpot{{12, 69}, {5, 4}},
+    GroupSpot{{6, 80}, {4, 3}},   GroupSpot{{-6, 93}, {6, 5}},
+};
+
+constexpr std::array<Vec2, 3> kSpawnOffsets{{{-1.8f, 0.6f}, {1.8f, -0.4f}, {0.2f, 2.0f}}};
+
+GameObject& BuildGroup(Scene& s, GameObject& area, const GroupSpot& spot, int index) {
+  GameObject& group = s.CreateObject("EnemyGroup" + std::to_string(index), &area);
+  group.transform().SetLocalPosition(Vec3(spot.centre.x, 0, spot.centre.y));
+  auto& manager = group.AddComponent<enemies::EnemyManager>();
+  manager.m_MinInterval = 4;
+  manager.m_MaxInterval = 10;
+  for (const Vec2 offset : kSpawnOffsets) {
+    GameObject& point = s.CreateObject("SpawnPoint", &group);
+    point.transform().SetLocalPosition(Vec3(offset.x, 0, offset.y));
+    manager.m_IntiPos.push_back(&point.transform());
+  }
+  for (const int kind : spot.kinds) {
+    enemies::MainEnemyController& monster = BuildFightingMonster(s, group, kind);
+    monster.transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // facing the way in
+    manager.m_Monsters.emplace_back(&monster.gameObject());
+  }
+  return group;
+}
+
+// Mines are laid along the bend between the second and third clearings, more often than the
+// default so a walk through the bend meets them armed.
+constexpr std::array<Vec2, 5> kMinePlaces{{{-5, 55}, {-2, 58}, {1, 61}, {-3.5f, 60.5f}, {0.5f, 56}}};
+constexpr int kMineDamage = 18;
+constexpr float kMineWaveSeconds = 20;
+
+enemies::BombController& BuildMine(Scene& s, GameObject& field, const Shapes& m) {
+  GameObject& mine = s.CreateObject("Mine", &field);
+  auto& bomb = mine.AddComponent<enemies::BombController>();
+  bomb.m_Atk = kMineDamage;
+  GameObject& armed = s.CreateObject("MineArmed", &mine);
+  auto& sensor = armed.AddComponent<platform::SphereCollider>();
+  sensor.isTrigger = true;
+  sensor.radius = 0.9f;
+  armed.AddComponent<enemies::BombSenser>();
+  GameObject& shell = s.CreateObject("Shell", &armed);
+  shell.transform().SetLocalPosition(Vec3(0, 0.08f, 0));
+  shell.AddComponent<platform::MeshRenderer>().mesh = m.mineShell;
+  GameObject& light = s.CreateObject("Warning", &armed);
+  light.transform().SetLocalPosition(Vec3(0, 0.2f, 0));
+  auto& glow = light.AddComponent<platform::MeshRenderer>();
+  glow.mesh = m.mineLight;
+  glow.material.emissive = Vec3(1, 0.15f, 0.1f);
+  armed.SetActive(false);
+  bomb.m_BombsSenserEF = &armed;
+  bomb.m_BombsAtackEF = &effects::KeptEffect(s, mine, effects::Explosion(), "Explosion");
+  effects::CueSound(*bomb.m_BombsAtackEF, SoundBank::Of(s.world()).Clip(Sound::kExplosion));
+  return bomb;
+}
+
+GameObject& BuildMineField(Scene& s, GameObject& area, const Shapes& m) {
+  GameObject& field = s.CreateObject("MineField", &area);
+  auto& manager = field.AddComponent<enemies::BombManager>();
+  manager.m_Interval = kMineWaveSeconds;
+  for (const Vec2 p : kMinePlaces) {
+    GameObject& place = s.CreateObject("MinePlace", &field);
+    place.transform().SetLocalPosition(Vec3(p.x, 0, p.y));
+    manager.m_BombsTra.push_back(&place.transform());
+    manager.m_Bombs.push_back(&BuildMine(s, field, m));
+  }
+  return field;
+}
+
+}  // namespace
+
+ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
+  ReradodOvezadRefs r;
+  GameObject& area = s.CreateObject("CarbineArea");
+  area.transform().SetPosition(L::kOrigin);
+  r.area = &area;
+  BuildAir(area);
+  const Shapes shapes;
+  GameObject& solids = s.CreateObject("Solids", &area);
+  BuildGround(s, area);
+  PlantWoods(s, area, shapes, solids);
+  FurnishClearings(s, area, shapes, solids);
+  r.returnGate = &BuildReturnGateSpot(s, area, shapes);
+  r.bossRing = &BuildBossRing(s, area, shapes, solids);
+  r.arrival = &s.CreateObject("ForestArrival", &area);
+  r.arrival->transform().SetLocalPosition(L::kArrival);
+  for (size_t i = 0; i < kGroups.size(); ++i)
+    r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
+  r.mineField = &BuildMineField(s, area, shapes);
+  area.SetActive(false);
+  return r;
+}
+
+}  // namespace content

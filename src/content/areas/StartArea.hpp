@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace content {
+
+// Where "Main" puts the hero when it starts: the hub, as the game does, or an area a developer
+// asked for (--area). A World service; without one "Main" starts in the hub.
+struct StartArea {
+  enum class Id { kHub, kForest };
+  Id id = Id::kHub;
+
+  // The names --area accepts ("forest"); nothing for any other.
+  static constexpr std::optional<Id> Parse(std::string_view name) {
+    if (name == "forest") return Id::kForest;
+    return std::nullopt;
+  }
+};
+
+}  // namespace content

@@ -1,0 +1,101 @@
+#include "content/dev/MonsterGalleryScene.hpp"
+
+#include <string>
+
+#include "content/dev/MonsterGalleryDirector.hpp"
+#include "content/models/MonsterModels.hpp"
+#include "content/models/RigBuilder.hpp"
+#include "content/monsters/MonsterTemplates.hpp"
+#include "content/ui/Theme.hpp"
+#include "hub/MedalCatalog.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Primitives.hpp"
+#include "platform/render/RenderSettings.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+using platform::Scene;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace prim = platform::primitives;
+
+constexpr float kSpacing = 2.2f;  // metres between monsters
+
+// Green Slime on the left of the picture: the camera looks along -Z, its right is -X.
+float ExhibitX(int kind) {
+  return (3 - static_cast<float>(kind)) * kSpacing;
+}
+
+void AddGlade(Scene& scene) {
+  auto& settings = scene.CreateObject("RenderSettings").AddComponent<platform::RenderSettings>();
+  settings.values.sunDirection = glm::normalize(Vec3(0.4f, -0.9f, -0.5f));
+  settings.values.fogColor = Vec3(0.7f, 0.85f, 0.65f);
+  settings.values.fogStart = 20;
+  settings.values.fogEnd = 70;
+  RigBuilder rig(scene);
+  GameObject& stage = scene.CreateObject("Stage");
+  rig.Part(stage, prim::Plane(80, 80), RigBuilder::Paint(Vec4(0.3f, 0.55f, 0.25f, 1)), Vec3(0));
+  for (int i = 0; i < MonsterModels::kKindCount; ++i)
+    rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
+             Vec3(ExhibitX(i), 0.03f, 0));
+}
+
+platform::Camera& AddCamera(Scene& scene) {
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.transform().SetPosition(Vec3(0, 2.6f, 9));
+  camera.transform().LookAt(Vec3(0, 0.7f, 0));
+  auto& c = camera.AddComponent<platform::Camera>();
+  c.fieldOfView = 50;
+  return c;
+}
+
+platform::Text& StyledLabel(Scene& scene, const std::string& name, GameObject& parent,
+                            const std::string& text, int size, platform::Color color, float y) {
+  GameObject& holder = scene.CreateObject(name + "Row", &parent);
+  holder.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, y), Vec2(240, size + 8.0f));
+  platform::Text& label =
+      ui::Theme::Label(scene, name, holder, text, size, color, platform::TextAnchor::kMiddleCenter, 0);
+  label.outline.enabled = true;
+  label.outline.color = platform::Color(0, 0, 0, 0.85f);
+  return label;
+}
+
+MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
+  const MonsterParts monster = BuildMonster(scene, nullptr, kind);
+  monster.root->transform().SetPosition(Vec3(ExhibitX(kind), 0.06f, 0));
+  GameObject& tag = scene.CreateObject(monster.root->name() + "Label", &canvas);
+  auto& rect = tag.AddComponent<platform::RectTransform>();
+  rect.Place(Vec2(0.5f), Vec2(0, -60), Vec2(240, 110));
+  const boot::TextPair& name = hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)];
+  StyledLabel(scene, "NameEN", tag, std::string(name[boot::EN]), 28, ui::Theme::kGold, 0).bold = true;
+  StyledLabel(scene, "NameJP", tag, std::string(name[boot::JP]), 24, ui::Theme::kText, -34);
+  platform::Text& event = StyledLabel(scene, "Event", tag, "", 18, ui::Theme::kTextDim, -64);
+  return {monster.animator, &rect, &event};
+}
+
+}  // namespace
+
+void BuildMonsterGallery(Scene& scene) {
+  AddGlade(scene);
+  platform::Camera& camera = AddCamera(scene);
+  platform::Canvas& canvas = ui::Theme::MakeCanvas(scene, "Canvas");
+  GameObject& panel = ui::Theme::Panel(scene, "CaptionPanel", canvas.gameObject(), Vec2(0.5f, 1),
+                                       Vec2(0, -28), Vec2(620, 100));
+  auto& director = scene.CreateObject("MonsterGalleryDirector").AddComponent<MonsterGalleryDirector>();
+  director.stateName =
+      &ui::Theme::Label(scene, "StateName", panel, "", ui::Theme::kTitleSize, ui::Theme::kGold);
+  director.stateName->bold = true;
+  director.camera = &camera;
+  director.rowHalfWidth = 3 * kSpacing + 1.2f;
+  director.canvas = &canvas;
+  for (int kind = 0; kind < MonsterModels::kKindCount; ++kind)
+    director.exhibits.push_back(AddExhibit(scene, canvas.gameObject(), kind));
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/core/Scene.hpp"
+
+namespace content {
+
+// The jointed models of the forest's monster kinds (MONSTER_TYPE 0..6), each with its own shape
+// and palette, standing on their parent's origin and facing +Z. Joint names are the constants
+// below; each kind has the joints its clips turn (MonsterClips).
+class MonsterModels {
+ public:
+  static constexpr const char* kBody = "Body";
+  static constexpr const char* kHead = "Head";
+  static constexpr const char* kJaw = "Jaw";
+  static constexpr const char* kStem = "Stem";
+  static constexpr const char* kCrown = "Crown";
+  static constexpr const char* kTail = "Tail";
+  static constexpr const char* kLidTop = "LidTop";
+  static constexpr const char* kLidBottom = "LidBottom";
+  static constexpr const char* kArmL = "Arm.L";
+  static constexpr const char* kArmR = "Arm.R";
+  static constexpr const char* kLegL = "Leg.L";
+  static constexpr const char* kLegR = "Leg.R";
+  static constexpr const char* kWingL = "Wing.L";
+  static constexpr const char* kWingR = "Wing.R";
+
+  // The forest's kinds: Green Slime to Oak Head.
+  static constexpr int kKindCount = 7;
+
+  struct Built {
+    platform::GameObject* strike = nullptr;  // where the attack volume sits (moves with the blow)
+    float height = 1;                        // metres from the feet to the top of the model
+  };
+
+  // Builds kind `kind` (0..kKindCount-1) under `parent`.
+  static Built Build(platform::Scene& scene, platform::GameObject& parent, int kind);
+};
+
+}  // namespace content

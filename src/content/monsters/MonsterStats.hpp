@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+
+#include "content/models/MonsterModels.hpp"
+
+namespace content {
+
+// The tuning of each forest kind for the forest's recommended level 1: at the bottom of its level
+// range a monster takes 3 to 5 of a level-1 hero's sword hits (attack 8) and needs 6 to 10 of its
+// own to bring down his 60 HP; the rewards take a player who clears each group about three times
+// to level 12.
+struct MonsterStats {
+  int baseHP;
+  float biasHP;
+  int baseATK;
+  float biasATK;
+  int baseEXP;
+  float biasEXP;
+  int minLV, maxLV;
+  int minGold, maxGold;
+  float moveSpeed;  // units per second
+  float reach;      // metres along the ground: the hero this near is attacked
+};
+
+constexpr std::array<MonsterStats, MonsterModels::kKindCount> kForestMonsterStats{{
+    {22, 4, 6, 1, 90, 14, 1, 3, 10, 18, 2.0f, 1.3f},      // Green Slime
+    {26, 4, 7, 1, 110, 16, 1, 4, 12, 22, 2.6f, 1.4f},     // Grimm Ratz
+    {24, 5, 7, 1.2f, 120, 18, 1, 4, 12, 22, 2.2f, 1.6f},  // Grimm Eye
+    {24, 3, 6, 1, 150, 20, 1, 4, 16, 28, 2.4f, 1.4f},     // Crimson Eye
+    {22, 4, 6, 1, 160, 20, 1, 4, 18, 30, 3.0f, 1.6f},     // Assassin Ratz
+    {24, 4, 6, 1, 150, 20, 1, 4, 16, 28, 1.6f, 1.5f},     // Plants in Food
+    {26, 3, 6, 1.2f, 210, 25, 1, 4, 24, 40, 1.4f, 1.7f},  // Oak Head
+}};
+
+}  // namespace content

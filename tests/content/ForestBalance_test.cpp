@@ -1,0 +1,163 @@
+// The forest's balance, simulated with the real components: the forest's monsters built by its
+// templates against the hero's own controller, and the whole forest of "Main" cleared by hand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/areas/StartArea.hpp"
+#include "content/models/MonsterModels.hpp"
+#include "content/monsters/MonsterTemplates.hpp"
+#include "content/scenes/MainScene.hpp"
+#include "enemies/EnemyManager.hpp"
+#include "enemies/MainEnemyController.hpp"
+#include "hub/MedalCatalog.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "player/HeroRig.hpp"
+#include "support/TestWorld.hpp"
+
+namespace {
+using enemies::EnemyManager;
+using enemies::MainEnemyController;
+using player::MainPlayerController;
+
+constexpr int kSwordStep = 0;  // the first swing of the combo
+constexpr int kSeeds = 8;
+constexpr int kKillsPerSeed = 4;
+
+// One monster of `kind` in a group of its own, `distance` metres in front of a level-1 hero (far
+// by default), respawning at once.
+struct Duel {
+  testworld::TestWorld tw;
+  herotest::HeroRig hero;
+  EnemyManager* group = nullptr;
+
+  Duel(int kind, uint64_t seed, float distance = 60) : tw(seed) {
+    hero.Build(tw, [&](platform::Scene& s, MainPlayerController& pc) {
+      pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
+      platform::GameObject& hurt = s.CreateObject("PlayerDamege", hero.hero);
+      hurt.SetTag("PlayerDamege");
+      hurt.AddComponent<platform::CapsuleCollider>().isTrigger = true;
+      platform::GameObject& ground = s.CreateObject("Ground");
+      ground.transform().SetPosition(platform::Vec3(0, -1.5f, 0));
+      ground.AddComponent<platform::BoxCollider>().size = platform::Vec3(400, 1, 400);
+      platform::GameObject& se = s.CreateObject("SEAudio");
+      se.SetTag("SEAudio");
+      se.AddComponent<platform::SoundPlayer>();
+      platform::GameObject& g = s.CreateObject("Group");
+      g.transform().SetPosition(platform::Vec3(0, -1, distance));
+      group = &g.AddComponent<EnemyManager>();
+      group->m_MinInterval = group->m_MaxInterval = 0.1f;
+      platform::GameObject& point = s.CreateObject("Spawn", &g);
+      group->m_IntiPos.push_back(&point.transform());
+      group->m_Monsters.emplace_back(&content::BuildFightingMonster(s, g, kind).gameObject());
+    });
+    tw.StepFrames(2);
+  }
+  MainEnemyController& Out() { return *group->m_Monsters.front().Get()->GetComponent<MainEnemyController>(); }
+  int LevelOneAttack() const { return hero.pc->mc_LevelParamTable[0][MainPlayerController::ATK]; }
+};
+
+struct Tally {
+  double swordHits = 0, monsterHits = 0;
+  int kills = 0, downs = 0;
+};
+
+Tally Fight(int kind) {
+  Tally t;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    Duel d(kind, seed);
+    MainPlayerController& pc = *d.hero.pc;
+    const int attack = d.Out().m_ATK;
+    int taken = 0;
+    while (pc.m_HP > 0 && taken < 1000) {
+      pc.PUB_Damege(attack, false);
+      ++taken;
+    }
+    t.monsterHits += taken;
+    ++t.downs;
+    for (int k = 0; k < kKillsPerSeed; ++k) {
+      MainEnemyController& m = d.Out();
+      int hits = 0;
+      while (!m.m_DeathFlag && hits < 1000) {
+        m.PUB_DamegeHit(d.LevelOneAttack(), kSwordStep);
+        ++hits;
+      }
+      t.swordHits += hits;
+      ++t.kills;
+      d.tw.AdvanceSeconds(1.6f);  // the fall, the payout and the next one out
+    }
+  }
+  return t;
+}
+
+// At the forest's recommended level 1, each kind dies in 3 to 5 sword hits and brings the hero
+// down in 6 to 10 of its own (means over rolled levels, criticals and seeds).
+TEST(ForestBalance, EveryKindFitsLevelOne) {
+  std::printf("kind                 sword hits to kill   its hits to down the hero\n");
+  for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
+    const Tally t = Fight(kind);
+    const double toKill = t.swordHits / t.kills, toDown = t.monsterHits / t.downs;
+    const auto name = hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
+    std::printf("%-20.*s %8.2f %26.2f\n", static_cast<int>(name.size()), name.data(), toKill, toDown);
+    EXPECT_GE(toKill, 3.0) << name;
+    EXPECT_LE(toKill, 5.0) << name;
+    EXPECT_GE(toDown, 6.0) << name;
+    EXPECT_LE(toDown, 10.0) << name;
+  }
+}
+
+// Each kind, woken by the hero coming near, walks up and lands its blows with its own clips and
+// attack volume.
+TEST(ForestBalance, EveryKindComesAndHits) {
+  for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
+    Duel d(kind, 1, 5);
+    const int full = d.hero.pc->m_HP;
+    for (int i = 0; i < 40 && d.hero.pc->m_HP == full; ++i) d.tw.AdvanceSeconds(0.25f);
+    EXPECT_LT(d.hero.pc->m_HP, full) << hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
+  }
+}
+
+// Clearing each of the forest's groups three times brings a level-1 hero the EXP from level 1
+// to 12, within a factor of two.
+TEST(ForestBalance, ThreeClearsOfEveryGroupReachLevelTwelve) {
+  testworld::TestWorld tw;
+  tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
+  tw.LoadScene("Main", content::BuildMain);
+  MainPlayerController& pc = *tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();
+  std::vector<EnemyManager*> groups;
+  for (int i = 0;; ++i) {
+    platform::GameObject* g = tw.scene().Find("EnemyGroup" + std::to_string(i));
+    if (!g) break;
+    groups.push_back(g->GetComponent<EnemyManager>());
+    groups.back()->m_MinInterval = groups.back()->m_MaxInterval = 0.1f;
+  }
+  ASSERT_GE(groups.size(), 6u);
+  ASSERT_LE(groups.size(), 10u);
+  tw.AdvanceSeconds(0.5f);
+  long long paid = 0;
+  int gold = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (EnemyManager* g : groups) {
+      MainEnemyController* out = nullptr;
+      for (auto& m : g->m_Monsters)
+        if (m.Get()->activeSelf()) out = m.Get()->GetComponent<MainEnemyController>();
+      ASSERT_NE(out, nullptr) << "a group with nobody out";
+      paid += out->m_EXP;
+      gold += out->m_GOLD;
+      while (!out->m_DeathFlag) out->PUB_DamegeHit(1000, kSwordStep);
+      tw.AdvanceSeconds(1.6f);
+    }
+  }
+  tw.AdvanceSeconds(10);  // the level-ups scheduled one after another
+  const long long earned = pc.PUB_GetTotalEXP();
+  const long long target = MainPlayerController::TotalEXPBelow(12);
+  std::printf("3 clears of %zu groups: %lld EXP paid (%lld earned, level %d; level 12 needs %lld), %d gold\n",
+              groups.size(), paid, earned, pc.m_LV, target, gold);
+  EXPECT_EQ(earned, paid);
+  EXPECT_GE(paid, target / 2);
+  EXPECT_LE(paid, target * 2);
+}
+
+}  // namespace
