@@ -1,11 +1,13 @@
 #include "content/scenes/SceneCatalog.hpp"
 
-#include "content/scenes/GalleryScene.hpp"
-#include "content/scenes/IconScene.hpp"
+#include "content/ads/TrailerDirector.hpp"
+#include "content/dev/GalleryScene.hpp"
+#include "content/dev/IconScene.hpp"
+#include "content/dev/RigGalleryScene.hpp"
+#include "content/dev/UIGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
-#include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
-#include "content/scenes/UIGalleryScene.hpp"
+#include "content/shop/SkinShopWindows.hpp"
 
 namespace content {
 
@@ -16,6 +18,9 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
+  registry.Register("Trailer", BuildTrailerShowcase);
+  registry.Register("SkinShop", BuildSkinShopShowcase);
+  registry.Register("Wardrobe", BuildWardrobeShowcase);
   (void)registry;
 }
 
