@@ -67,8 +67,9 @@ platform::WindowToggle& BuildHintWindow(platform::Scene& s, GameObject& canvas,
   body.raycastTarget = false;
   body.sprite = &ui::Theme::Sprites(s).roundedRect();
   body.type = platform::Image::Type::kSliced;
-  platform::Text& text = hud::Label(s, "Text", body.gameObject(), "", 40, hud::kWhite);
+  platform::Text& text = hud::Label(s, "Text", body.gameObject(), "", 46, hud::kWhite);
   text.rectTransform().Stretch(Vec2(28), Vec2(28));
+  text.lineSpacing = 1.3f;
   text.minSize = 20;
   return *toggle;
 }

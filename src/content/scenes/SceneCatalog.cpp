@@ -6,6 +6,7 @@
 #include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
 #include "content/scenes/UIGalleryScene.hpp"
+#include "content/scenes/WindowGalleryScene.hpp"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
+  registry.Register("WindowGallery", BuildWindowGallery);
   (void)registry;
 }
 
