@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "content/scenes/GalleryScene.hpp"
+#include "content/dev/GalleryScene.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/MeshRenderer.hpp"

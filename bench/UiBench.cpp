@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/scenes/UIGalleryScene.hpp"
+#include "content/dev/UIGalleryScene.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"

@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/SaveDump.hpp"
 #include "app/SaveOpening.hpp"
 #include "app/ScriptRunner.hpp"
+#include "content/ads/TrailerDirector.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/FrameLimiter.hpp"
 #include "platform/render/Screenshot.hpp"
+#include "platform/services/HttpBackend.hpp"
+#include "platform/services/LocalRewardedVideo.hpp"
+#include "platform/services/MainLoopQueue.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/window/Window.hpp"
 
@@ -35,9 +40,36 @@ void TrackWindowSize(platform::Input& input, const platform::Window& window) {
   input.SetWindowSize(platform::Vec2(window.WindowSize()), platform::Vec2(window.DrawableSize()));
 }
 
-// The device answers from the system and drives the loop's own facilities. The back-end is the
-// engine's default, the unconfigured one, until a network client exists: sign-in fails and the
-// title plays offline.
+// The back-end address: --backend, else the environment's VALDRUNE_BACKEND_URL, else the build
+// setting; with none, the engine's unconfigured client, so sign-in fails and the title plays offline.
+std::string BackendUrl(const Options& options) {
+  if (!options.backendUrl.empty()) return options.backendUrl;
+  const char* env = std::getenv("VALDRUNE_BACKEND_URL");
+  return env && *env ? env : VALDRUNE_BACKEND_URL;
+}
+
+// Headless runs take each answer on the frame after its request, so scripted runs repeat exactly.
+platform::EngineDesc::BackendMaker HttpBackendMaker(std::string url, bool headless) {
+  return
+      [url = std::move(url), headless](platform::World& world) -> std::unique_ptr<platform::BackendClient> {
+        auto http = std::make_unique<platform::HttpBackend>(platform::MainLoopQueue::Of(world),
+                                                            platform::HttpBackend::Desc{url});
+        if (headless)
+          world.AddHook(
+              platform::Phase::kInput, [client = http.get()] { client->AwaitAnswers(); }, -1);
+        return http;
+      };
+}
+
+// Rewarded videos are the game's own trailer.
+std::unique_ptr<platform::RewardedVideoService> MakeTrailerVideo(platform::World& world) {
+  return std::make_unique<platform::LocalRewardedVideo>(
+      world, platform::LocalRewardedVideo::Desc{}, [&world](float seconds, std::function<void(bool)> done) {
+        content::PlayTrailer(world.scene(), seconds, std::move(done));
+      });
+}
+
+// The device answers from the system and drives the loop's own facilities.
 platform::EngineDesc DescribeEngine(const Options& options, platform::Window* window) {
   platform::EngineDesc engine;
   engine.window = window;
@@ -45,6 +77,10 @@ platform::EngineDesc DescribeEngine(const Options& options, platform::Window* wi
   engine.system.languageOverride = options.lang;
   engine.system.forceOffline = options.offline;
   engine.system.version = VALDRUNE_VERSION;
+  if (std::string url = BackendUrl(options); !url.empty())
+    engine.backend = HttpBackendMaker(std::move(url), options.headless);
+  // With ads off no video is ever ready (the engine's default).
+  if (!options.adsOff) engine.rewardedVideo = MakeTrailerVideo;
   return engine;
 }
 

@@ -27,6 +27,8 @@ struct Options {
   std::string lang;  // "ja" or "en"; empty: the system's language
   bool offline = false;
   bool skipTutorial = false;
+  std::string backendUrl;  // empty: VALDRUNE_BACKEND_URL of the environment, else of the build
+  bool adsOff = false;     // no rewarded video is ever ready
   std::string scriptPath;
   int windowWidth = 1280;  // window size in screen pixels, before any resize by the player
   int windowHeight = 720;

@@ -1,9 +1,8 @@
 #include "boot/SaveFailureNotice.hpp"
 
 #include <cassert>
-#include <string>
 
-#include "boot/SaveReader.hpp"
+#include "boot/TextPair.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -18,7 +17,7 @@ void SaveFailureNotice::Update() {
   platform::GameObject& notice = scene().Instantiate(m_Notice, m_Anchor);
   auto* label = notice.childCount() > 0 ? notice.child(0).GetComponent<platform::Text>() : nullptr;
   assert(label && "the save-failure notice needs a text on its first child");
-  label->SetText(std::string(Localized(m_mes, SaveReader(store()).Int(keys::LANG, JP))));
+  label->SetText(Localized(m_mes, store()));
 }
 
 }  // namespace boot

@@ -42,7 +42,7 @@ void TitleConfigWindow::FixedUpdate() {
 
 void TitleConfigWindow::PUB_Open() {
   m_open = true;
-  m_lang = SaveReader(store()).Int(keys::LANG, JP);
+  m_lang = StoredLanguage(store());
   Relabel();
 }
 

@@ -71,7 +71,7 @@ void TitleManager::Awake() {
 }
 
 void TitleManager::PUB_TextLocalize() {
-  m_lang = SaveReader(store()).Int(keys::LANG, JP);
+  m_lang = StoredLanguage(store());
   const std::pair<platform::Text*, const TextPair*> labels[] = {{m_GameTitleText, &m_GameMainTitle},
                                                                 {m_GameSubTitleText, &m_GameSubTitle},
                                                                 {m_GameStartText, &m_GameStart},

@@ -30,6 +30,10 @@ class SoundPlayer;
 class Text;
 }  // namespace platform
 
+namespace ads {
+class MainGoldDubleWindow;
+}
+
 namespace player {
 
 class FixedFloatingJoystick;
@@ -300,6 +304,9 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void RollAlongFacing();
 
   void RegenerateMP(float dt);
+  bool GoldDoublingOn();
+  platform::Ref<ads::MainGoldDubleWindow> m_GoldDuble;  // looked up on the first gold gain
+  bool m_GoldDubleLooked = false;
   platform::Vec2 StickValues() const;
   void StepMovement(float dt, const Permissions& allowed);
   void Walk(platform::Vec3 move, const Permissions& allowed);

@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/MainGoldDubleWindow.hpp"
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SaveStore.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
@@ -171,7 +174,18 @@ void MainPlayerController::LevelUp() {
   PUB_UpdateEXP(leftover, 0);
 }
 
+// The gold-doubling window of the scene "Main"; a scene without one (the tutorial) never doubles.
+bool MainPlayerController::GoldDoublingOn() {
+  if (!m_GoldDubleLooked) {
+    m_GoldDubleLooked = true;
+    if (platform::GameObject* window = scene().Find("GoldDobuleWindow"))
+      m_GoldDuble = window->GetComponent<ads::MainGoldDubleWindow>();
+  }
+  return m_GoldDuble && m_GoldDuble->m_GoldModeOn;
+}
+
 void MainPlayerController::PUB_UpdateGold(int gold) {
+  if (GoldDoublingOn()) gold *= 2;
   const long long sum = static_cast<long long>(m_GOLD) + gold;
   const bool capped = sum > mc_MaxGoldNum;
   m_GOLD = capped ? mc_MaxGoldNum : static_cast<int>(sum);

@@ -1,52 +1,34 @@
 // The hub and the title through the real binary at three aspects, drawn by the offscreen driver.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/PngReader.hpp"
 
 namespace {
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* At(int x, int y) const {
-    return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-  }
-};
-
-Picture ReadPng(const std::string& path) {
-  Picture p;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-  image.format = PNG_FORMAT_RGBA;
-  p.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return Picture{};
-  p.width = static_cast<int>(image.width);
-  p.height = static_cast<int>(image.height);
-  return p;
-}
+using testworld::PngImage;
 
 // The share of pixels whose luminance is above 85 % grey: on a phone in daylight these blur into
 // one glare, so a scene built mostly of them hides the white buttons laid over it.
-double BrightShare(const Picture& p) {
+double BrightShare(const PngImage& p) {
   size_t bright = 0;
-  const size_t count = p.rgba.size() / 4;
+  const size_t count = p.pixels.size() / 4;
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t* c = &p.rgba[i * 4];
+    const uint8_t* c = &p.pixels[i * 4];
     if (0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2] > 0.85 * 255) ++bright;
   }
   return static_cast<double>(bright) / static_cast<double>(count);
 }
 
 // Runs the binary with a save of its own in the build folder and returns the picture.
-Picture Shoot(const std::string& scene, const std::string& size) {
+PngImage Shoot(const std::string& scene, const std::string& size) {
   const std::filesystem::path folder = std::filesystem::current_path() / "hud-screenshots";
   std::filesystem::create_directories(folder);
   const std::string stem = scene + "-" + size + "-" + std::to_string(getpid());
@@ -59,30 +41,40 @@ Picture Shoot(const std::string& scene, const std::string& size) {
       VALDRUNE_BINARY + " --scene " + scene + " --window " + size + " --frame-ms 20 --offline --save " +
       save + " --screenshot " + png + " --screenshot-at 100f";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  Picture picture = ReadPng(png);
+  PngImage picture = PngImage::Read(png);
   std::filesystem::remove(save);
   std::filesystem::remove(png);
   return picture;
 }
 
-struct Aspect {
-  const char* size;
-  int width, height;
+// A screenshot of `scene` at 4:3, 19.5:9 and 16:9, each with its units-to-pixels scale (the UI's
+// reference is 1920 × 1080 units).
+struct Shot {
+  std::string size;
+  PngImage picture;
+  float scale;
 };
-const Aspect kAspects[] = {{"1280x960", 1280, 960}, {"1560x720", 1560, 720}, {"1920x1080", 1920, 1080}};
+std::vector<Shot> ShootEveryAspect(const std::string& scene) {
+  std::vector<Shot> shots;
+  for (const auto& [width, height] : {std::pair{1280, 960}, {1560, 720}, {1920, 1080}}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    PngImage p = Shoot(scene, size);
+    EXPECT_EQ(p.width, width) << size;
+    EXPECT_EQ(p.height, height) << size;
+    if (p.width != width || p.height != height) continue;
+    const float scale = std::min(static_cast<float>(width) / 1920.0f, static_cast<float>(height) / 1080.0f);
+    shots.push_back({size, std::move(p), scale});
+  }
+  return shots;
+}
 
 // The fault: 58 % of the hub's pixels were brighter than 85 % grey.
 TEST(HudScreenshot, TheHubIsDrawnAtTheWindowsSizeAndMostlyBelowGlare) {
-  for (const Aspect& aspect : kAspects) {
-    SCOPED_TRACE(aspect.size);
-    const Picture p = Shoot("Main", aspect.size);
-    ASSERT_EQ(p.width, aspect.width);
-    ASSERT_EQ(p.height, aspect.height);
+  for (const auto& [size, p, scale] : ShootEveryAspect("Main")) {
+    SCOPED_TRACE(size);
     EXPECT_LT(BrightShare(p), 0.3);
     // The status panel sits in the top left corner, opaque dark blue: sampled inside its left
     // edge, halfway down (the panel is 560 × 210 units, 24 and 20 from the corner).
-    const float scale =
-        std::min(static_cast<float>(p.width) / 1920.0f, static_cast<float>(p.height) / 1080.0f);
     const uint8_t* panel = p.At(static_cast<int>(36 * scale), static_cast<int>(125 * scale));
     EXPECT_LT(panel[0], 90);
     EXPECT_GT(panel[2], panel[0]);
@@ -92,13 +84,8 @@ TEST(HudScreenshot, TheHubIsDrawnAtTheWindowsSizeAndMostlyBelowGlare) {
 // The fault: the blinking prompt lay grey on the island's grey underside, and across the castle
 // at 4:3. It sits on its own dark plate at the foot of the screen at every aspect.
 TEST(HudScreenshot, TheTitlePromptSitsOnItsPlateAtTheFootOfEveryAspect) {
-  for (const Aspect& aspect : kAspects) {
-    SCOPED_TRACE(aspect.size);
-    const Picture p = Shoot("Title", aspect.size);
-    ASSERT_EQ(p.width, aspect.width);
-    ASSERT_EQ(p.height, aspect.height);
-    const float scale =
-        std::min(static_cast<float>(p.width) / 1920.0f, static_cast<float>(p.height) / 1080.0f);
+  for (const auto& [size, p, scale] : ShootEveryAspect("Title")) {
+    SCOPED_TRACE(size);
     // Beside the words, inside the plate (820 × 116 units, 56 above the bottom edge).
     const int x = p.width / 2 - static_cast<int>(370 * scale);
     const int y = p.height - static_cast<int>(114 * scale);

@@ -8,6 +8,7 @@
 
 #include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
+#include "boot/TextPair.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -41,6 +42,17 @@ class MainHud : public ::testing::Test {
     return *object->GetComponent<platform::RectTransform>();
   }
   platform::Canvas& HudCanvas() { return *tw.scene().Find("HUD")->GetComponent<platform::Canvas>(); }
+  // Lays `text` out in its box at the present screen size: `lines` lines inside the box, in type of
+  // `minSize` units or more.
+  void ExpectLaidOut(platform::Text& text, int lines, int minSize) {
+    const float scale = HudCanvas().scaleFactor();
+    const Vec2 box = text.rectTransform().rect().size * scale;
+    const platform::TextLayout& layout = text.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
+    EXPECT_EQ(layout.lineCount(), lines);
+    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
+    EXPECT_GE(text.laidOutPixelSize(), static_cast<int>(static_cast<float>(minSize) * scale))
+        << "still large type";
+  }
 
   testworld::TestWorld tw;
   platform::Input* input = nullptr;
@@ -127,6 +139,30 @@ TEST_F(MainHud, MiniMapMarksTheHeroAndTurnsWithHim) {
   EXPECT_NEAR(mark.center().y, view.center().y, 0.5f);
 }
 
+// The notice that progress cannot be saved lies over the top row for six seconds: between the
+// status panel and the menu button, its two lines inside its panel, in either language.
+class MainHudSaveNotice : public MainHud, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainHudSaveNotice, FitsBetweenTheTopRowsElementsAtEveryAspect) {
+  tw.store().SetInt(std::string(boot::keys::LANG), GetParam());
+  tw.store().MarkUnsaved();
+  Load();
+  platform::Text& label = *tw.scene().Find("SaveFailureMes")->GetComponent<platform::Text>();
+  ASSERT_FALSE(label.text().empty());
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    tw.StepFrames(1);
+    const UiRect notice = Rect("SaveFailureNotice").worldRect();
+    EXPECT_TRUE(screens::Inside(notice, UiRect{Vec2(0), HudCanvas().rectTransform().sizeDelta}));
+    for (const char* name : {"StatusPanel", "MenuBtn", "MiniMapFrame"})
+      EXPECT_FALSE(Overlap(notice, Rect(name).worldRect()))
+          << name << " " << Describe(Rect(name).worldRect()) << " and the notice " << Describe(notice);
+    ExpectLaidOut(label, 2, 32);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainHudSaveNotice, ::testing::Values(boot::JP, boot::EN));
+
 // The fault: 99999999 gold broke onto a second line of the status panel.
 TEST_F(MainHud, GoldOfEightDigitsShowsOnOneLine) {
   tw.store().SetInt(std::string(boot::keys::GOLD), 99999999);  // the cap of the purse
@@ -136,12 +172,7 @@ TEST_F(MainHud, GoldOfEightDigitsShowsOnOneLine) {
   for (const Screen& screen : kScreens) {
     SCOPED_TRACE(screen.name);
     platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
-    const float scale = HudCanvas().scaleFactor();
-    const Vec2 box = gold.rectTransform().rect().size * scale;
-    const platform::TextLayout& layout = gold.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
-    EXPECT_EQ(layout.lineCount(), 1);
-    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " of " << box.x;
-    EXPECT_GE(gold.laidOutPixelSize(), static_cast<int>(30 * scale)) << "still large type";
+    ExpectLaidOut(gold, 1, 30);
   }
 }
 

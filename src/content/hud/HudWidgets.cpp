@@ -1,6 +1,7 @@
 #include "content/hud/HudWidgets.hpp"
 
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -81,6 +82,20 @@ platform::Text& Label(platform::Scene& s, const std::string& name, platform::Gam
   t.bestFit = true;
   t.maxSize = size;
   return t;
+}
+
+platform::Text& MessagePlate(platform::GameObject& root, const std::string& labelName, int size,
+                             platform::Color panel) {
+  platform::Scene& s = root.scene();
+  auto& img = root.AddComponent<platform::Image>();
+  img.sprite = &platform::UiSystem::Of(s.world()).sprites().panel();
+  img.type = platform::Image::Type::kSliced;
+  img.color = panel;
+  img.raycastTarget = false;
+  root.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
+  platform::Text& label = Label(s, labelName, root, "", size, kGold);
+  label.rectTransform().Stretch();
+  return label;
 }
 
 platform::Slider& Gauge(platform::Scene& s, const std::string& name, platform::GameObject& parent,

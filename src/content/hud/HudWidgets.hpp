@@ -39,6 +39,10 @@ platform::Text& Text(platform::Scene& s, const std::string& name, platform::Game
 // A centred label filling nothing yet: callers stretch or place it.
 platform::Text& Label(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                       const std::string& text, int size, platform::Color color);
+// A message on `root`: a sliced panel that lets touches through, with a gold label of `size` over
+// all of it, text to come.
+platform::Text& MessagePlate(platform::GameObject& root, const std::string& labelName, int size,
+                             platform::Color panel);
 // A horizontal gauge from 0 to 1 with a dark track and a coloured fill.
 platform::Slider& Gauge(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                         platform::Vec2 anchor, platform::Vec2 position, platform::Vec2 size,

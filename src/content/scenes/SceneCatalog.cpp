@@ -1,12 +1,14 @@
 #include "content/scenes/SceneCatalog.hpp"
 
-#include "content/scenes/GalleryScene.hpp"
-#include "content/scenes/IconScene.hpp"
+#include "content/ads/TrailerDirector.hpp"
+#include "content/dev/GalleryScene.hpp"
+#include "content/dev/IconScene.hpp"
+#include "content/dev/RigGalleryScene.hpp"
+#include "content/dev/UIGalleryScene.hpp"
+#include "content/dev/WindowGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
-#include "content/scenes/RigGalleryScene.hpp"
 #include "content/scenes/TitleScene.hpp"
-#include "content/scenes/UIGalleryScene.hpp"
-#include "content/scenes/WindowGalleryScene.hpp"
+#include "content/shop/SkinShopWindows.hpp"
 
 namespace content {
 
@@ -17,6 +19,9 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("RigGallery", BuildRigGallery);
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
+  registry.Register("Trailer", BuildTrailerShowcase);
+  registry.Register("SkinShop", BuildSkinShopShowcase);
+  registry.Register("Wardrobe", BuildWardrobeShowcase);
   registry.Register("WindowGallery", BuildWindowGallery);
   (void)registry;
 }

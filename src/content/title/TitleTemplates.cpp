@@ -5,10 +5,7 @@
 #include "effects/CMN_FadeDestory.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace content {
 
@@ -30,20 +27,12 @@ platform::Template LoadPanelTemplate(::effects::LoadPanelAnimation::FADE_TYPE fa
 
 platform::Template OfflinePanelTemplate() {
   return [](GameObject& root) {
-    platform::Scene& scene = root.scene();
     root.SetName("OfflinePanel");
     auto& rect = root.AddComponent<platform::RectTransform>();
     rect.SetAnchor(Vec2(0.5f));
     rect.sizeDelta = Vec2(760, 96);
     rect.anchoredPosition = Vec2(0, -210);
-    auto& img = root.AddComponent<platform::Image>();
-    img.sprite = &platform::UiSystem::Of(scene.world()).sprites().panel();
-    img.type = platform::Image::Type::kSliced;
-    img.color = hud::kPanel;
-    img.raycastTarget = false;
-    root.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
-    platform::Text& label = hud::Label(scene, "OfflineMes", root, "", 40, hud::kGold);
-    RectOf(label).Stretch();
+    hud::MessagePlate(root, "OfflineMes", 40, hud::kPanel);
     root.AddComponent<::effects::CMN_FadeDestory>();
   };
 }

@@ -3,12 +3,7 @@
 #include "boot/SaveFailureNotice.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "effects/CMN_DestoryObject.hpp"
-#include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace content::ui {
 
@@ -17,17 +12,9 @@ using platform::Vec2;
 
 platform::Template SaveFailureNoticeTemplate() {
   return [](GameObject& root) {
-    platform::Scene& scene = root.scene();
     root.SetName("SaveFailureNotice");
-    root.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, -30), Vec2(760, 130));
-    auto& img = root.AddComponent<platform::Image>();
-    img.sprite = &platform::UiSystem::Of(scene.world()).sprites().panel();
-    img.type = platform::Image::Type::kSliced;
-    img.color = hud::kDark;
-    img.raycastTarget = false;
-    root.AddComponent<platform::CanvasGroup>().blocksRaycasts = false;
-    platform::Text& label = hud::Label(scene, "SaveFailureMes", root, "", 32, hud::kGold);
-    label.gameObject().GetComponent<platform::RectTransform>()->Stretch();
+    root.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, -30), Vec2(720, 130));
+    hud::MessagePlate(root, "SaveFailureMes", 32, hud::kDark);
     root.AddComponent<::effects::CMN_DestoryObject>().m_DestoryTime = 6;
   };
 }

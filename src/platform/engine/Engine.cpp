@@ -12,6 +12,8 @@
 #include "platform/services/BackendClient.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/services/MainLoopQueue.hpp"
+#include "platform/services/NoRewardedVideo.hpp"
+#include "platform/services/RewardedVideoService.hpp"
 #include "platform/services/UnconfiguredBackend.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/UiRenderer.hpp"
@@ -58,6 +60,8 @@ void InstallEngine(World& world, EngineDesc desc) {
   Device::Install(world, desc.device ? desc.device(world) : MakeSystemDevice(world, std::move(desc.system)));
   BackendClient::Install(world,
                          desc.backend ? desc.backend(world) : std::make_unique<UnconfiguredBackend>(queue));
+  RewardedVideoService::Install(
+      world, desc.rewardedVideo ? desc.rewardedVideo(world) : std::make_unique<NoRewardedVideo>());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 namespace platform {
 
 class BackendClient;
+class RewardedVideoService;
 class Window;
 class World;
 
@@ -15,6 +16,7 @@ class World;
 struct EngineDesc {
   using DeviceMaker = std::function<std::unique_ptr<Device>(World&)>;
   using BackendMaker = std::function<std::unique_ptr<BackendClient>(World&)>;
+  using RewardedVideoMaker = std::function<std::unique_ptr<RewardedVideoService>(World&)>;
 
   // The window the renderer and the UI draw into; null for a headless world, which draws nothing.
   Window* window = nullptr;
@@ -27,12 +29,14 @@ struct EngineDesc {
   SystemDevice::Desc system;
   // Empty: the unconfigured back-end, whose every request fails, so the game plays offline.
   BackendMaker backend;
+  // Empty: no rewarded video is ever ready.
+  RewardedVideoMaker rewardedVideo;
 };
 
 // Installs the engine's services in their one fixed order: audio, input, physics, animation,
 // tweens, UI, rendering (registry, frame pacing, then the renderers when there is a window), the
-// main-loop queue, the device and the back-end. The world destroys them in reverse order. Call it
-// once, before the first scene is built; every service's Of() needs it.
+// main-loop queue, the device, the back-end and the rewarded videos. The world destroys them in reverse
+// order. Call it once, before the first scene is built; every service's Of() needs it.
 void InstallEngine(World& world, EngineDesc desc);
 
 }  // namespace platform

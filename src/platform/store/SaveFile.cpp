@@ -39,11 +39,12 @@ bool MakeFolders(const fs::path& folder, std::string& error) {
     if (p == p.parent_path()) break;
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (mkdir(it->c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+    if (mkdir(it->c_str(), S_IRWXU) == 0) {
+      chmod(it->c_str(), S_IRWXU);  // usable by the player even under an odd umask
+    } else if (errno != EEXIST) {   // made meanwhile by someone else: theirs, mode and all
       error = ErrnoText(errno);
       return false;
     }
-    chmod(it->c_str(), S_IRWXU);
   }
   if (access(folder.c_str(), W_OK) != 0) {
     error = "not writable";

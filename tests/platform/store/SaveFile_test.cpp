@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -53,6 +54,34 @@ class SaveFileTest : public ::testing::Test {
     return out.str();
   }
 
+  // Runs `body` on the save opened in a child process, as another run of the game would; the child
+  // exits with what `body` returns, unless it kills itself first.
+  pid_t Spawn(const std::function<int(platform::SaveStore&)>& body) const {
+    const pid_t child = fork();
+    if (child == 0) {
+      platform::Log quiet;
+      quiet.SetSink(nullptr);
+      auto store = platform::SaveFile::Open(file, quiet);
+      _exit(body(*store));
+    }
+    return child;
+  }
+  static int StatusOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+  // A disk that fills up: from now on the file may grow only `room` bytes past its write-ahead log.
+  void LimitGrowth(rlim_t room) const {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(fs::file_size(file.string() + "-wal")) + room, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  static void LiftGrowthLimit() {
+    const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+
   fs::path dir, file;
   platform::Log log;
 };
@@ -83,19 +112,13 @@ TEST_F(SaveFileTest, FileAndFolderArePrivateToTheUser) {
 }
 
 TEST_F(SaveFileTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
-  const pid_t child = fork();
+  const pid_t child = Spawn([](platform::SaveStore& store) {
+    store.SetInt("GOLD", 4321);
+    store.SetString("date", "after");
+    return raise(SIGKILL);  // no destructor, no close, no checkpoint
+  });
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::Log quiet;
-    quiet.SetSink(nullptr);
-    auto store = platform::SaveFile::Open(file, quiet);
-    store->SetInt("GOLD", 4321);
-    store->SetString("date", "after");
-    raise(SIGKILL);  // no destructor, no close, no checkpoint
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(WIFSIGNALED(StatusOf(child)));
   auto store = platform::SaveFile::Open(file, log);
   EXPECT_EQ(store->GetInt("GOLD"), 4321);
   EXPECT_EQ(store->GetString("date"), "after");
@@ -252,19 +275,15 @@ TEST_F(SaveFileTest, ASecondCopyLeavesTheLiveSaveAloneAndSaysTheGameIsRunning) {
   int ready[2], done[2];
   ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(done), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::Log quiet;
-    quiet.SetSink(nullptr);
-    auto store = platform::SaveFile::Open(file, quiet);
-    store->SetInt("GOLD", 777);
+  const pid_t child = Spawn([&](platform::SaveStore& store) {
+    store.SetInt("GOLD", 777);
     char byte = 1;
-    if (write(ready[1], &byte, 1) != 1) _exit(2);
-    if (read(done[0], &byte, 1) != 1) _exit(3);
-    store->SetInt("GOLD", 778);
-    _exit(store->SavingFailed() ? 4 : 0);
-  }
+    if (write(ready[1], &byte, 1) != 1) return 2;
+    if (read(done[0], &byte, 1) != 1) return 3;
+    store.SetInt("GOLD", 778);
+    return store.SavingFailed() ? 4 : 0;
+  });
+  ASSERT_GE(child, 0);
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
   auto second = platform::SaveFile::Open(file, log);
@@ -272,8 +291,7 @@ TEST_F(SaveFileTest, ASecondCopyLeavesTheLiveSaveAloneAndSaysTheGameIsRunning) {
   EXPECT_TRUE(log.Contains("already running"));
   EXPECT_EQ(AsideCount(), 0);
   ASSERT_EQ(write(done[1], &byte, 1), 1);
-  int status = 0;
-  waitpid(child, &status, 0);
+  const int status = StatusOf(child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy kept saving";
   EXPECT_EQ(platform::SaveFile::Open(file, log)->GetInt("GOLD"), 778);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
@@ -281,27 +299,18 @@ TEST_F(SaveFileTest, ASecondCopyLeavesTheLiveSaveAloneAndSaysTheGameIsRunning) {
 
 // A disk that fills up: the file may grow no further until the limit is lifted again.
 TEST_F(SaveFileTest, WritesRefusedByAFullDiskReachTheFileOnceItHasRoomAgain) {
-  const pid_t child = fork();
+  const pid_t child = Spawn([this](platform::SaveStore& store) {
+    store.SetInt("LV", 4);
+    LimitGrowth(0);
+    store.SetInt("GOLD", 500);
+    store.SetMany({{"Sword00", 1}, {"SP10", 1}});
+    const bool failedWhileFull = store.SavingFailed() && store.TakeFailureNotice();
+    LiftGrowthLimit();
+    store.SetInt("HP", 40);
+    return failedWhileFull && !store.SavingFailed() ? 0 : 1;
+  });
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::Log quiet;
-    quiet.SetSink(nullptr);
-    auto store = platform::SaveFile::Open(file, quiet);
-    store->SetInt("LV", 4);
-    signal(SIGXFSZ, SIG_IGN);
-    const auto wal = static_cast<rlim_t>(fs::file_size(file.string() + "-wal"));
-    rlimit limit{wal, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    store->SetInt("GOLD", 500);
-    store->SetMany({{"Sword00", 1}, {"SP10", 1}});
-    const bool failedWhileFull = store->SavingFailed() && store->TakeFailureNotice();
-    limit.rlim_cur = RLIM_INFINITY;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    store->SetInt("HP", 40);
-    _exit(failedWhileFull && !store->SavingFailed() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+  const int status = StatusOf(child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "saving failed while full and worked again after";
   auto store = platform::SaveFile::Open(file, log);
@@ -315,24 +324,15 @@ TEST_F(SaveFileTest, WritesRefusedByAFullDiskReachTheFileOnceItHasRoomAgain) {
 // Room in the log for the first value alone, not for the whole group: a group is one commit or nothing,
 // even when the game is killed right after the refusal.
 TEST_F(SaveFileTest, AGroupTheDiskHasNoRoomForLeavesNoneOfItBehind) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::Log quiet;
-    quiet.SetSink(nullptr);
-    auto store = platform::SaveFile::Open(file, quiet);
-    store->SetInt("LV", 4);
-    signal(SIGXFSZ, SIG_IGN);
-    const auto wal = static_cast<rlim_t>(fs::file_size(file.string() + "-wal"));
-    rlimit limit{wal + 14000, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
+  const pid_t child = Spawn([this](platform::SaveStore& store) {
+    store.SetInt("LV", 4);
+    LimitGrowth(14000);
     const std::string page(3000, 'x');
-    store->SetMany({{"A", page}, {"B", page}, {"C", page}});
-    if (!store->SavingFailed()) _exit(1);
-    raise(SIGKILL);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
+    store.SetMany({{"A", page}, {"B", page}, {"C", page}});
+    return store.SavingFailed() ? raise(SIGKILL) : 1;
+  });
+  ASSERT_GE(child, 0);
+  const int status = StatusOf(child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the group fitted after all (status " << status << ")";
   auto store = platform::SaveFile::Open(file, log);
   EXPECT_EQ(store->GetInt("LV"), 4);

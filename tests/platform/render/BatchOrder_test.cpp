@@ -1,0 +1,57 @@
+#include "platform/render/BatchOrder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/Primitives.hpp"
+
+namespace platform {
+namespace {
+
+TEST(BatchOrderTest, OneRunPerMeshNearestFirstAndRunsFrontToBack) {
+  const MeshPtr crate = primitives::Box(Vec3(1));
+  const MeshPtr stone = primitives::Sphere(1);
+  const MeshPtr ground = primitives::Plane(100, 100);
+  BatchOrder order;
+  order.Add(ground.get(), nullptr, 80);
+  order.Add(crate.get(), nullptr, 12);
+  order.Add(stone.get(), nullptr, 9);
+  order.Add(crate.get(), nullptr, 4);
+  order.Add(stone.get(), nullptr, 30);
+  order.Add(crate.get(), nullptr, 7);
+  order.Sort();
+
+  ASSERT_EQ(order.runs().size(), 3u);
+  const auto& items = order.items();
+  const BatchOrder::Run first = order.runs()[0];
+  EXPECT_EQ(items[first.first].mesh, crate.get());
+  EXPECT_EQ(first.count, 3);
+  EXPECT_EQ(items[first.first].reach, 4);
+  EXPECT_EQ(items[first.first + 1].reach, 7);
+  EXPECT_EQ(items[first.first + 2].reach, 12);
+  EXPECT_EQ(items[order.runs()[1].first].mesh, stone.get());
+  EXPECT_EQ(order.runs()[1].count, 2);
+  EXPECT_EQ(items[order.runs()[2].first].mesh, ground.get());
+  // Runs cover the items back to back, so their instances can be written in item order.
+  size_t next = 0;
+  for (const BatchOrder::Run& run : order.runs()) {
+    EXPECT_EQ(run.first, next);
+    for (size_t i = run.first; i < run.first + static_cast<size_t>(run.count); ++i)
+      EXPECT_EQ(items[i].mesh, items[run.first].mesh);
+    next += static_cast<size_t>(run.count);
+  }
+  EXPECT_EQ(next, items.size());
+}
+
+TEST(BatchOrderTest, ClearingStartsAnEmptyFrame) {
+  const MeshPtr crate = primitives::Box(Vec3(1));
+  BatchOrder order;
+  order.Add(crate.get(), nullptr, 1);
+  order.Sort();
+  order.Clear();
+  order.Sort();
+  EXPECT_TRUE(order.items().empty());
+  EXPECT_TRUE(order.runs().empty());
+}
+
+}  // namespace
+}  // namespace platform
