@@ -9,6 +9,7 @@
 #include "app/SaveDump.hpp"
 #include "app/SaveOpening.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/StatsOverlay.hpp"
 #include "content/ads/TrailerDirector.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "content/title/TitleSwitches.hpp"
@@ -107,6 +108,8 @@ bool IsReturnFromBackground(const SDL_Event& e) {
   return e.type == SDL_WINDOWEVENT &&
          (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 }
+
+constexpr int kOutOfSightWaitMs = 250;  // a hidden window's loop wakes this seldom at most
 
 // An input script's fault ends the run with status 2, an expectation that fails with 3.
 int ScriptFailure(const std::string& message, int status) {
@@ -252,6 +255,20 @@ float App::NextFrameSeconds() {
   return seconds;
 }
 
+bool App::PollWindow(platform::Input& input) {
+  for (;;) {
+    const bool open = window_->PollEvents([&](const SDL_Event& e) {
+      input.HandleEvent(e);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        TrackWindowSize(input, *window_);
+      if (visibility_.Handle(e) || IsReturnFromBackground(e)) ForgetTimeAway();
+    });
+    if (!open || visibility_.InSight()) return open;
+    // Out of sight: nothing is drawn or stepped (the mixer plays on) until an event brings it back.
+    SDL_WaitEventTimeout(nullptr, kOutOfSightWaitMs);
+  }
+}
+
 int App::Run() {
   if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
   if (!FirstSceneKnown()) return 2;
@@ -269,16 +286,13 @@ int App::Run() {
   ApplySaveSettings();
   LoadFirstScene();
   ArmScreenshot();
+  std::unique_ptr<StatsOverlay> stats = options_.stats ? std::make_unique<StatsOverlay>(*world_) : nullptr;
   for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    if (window_ && !window_->PollEvents([&](const SDL_Event& e) {
-          input.HandleEvent(e);
-          if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            TrackWindowSize(input, *window_);
-          if (IsReturnFromBackground(e)) ForgetTimeAway();
-        }))
-      break;
+    if (window_ && !PollWindow(input)) break;
+    const double frameStart = platform::FrameStats::WallSeconds();
     world_->Frame(NextFrameSeconds());
     if (window_) window_->Swap();
+    if (stats) stats->FrameShown(frameStart);
     if (world_->QuitRequested()) break;
     PaceFrame();
   }

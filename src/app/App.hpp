@@ -3,10 +3,12 @@
 
 #include "app/CommandLine.hpp"
 #include "platform/core/World.hpp"
+#include "platform/window/WindowVisibility.hpp"
 
 namespace platform {
+class Input;
 class Window;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -28,6 +30,9 @@ class App {
   void LoadFirstScene();
   float NextFrameSeconds();
   void ForgetTimeAway();
+  // Handles the window's events; while it is out of sight waits for them instead of drawing.
+  // False once the window has been closed.
+  bool PollWindow(platform::Input& input);
   void ArmScreenshot();
   bool ScreenshotDue();
   // Waits out the rest of the frame to hold the target frame rate (windowed runs in real time).
@@ -37,6 +42,7 @@ class App {
   Options options_;
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<platform::Window> window_;
+  platform::WindowVisibility visibility_;
   uint64_t lastTicks_ = 0;
   bool screenshotFailed_ = false;
   bool saveHeldElsewhere_ = false;  // another copy of the game is running on this save

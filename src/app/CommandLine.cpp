@@ -109,6 +109,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return !(o.iconPath = v).empty(); }},
       {"--version", nullptr, "show the game's version",
        [](Options& o, const std::string&) { return o.version = true; }},
+      {"--stats", nullptr, "print and show FPS, frame and CPU ms, draws and triangles each second",
+       [](Options& o, const std::string&) { return o.stats = true; }},
       {"--help", nullptr, "show this help", [](Options& o, const std::string&) { return o.help = true; }},
   };
   return flags;

@@ -36,6 +36,7 @@ struct Options {
   // --set KEY=VALUE, in order: written into the save before the first scene is built.
   std::vector<std::pair<std::string, platform::StoreValue>> saveSettings;
   std::string iconPath;  // --write-icon: render the game's icon there and stop
+  bool stats = false;    // a line of frame costs once a second, on screen and printed
   bool help = false;
   bool version = false;
 };

@@ -127,7 +127,7 @@ TEST(CommandLine, UsageListsEveryFlag) {
   const std::string usage = app::Usage();
   for (const char* flag : {"--headless", "--frames", "--frame-ms", "--seed", "--save", "--dump-save", "--log",
                            "--scene", "--screenshot", "--lang", "--offline", "--skip-tutorial", "--script",
-                           "--set", "--write-icon", "--version", "--help"})
+                           "--set", "--write-icon", "--version", "--stats", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/SaveKeys.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "platform/services/Device.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -44,6 +47,25 @@ TEST_F(MainScene, TheHeroStartsRunningFreeWithFullGauges) {
   EXPECT_NE(tw.scene().Find("DangeonCamera"), nullptr);
   EXPECT_NE(tw.scene().Find("StatusWindow"), nullptr);
   EXPECT_NE(tw.scene().Find("FixedFloatingJoystick"), nullptr);
+}
+
+// The hub draws no shadow map; the hero walks on a soft blob that follows him and casts nothing.
+TEST_F(MainScene, TheHeroWalksOnAShadowBlobInsteadOfAShadowMap) {
+  const platform::RenderSettings* settings =
+      tw.scene().Find("RenderSettings")->GetComponent<platform::RenderSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->values.shadows);
+  platform::GameObject* blob = pc->gameObject().FindChild("ShadowBlob");
+  ASSERT_NE(blob, nullptr);
+  const auto* r = blob->GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->material.IsTransparent());
+  EXPECT_TRUE(r->material.unlit);
+  EXPECT_FALSE(r->castShadows);
+  input->SetInjectedStick(platform::Vec2(1, 0));
+  tw.AdvanceSeconds(0.5f);
+  const platform::Vec3 feet = HeroPosition() + platform::Vec3(0, -0.8f, 0);
+  EXPECT_NEAR(glm::distance(blob->transform().position(), feet), 0.03f, 1e-3f);
 }
 
 TEST_F(MainScene, HoldingTheStickWalksAndTurnsTheHero) {
@@ -117,6 +139,23 @@ TEST_F(MainScene, ExaminingDoreShowsTheExamineButton) {
   tw.AdvanceSeconds(0.2f);
   EXPECT_EQ(pc->m_SerchObj.Get(), tw.scene().Find("Dore"));
   EXPECT_TRUE(pc->m_SerchBtn->activeSelf());
+}
+
+// The fault: the hub ran at the limiter's 60 although the main settings default to 30.
+TEST(MainSceneFrameRate, TheHubAppliesTheStoredFrameRateBeforeItsFirstFrame) {
+  const struct {
+    int stored;  // 0: never chosen
+    int applied;
+  } cases[] = {{0, 30}, {60, 60}, {30, 30}};
+  for (const auto& c : cases) {
+    testworld::TestWorld tw;
+    testworld::TestDevice& seen = tw.device();
+    if (c.stored) tw.store().SetInt(boot::keys::FPS, c.stored);
+    tw.LoadScene("Main", content::BuildMain);  // built, not yet stepped
+    ASSERT_FALSE(seen.frameRates.empty()) << c.stored;
+    EXPECT_EQ(seen.frameRates.front(), c.applied) << c.stored;
+    EXPECT_EQ(seen.TargetFrameRate(), c.applied) << c.stored;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "boot/SaveKeys.hpp"
 #include "content/anim/HeroAnimator.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
@@ -23,6 +24,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -32,8 +34,10 @@
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
+#include "platform/services/Device.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
@@ -68,7 +72,21 @@ void BuildSky(Scene& s) {
   v.fogColor = Vec3(0.85f, 0.92f, 1);
   v.fogStart = 45;
   v.fogEnd = 160;
-  v.shadowDistance = 45;
+  // No shadow map here: on the plaza it cost a quarter of the frame for shadows hardly seen; the
+  // characters stand on soft blobs instead.
+  v.shadows = false;
+}
+
+// A soft shadow on the ground under a character that walks (the hub draws no shadow map).
+void AddShadowBlob(Scene& s, GameObject& character, float feetY, float radius) {
+  GameObject& blob = s.CreateObject("ShadowBlob", &character);
+  blob.transform().SetLocalPosition(Vec3(0, feetY + 0.03f, 0));  // just above the tiles
+  auto& r = blob.AddComponent<platform::MeshRenderer>();
+  r.mesh = platform::primitives::ShadowBlob(radius, 0.45f);
+  r.material.unlit = true;
+  r.material.transparent = true;
+  r.castShadows = false;
+  r.receiveShadows = false;
 }
 
 struct Hero {
@@ -126,6 +144,7 @@ Hero BuildHero(Scene& s) {
   hurt.SetTag("PlayerDamege");
   auto& hurtVolume = hurt.AddComponent<platform::CapsuleCollider>();
   hurtVolume.isTrigger = true;
+  AddShadowBlob(s, hero, kFeetY, 0.55f);
   return h;
 }
 
@@ -225,6 +244,13 @@ void BuildSoundEffects(Scene& s) {
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
 }
 
+// The main settings' frame rate (30 until the player picks 60) holds from the hub's first frame.
+void ApplyStoredFrameRate(Scene& s) {
+  platform::World& world = s.world();
+  platform::Device::Of(world).SetTargetFrameRate(
+      world.store().GetInt(boot::keys::FPS, boot::defaults::FPS_MAIN));
+}
+
 void BuildMusic(Scene& s) {
   auto& music = s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
   music.clip = &MusicBank::Of(s.world()).Clip(Music::kHub);
@@ -235,6 +261,7 @@ void BuildMusic(Scene& s) {
 }  // namespace
 
 void BuildMain(Scene& s) {
+  ApplyStoredFrameRate(s);
   BuildSky(s);
   BuildCameras(s);
   BuildZidodo(s);
@@ -242,6 +269,7 @@ void BuildMain(Scene& s) {
   Hero hero = BuildHero(s);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
+  hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
   WireHud(s, hud, *hero.pc);
   ui::AddSaveFailureNotice(s, *hud.root);
   BuildMusic(s);

@@ -34,4 +34,8 @@ void Camera::OnDisable() {
   RenderRegistry::Of(world()).cameras.Remove(this);
 }
 
+bool Camera::RedrawDue(long frame, long drawnFrame) const {
+  return drawnFrame < 0 || frame < drawnFrame || frame - drawnFrame >= redrawEvery;
+}
+
 }  // namespace platform

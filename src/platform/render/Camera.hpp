@@ -14,6 +14,11 @@ class Camera : public Component {
   float orthographicSize = 5;  // half the view height in metres, when orthographic
   Vec4 viewport{0, 0, 1, 1};   // x, y, width, height as fractions of the render target
   int depth = 0;               // draw order; the lowest draws the sky, the others only clear depth
+  // Frames between redraws of a view that may lag behind (a mini map over the main view); between
+  // them its last picture is copied back. Only for cameras drawn over another.
+  int redrawEvery = 1;
+  // Whether a lagging view drawn last at frame `drawnFrame` (-1: never) is redrawn at `frame`.
+  bool RedrawDue(long frame, long drawnFrame) const;
 
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;

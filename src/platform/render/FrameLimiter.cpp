@@ -16,12 +16,15 @@ double FrameLimiter::FramePeriod() const {
 double FrameLimiter::WaitSeconds(double now) {
   const double period = FramePeriod();
   if (period <= 0) return 0;
-  if (!started_ || now - next_ > period) {
-    next_ = now;
-    started_ = true;
+  if (started_ && now < next_) {
+    const double wait = next_ - now;
+    next_ += period;
+    return wait;
   }
-  next_ += period;
-  return std::max(0.0, next_ - now);
+  // The first frame, or one that missed its deadline: the next starts at once.
+  started_ = true;
+  next_ = now + period;
+  return 0;
 }
 
 }  // namespace platform

@@ -14,14 +14,15 @@ class FrameLimiter {
   // Seconds per frame; 0 without a limit.
   double FramePeriod() const;
 
-  // Called once per frame with the monotonic time `now` in seconds; returns how long to wait before
-  // the next frame starts. Frames keep a steady cadence; after falling more than a frame behind the
-  // cadence restarts from now, so the loop never races to catch up.
+  // Called once per frame, when its work is done, with the monotonic time `now` in seconds; returns
+  // how long to wait before the next frame starts. Frames on time keep a steady cadence and never
+  // wait past the next frame's start; a late frame starts the next one at once and the cadence
+  // restarts from there, so the loop neither idles away a frame nor races to catch up.
   double WaitSeconds(double now);
 
  private:
   int framesPerSecond_ = kDefaultFrameRate;
-  double next_ = 0;
+  double next_ = 0;  // when the next frame is due to start
   bool started_ = false;
 };
 

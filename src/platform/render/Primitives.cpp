@@ -139,6 +139,20 @@ MeshPtr Plane(float width, float depth, Vec4 color) {
   return builder.Build();
 }
 
+MeshPtr ShadowBlob(float radius, float darkness, int segments) {
+  const int n = std::max(segments, 3);
+  const Vec3 up(0, 1, 0);
+  std::vector<MeshVertex> vertices{MeshVertex{Vec3(0), up, Vec4(0, 0, 0, darkness)}};
+  std::vector<uint32_t> indices;
+  for (int i = 0; i < n; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+    vertices.push_back(MeshVertex{Vec3(std::sin(a), 0, std::cos(a)) * radius, up, Vec4(0)});
+    const auto rim = static_cast<uint32_t>(i + 1);
+    indices.insert(indices.end(), {0u, rim, static_cast<uint32_t>(i + 1 < n ? i + 2 : 1)});
+  }
+  return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
 MeshPtr HeightField(const HeightFieldDesc& desc) {
   MeshBuilder builder;
   const int nx = std::max(desc.cellsX, 1);

@@ -23,6 +23,10 @@ MeshPtr Torus(float majorRadius, float minorRadius, int majorSegments = 16, int 
 // One-sided, facing +Y.
 MeshPtr Plane(float width, float depth, Vec4 color = Vec4(1));
 
+// A soft round shadow lying on the ground under a character, facing +Y: black, `darkness` of
+// opacity at the centre fading to none at `radius`. Draw it unlit in the transparent pass.
+MeshPtr ShadowBlob(float radius, float darkness, int segments = 16);
+
 struct HeightFieldDesc {
   float width = 50;  // along X, metres
   float depth = 50;  // along Z, metres

@@ -40,4 +40,10 @@ void RenderTarget::ResolveToWindow(glm::ivec2 windowSize) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTarget::CopyInto(glm::ivec4 pixels) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, pixels.x, pixels.y, pixels.x + pixels.z, pixels.y + pixels.w,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace platform

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The off-screen colour and depth the 3D view is drawn into when the render-resolution scale is
-// below 1, then stretched onto the window.
+// Off-screen colour and depth: the 3D view when the render-resolution scale is below 1, then
+// stretched onto the window; a lagging camera's last picture.
 class RenderTarget {
  public:
   RenderTarget() = default;
@@ -18,6 +18,8 @@ class RenderTarget {
   void Bind(glm::ivec2 size);
   // Copies it, filtered, onto the whole of the window's framebuffer and binds the window's.
   void ResolveToWindow(glm::ivec2 windowSize) const;
+  // Copies it unscaled into `pixels` (x, y, width, height) of the framebuffer bound for drawing.
+  void CopyInto(glm::ivec4 pixels) const;
   glm::ivec2 size() const { return size_; }
 
  private:

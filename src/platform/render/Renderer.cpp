@@ -32,6 +32,9 @@ namespace {
 
 constexpr float kNormalOffset = 0.04f;     // metres; keeps lit faces off their own shadow
 constexpr int kTrianglesPerFlush = 12000;  // measured on llvmpipe: 8000 to 20000 do about as well
+// The sky's grid: cells of about 27 pixels at 1280 x 720, fine enough for the sun's disc.
+constexpr int kSkyColumns = 48;
+constexpr int kSkyRows = 27;
 
 struct TransparentItem {
   float distance;
@@ -44,6 +47,13 @@ struct CasterCandidate {
   const MeshRenderer* renderer;
   Vec3 center;
   float radius;
+};
+
+// The last picture of a camera that redraws only every few frames.
+struct LaggingView {
+  RenderTarget target;
+  const Camera* camera = nullptr;
+  long drawnFrame = -1;
 };
 
 struct View {
@@ -84,10 +94,9 @@ struct MeshUniforms {
         fogRange(p.Uniform("uFogRange")),
         cameraPos(p.Uniform("uCameraPos")),
         shadowMap(p.Uniform("uShadowMap")),
-        shadowTexel(p.Uniform("uShadowTexel")),
         shadowStrength(p.Uniform("uShadowStrength")) {}
   GLint viewProj, lightViewProj, normalOffset, toSun, sunColor, skyAmbient, groundAmbient, fogColor, fogRange,
-      cameraPos, shadowMap, shadowTexel, shadowStrength;
+      cameraPos, shadowMap, shadowStrength;
 };
 
 // The lit program in one of its two builds, with its uniforms.
@@ -100,13 +109,14 @@ struct MeshPass {
 
 struct SkyUniforms {
   explicit SkyUniforms(const GlProgram& p)
-      : invViewProj(p.Uniform("uInvViewProj")),
+      : ndcToRay(p.Uniform("uNdcToRay")),
+        cells(p.Uniform("uCells")),
         top(p.Uniform("uTop")),
         horizon(p.Uniform("uHorizon")),
         bottom(p.Uniform("uBottom")),
         toSun(p.Uniform("uToSun")),
         sunColor(p.Uniform("uSunColor")) {}
-  GLint invViewProj, top, horizon, bottom, toSun, sunColor;
+  GLint ndcToRay, cells, top, horizon, bottom, toSun, sunColor;
 };
 
 struct ParticleUniforms {
@@ -125,6 +135,18 @@ void SetMat4(GLint at, const Mat4& m) {
   glUniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 
+// Maps (x, y, 1) in normalised device coordinates to the world direction of the view ray there:
+// the rays of the corners of the near plane, which a perspective view interpolates linearly.
+glm::mat3 SkyRays(const View& view) {
+  const Mat4 inverse = glm::inverse(view.viewProjection);
+  const auto ray = [&](float x, float y) {
+    const Vec4 nearPoint = inverse * Vec4(x, y, -1, 1), farPoint = inverse * Vec4(x, y, 1, 1);
+    return Vec3(farPoint) / farPoint.w - Vec3(nearPoint) / nearPoint.w;
+  };
+  const Vec3 center = ray(0, 0);
+  return glm::mat3(ray(1, 0) - center, ray(0, 1) - center, center);
+}
+
 // A stable insertion sort: std::stable_sort would take a scratch buffer from the heap every frame.
 void SortByDepth(std::vector<Camera*>& cameras) {
   const auto shallower = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
@@ -141,6 +163,8 @@ struct Renderer::Impl {
   void BindTarget();
   View MakeView(const Camera& camera) const;
   void DrawCamera(const Camera& camera, bool first);
+  void DrawLagging(const Camera& camera, const View& view);
+  void DrawView(const Camera& camera, const View& view, bool first);
   void Collect(const View& view, const Frustum* light, float lightRadius);
   void CullCasters(const Frustum& view, float floor);
   size_t WriteInstances(BatchOrder& order);
@@ -188,6 +212,7 @@ struct Renderer::Impl {
   size_t castersOffset = 0;
   std::vector<TransparentItem> transparent;
   std::vector<MeshInstance> instances;
+  std::vector<std::unique_ptr<LaggingView>> lagging;  // by camera registry slot
 };
 
 Renderer::Impl::Impl(World& w, Window& win) : world(w), window(win), registry(RenderRegistry::Of(w)) {
@@ -260,6 +285,43 @@ View Renderer::Impl::MakeView(const Camera& camera) const {
 
 void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
   const View view = MakeView(camera);
+  if (!first && camera.redrawEvery > 1)
+    DrawLagging(camera, view);
+  else
+    DrawView(camera, view, first);
+}
+
+// A view that may lag: redrawn into its own picture every few frames, copied back in between.
+void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
+  if (lagging.size() <= static_cast<size_t>(camera.registrySlot)) lagging.resize(camera.registrySlot + 1);
+  std::unique_ptr<LaggingView>& slot = lagging[static_cast<size_t>(camera.registrySlot)];
+  if (!slot) slot = std::make_unique<LaggingView>();
+  LaggingView& picture = *slot;
+  const glm::ivec2 size(view.pixels.z, view.pixels.w);
+  const long frame = world.clock().FrameCount();
+  if (picture.camera != &camera || picture.target.size() != size ||
+      camera.RedrawDue(frame, picture.drawnFrame)) {
+    View own = view;
+    own.pixels = glm::ivec4(0, 0, size.x, size.y);
+    meshPass = &unshadowedPass;
+    Collect(own, nullptr, 0);
+    Upload();
+    picture.target.Bind(size);
+    glViewport(0, 0, size.x, size.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the frame's clear colour: the fog
+    SetMeshUniforms(own, Mat4(1));
+    DrawOpaque();
+    DrawTransparent();
+    picture.camera = &camera;
+    picture.drawnFrame = frame;
+  }
+  BindTarget();
+  picture.target.CopyInto(view.pixels);
+  BindTarget();
+}
+
+void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first) {
   const bool shadows = first && settings.shadows;
   const Vec3 toSun = -glm::normalize(settings.sunDirection);
   const float reach = settings.shadowDistance * 0.5f;
@@ -387,7 +449,9 @@ void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
 // After the opaque pass, on the far plane: the depth test leaves only the uncovered pixels.
 void Renderer::Impl::DrawSky(const View& view) {
   glUseProgram(skyProgram.id());
-  SetMat4(skyUniforms.invViewProj, glm::inverse(view.viewProjection));
+  const glm::mat3 ndcToRay = SkyRays(view);
+  glUniformMatrix3fv(skyUniforms.ndcToRay, 1, GL_FALSE, glm::value_ptr(ndcToRay));
+  glUniform2f(skyUniforms.cells, kSkyColumns, kSkyRows);
   SetVec3(skyUniforms.top, settings.skyTop);
   SetVec3(skyUniforms.horizon, settings.skyHorizon);
   SetVec3(skyUniforms.bottom, settings.skyBottom);
@@ -397,9 +461,10 @@ void Renderer::Impl::DrawSky(const View& view) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glDepthFunc(GL_LESS);
   ++stats.drawCalls;
+  stats.triangles += kSkyColumns * kSkyRows * 2;
 }
 
 void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection) {
@@ -416,7 +481,6 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
   glUniform2f(m.fogRange, settings.fogStart, settings.fogEnd);
   SetVec3(m.cameraPos, view.position);
   glUniform1i(m.shadowMap, 0);
-  glUniform1f(m.shadowTexel, 1.0f / static_cast<float>(ShadowMap::kSize));
   glUniform1f(m.shadowStrength, settings.shadowStrength);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap.texture());

@@ -15,15 +15,23 @@ namespace platform::shaders {
   "layout(location = 8) in vec4 iEmissive;\n" \
   "layout(location = 9) in vec4 iFlags;\n"
 
+// Lighting and fog are worked out per vertex: the meshes are flat-shaded (each face has its own
+// vertices and normal), so that is exact for the light and close for the fog, and it leaves the
+// rasterizer threads only the shadow lookup per pixel.
 const char* const kMeshVertex = "#version 330 core\n" VALDRUNE_INSTANCE_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmissive;
-out vec2 vFlags;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPos;
+out vec3 vBase;   // ambient and emissive light, fogged, premultiplied
+out vec3 vSun;    // what the sun adds where it is not shadowed, fogged, premultiplied
+out float vAlpha;
 out vec4 vLightPos;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -33,66 +41,47 @@ void main() {
   mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   float handedness = sign(dot(m[0], cross(m[1], m[2])));
   vec3 n = normalize(cofactor * aNormal) * handedness;
-  vWorld = world.xyz;
-  vNormal = n;
-  vColor = aColor * iColor;
-  vEmissive = iEmissive.rgb;
-  vFlags = iFlags.xy;
-  vLightPos = uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+  vec4 color = aColor * iColor;
+  vec3 base = color.rgb;
+  vec3 sun = vec3(0.0);
+  if (iFlags.x < 0.5) {
+    base = color.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    sun = color.rgb * uSunColor * max(dot(n, uToSun), 0.0);
+  }
+  base += iEmissive.rgb;
+  float fog = clamp((distance(world.xyz, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  vBase = mix(base, uFogColor, fog) * color.a;
+  vSun = sun * (1.0 - fog) * color.a;
+  vAlpha = color.a;
+  // Receivers only: the others keep their shadow coordinate out of the map.
+  vLightPos = iFlags.y < 0.5 ? vec4(0.0, 0.0, 2.0, 1.0) : uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
   gl_Position = uViewProj * world;
 }
 )";
 
-// The lit surface; built with and without the shadow lookup, as llvmpipe runs both sides of a
-// branch and the taps are most of the cost.
+// Built with and without the shadow lookup, as llvmpipe runs both sides of a branch.
 const char* const kMeshFragment = R"(
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform float uShadowStrength;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmissive;
-in vec2 vFlags;
+in vec3 vBase;
+in vec3 vSun;
+in float vAlpha;
 in vec4 vLightPos;
 out vec4 outColor;
 
 float Lit() {
 #if SHADOWS
-  vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-  if (vFlags.y < 0.5 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
-    return 1.0;
-  // Four bilinear comparisons a texel apart: a smooth 3 x 3 texel footprint.
-  vec2 d = vec2(uShadowTexel * 0.5);
-  float sum = texture(uShadowMap, vec3(p.xy + vec2(-d.x, -d.y), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(d.x, -d.y), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-d.x, d.y), p.z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(d.x, d.y), p.z));
-  return mix(1.0, sum * 0.25, uShadowStrength);
+  vec3 p = vLightPos.xyz * 0.5 + 0.5;  // orthographic: w is 1
+  if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+  // One bilinear comparison: four texels, smoothly weighted.
+  return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 #else
   return 1.0;
 #endif
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
-  vec3 color = vColor.rgb;
-  if (vFlags.x < 0.5) {
-    float facing = max(dot(n, uToSun), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    color = color * (ambient + uSunColor * facing * Lit());
-  }
-  color += vEmissive;
-  float fog = clamp((distance(vWorld, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  color = mix(color, uFogColor, fog);
-  outColor = vec4(color * vColor.a, vColor.a);
+  outColor = vec4(vBase + vSun * Lit(), vAlpha);
 }
 )";
 
@@ -111,33 +100,41 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// A grid over the screen, coloured at its corners: the gradient and the sun's glow vary slowly,
+// so the pixels only blend the corners' colours, the cheapest fill llvmpipe has. The view ray is
+// linear across the screen, so every corner's ray is exact. Cells of 1/kSkyColumns by
+// 1/kSkyRows of the screen; the grid's vertices come from gl_VertexID, no buffer needed.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing else is
-}
-)";
-
-const char* const kSkyFragment = R"(#version 330 core
-uniform mat4 uInvViewProj;
+uniform mat3 uNdcToRay;  // (x, y, 1) in normalised device coordinates to a world-space view ray
+uniform vec2 uCells;     // columns, rows
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-in vec2 vNdc;
-out vec4 outColor;
+out vec3 vColor;
 void main() {
-  vec4 nearPoint = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  int cell = gl_VertexID / 6;
+  int corner = gl_VertexID % 6;  // two triangles: (0,0) (1,0) (1,1)  (0,0) (1,1) (0,1)
+  vec2 offset = vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0,
+                     corner == 2 || corner == 4 || corner == 5 ? 1.0 : 0.0);
+  int columns = int(uCells.x);
+  vec2 p = (vec2(float(cell % columns), float(cell / columns)) + offset) / uCells * 2.0 - 1.0;
+  vec3 dir = normalize(uNdcToRay * vec3(p, 1.0));
   float up = dir.y;
   vec3 color = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.6)) : mix(uHorizon, uBottom, min(-up * 4.0, 1.0));
   float sun = max(dot(dir, uToSun), 0.0);
   color += uSunColor * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.18);
-  outColor = vec4(color, 1.0);
+  vColor = color;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing else is
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 outColor;
+void main() {
+  outColor = vec4(vColor, 1.0);
 }
 )";
 

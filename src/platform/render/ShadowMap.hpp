@@ -5,11 +5,13 @@
 
 namespace platform {
 
-// The sun's depth map: a square depth texture compared in hardware (filtered, so every tap of the
-// lit shader's four taps is itself a bilinear test: soft edges).
+// The sun's depth map: a square depth texture compared in hardware, filtered, so the lit shader's
+// one tap is a bilinear test of four texels: soft edges at a quarter of the cost of four taps.
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;  // texels per side
+  // Texels per side. 512 over the shadowed 40 m looks like 1024 did on low-poly shapes, and its
+  // filling and lookups cost a quarter.
+  static constexpr int kSize = 512;
 
   ShadowMap();
   ~ShadowMap();

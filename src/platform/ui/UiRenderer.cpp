@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -11,71 +12,48 @@
 namespace platform {
 namespace {
 
+// One texture fetch a pixel: every atlas page is a layer of one RGBA array texture, glyph pages
+// as white with their coverage in alpha, so sprites and text share one formula. (Two samplers
+// chosen per pixel cost llvmpipe both fetches.)
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aGlyph;
 uniform vec2 uScreen;
+uniform vec2 uLayers;  // the batch's sprite page and glyph page
 out vec2 vUv;
 out vec4 vColor;
-out float vGlyph;
+flat out float vLayer;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
-  vGlyph = aGlyph;
+  vLayer = aGlyph > 0.5 ? uLayers.y : uLayers.x;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vGlyph;
-uniform sampler2D uSprites;
-uniform sampler2D uGlyphs;
+flat in float vLayer;
+uniform sampler2DArray uPages;
 out vec4 fragColor;
 void main() {
-  vec4 texel = vGlyph > 0.5 ? vec4(1.0, 1.0, 1.0, texture(uGlyphs, vUv).r) : texture(uSprites, vUv);
-  fragColor = texel * vColor;
+  fragColor = texture(uPages, vec3(vUv, vLayer)) * vColor;
 }
 )";
 
-GLuint NewTexture() {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
-}
-
-// Uploads every page whose revision moved since the last upload.
-template <class Pages>
-void Sync(const Pages& pages, std::vector<uint32_t>& textures, std::vector<int>& revisions, GLenum format,
-          int size, auto pixelsOf) {
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i == textures.size()) {
-      textures.push_back(NewTexture());
-      revisions.push_back(-1);
-    }
-    if (revisions[i] == pages[i]->revision) continue;
-    glBindTexture(GL_TEXTURE_2D, textures[i]);
-    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, size, size, 0, format,
-                 GL_UNSIGNED_BYTE, pixelsOf(*pages[i]));
-    revisions[i] = pages[i]->revision;
-  }
-}
+static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "the pages share one array texture");
+constexpr int kPageSize = SpriteAtlas::kPageSize;
 
 }  // namespace
 
 UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmentShader) {
   glUseProgram(program_.id());
-  glUniform1i(program_.Uniform("uSprites"), 0);
-  glUniform1i(program_.Uniform("uGlyphs"), 1);
+  glUniform1i(program_.Uniform("uPages"), 0);
   screenLoc_ = program_.Uniform("uScreen");
+  layersLoc_ = program_.Uniform("uLayers");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -100,8 +78,7 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteTextures(static_cast<GLsizei>(spriteTextures_.size()), spriteTextures_.data());
-  glDeleteTextures(static_cast<GLsizei>(glyphTextures_.size()), glyphTextures_.data());
+  glDeleteTextures(1, &pages_);
 }
 
 UiRenderer& UiRenderer::Install(World& world, std::function<glm::ivec2()> drawable) {
@@ -130,11 +107,45 @@ void UiRenderer::EnsureCapacity(size_t quads) {
 }
 
 void UiRenderer::UploadPages() {
+  const auto& sprites = ui_.spriteAtlas().pages();
+  const auto& glyphs = ui_.glyphAtlas().pages();
+  const int layers = static_cast<int>(sprites.size() + glyphs.size());
+  if (!pages_) glGenTextures(1, &pages_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
+  if (layers != static_cast<int>(revisions_.size()) || static_cast<int>(sprites.size()) != spriteLayers_) {
+    // A new page moves or adds layers: the array is made again and every page sent anew.
+    spriteLayers_ = static_cast<int>(sprites.size());
+    revisions_.assign(static_cast<size_t>(layers), -1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPageSize, kPageSize, std::max(layers, 1), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  Sync(ui_.spriteAtlas().pages(), spriteTextures_, spriteRevisions_, GL_RGBA, SpriteAtlas::kPageSize,
-       [](const SpriteAtlas::Page& p) { return p.pixels.data(); });
-  Sync(ui_.glyphAtlas().pages(), glyphTextures_, glyphRevisions_, GL_RED, GlyphAtlas::kPageSize,
-       [](const GlyphAtlas::Page& p) { return p.coverage.data(); });
+  for (size_t i = 0; i < sprites.size(); ++i)
+    if (revisions_[i] != sprites[i]->revision) {
+      UploadLayer(static_cast<int>(i), sprites[i]->pixels.data());
+      revisions_[i] = sprites[i]->revision;
+    }
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const size_t layer = sprites.size() + i;
+    if (revisions_[layer] == glyphs[i]->revision) continue;
+    const std::vector<uint8_t>& coverage = glyphs[i]->coverage;
+    std::vector<uint8_t> expanded(coverage.size() * 4);  // only while sending: 4 MiB a page
+    for (size_t p = 0; p < coverage.size(); ++p) {
+      expanded[p * 4] = expanded[p * 4 + 1] = expanded[p * 4 + 2] = 255;
+      expanded[p * 4 + 3] = coverage[p];
+    }
+    UploadLayer(static_cast<int>(layer), expanded.data());
+    revisions_[layer] = glyphs[i]->revision;
+  }
+}
+
+void UiRenderer::UploadLayer(int layer, const uint8_t* rgba) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kPageSize, kPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba);
 }
 
 void UiRenderer::Render(glm::ivec2 drawableSize) {
@@ -155,6 +166,8 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, drawableSize.x, drawableSize.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
   glUseProgram(program_.id());
   glUniform2f(screenLoc_, static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
   for (const UiBatch& batch : mesh_.batches()) {
@@ -167,17 +180,15 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, spriteTextures_[static_cast<size_t>(batch.spritePage)]);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphTextures_[static_cast<size_t>(batch.glyphPage)]);
+    glUniform2f(layersLoc_, static_cast<float>(batch.spritePage),
+                static_cast<float>(spriteLayers_ + batch.glyphPage));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
     ++drawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   glBindVertexArray(0);
   if (depthWasOn) glEnable(GL_DEPTH_TEST);
   if (cullWasOn) glEnable(GL_CULL_FACE);

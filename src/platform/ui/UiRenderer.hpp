@@ -24,9 +24,11 @@ class UiRenderer {
   static UiRenderer& Install(World& world, std::function<glm::ivec2()> drawable);
   void Render(glm::ivec2 drawableSize);
   int lastDrawCalls() const { return drawCalls_; }
+  int lastTriangles() const { return static_cast<int>(mesh_.quadCount()) * 2; }
 
  private:
   void UploadPages();
+  void UploadLayer(int layer, const uint8_t* rgba);
   void EnsureCapacity(size_t quads);
 
   UiSystem& ui_;
@@ -35,8 +37,10 @@ class UiRenderer {
   uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
   int screenLoc_ = -1;
   size_t quadCapacity_ = 0;
-  std::vector<uint32_t> spriteTextures_, glyphTextures_;
-  std::vector<int> spriteRevisions_, glyphRevisions_;
+  int layersLoc_ = -1;
+  uint32_t pages_ = 0;  // the array texture: sprite pages, then glyph pages
+  int spriteLayers_ = 0;
+  std::vector<int> revisions_;  // per layer, of the page last sent
   int drawCalls_ = 0;
 };
 

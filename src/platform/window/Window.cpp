@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* kSoftwareRasterizerThreads = "6";
+
 std::string GlString(GLenum name) {
   const auto* s = reinterpret_cast<const char*>(glGetString(name));
   return s ? s : "unknown";
@@ -32,6 +34,10 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
         "no display found. Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a screen.";
     return nullptr;
   }
+  // Mesa's software rasterizer starts a thread per CPU; beyond six, at this game's sizes, they only
+  // add hand-off work (measured: 15 threads cost 15 % more CPU per frame than 6, at the same FPS).
+  // A value set by the player or a test wins.
+  setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

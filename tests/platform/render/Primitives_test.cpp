@@ -130,6 +130,26 @@ TEST(PrimitivesTest, HeightFieldFollowsItsHeightAndFacesUp) {
   EXPECT_EQ(ground->boundsMax().z, 10);
 }
 
+TEST(PrimitivesTest, ShadowBlobFacesUpDarkAtTheCentreAndFadesToNothingAtItsRim) {
+  const MeshPtr blob = primitives::ShadowBlob(0.5f, 0.4f, 12);
+  ASSERT_EQ(blob->TriangleCount(), 12);
+  const auto& v = blob->vertices();
+  const auto& idx = blob->indices();
+  for (size_t t = 0; t < idx.size(); t += 3) {
+    const Vec3 a = v[idx[t]].position, b = v[idx[t + 1]].position, c = v[idx[t + 2]].position;
+    EXPECT_GT(glm::cross(b - a, c - a).y, 0) << t;  // the front is up
+  }
+  for (const MeshVertex& vertex : v) {
+    EXPECT_EQ(Vec3(vertex.color), Vec3(0));
+    EXPECT_FLOAT_EQ(vertex.position.y, 0);
+    const float r = glm::length(vertex.position);
+    EXPECT_FLOAT_EQ(vertex.color.a, r < 1e-6f ? 0.4f : 0.0f);
+    if (r > 1e-6f) {
+      EXPECT_NEAR(r, 0.5f, 1e-5f);
+    }
+  }
+}
+
 TEST(MeshBuilderTest, DropsDegenerateTrianglesAndAppendsPlacedCopies) {
   MeshBuilder builder;
   builder.AddTriangle(Vec3(0), Vec3(1, 0, 0), Vec3(2, 0, 0), Vec4(1));

@@ -1,0 +1,124 @@
+// What a frame of the real scenes costs on this machine's OpenGL (Mesa llvmpipe without a GPU):
+// the game itself, in an offscreen 1280 x 720 window, without the frame limiter. Per frame: wall
+// time, process CPU time (every thread, the driver's rasterizer threads included), draw calls and
+// triangles (3D and UI). The hub is walked in a square so the camera, shadows and mini map move.
+//
+//   bench_SceneFrameBench [FRAMES]        (default 300, after 60 frames of warm-up)
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/App.hpp"
+#include "platform/core/World.hpp"
+#include "platform/render/FrameStats.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/ui/UiRenderer.hpp"
+
+namespace {
+
+constexpr long kWarmUpFrames = 60;
+constexpr float kFrameMs = 1000.0f / 60.0f;
+
+struct Totals {
+  long frames = 0;
+  double wall = 0, cpu = 0;
+  long drawCalls = 0, triangles = 0;
+};
+
+// Counts the frames after the warm-up, at the end of each frame's drawing.
+class Meter {
+ public:
+  explicit Meter(platform::World& world) : world_(world) {}
+  void FrameDrawn() {
+    ++frame_;
+    if (frame_ == kWarmUpFrames) {
+      wallStart_ = platform::FrameStats::WallSeconds();
+      cpuStart_ = platform::FrameStats::ProcessCpuSeconds();
+    }
+    if (frame_ <= kWarmUpFrames) return;
+    ++totals_.frames;
+    totals_.wall = platform::FrameStats::WallSeconds() - wallStart_;
+    totals_.cpu = platform::FrameStats::ProcessCpuSeconds() - cpuStart_;
+    if (const auto* r = world_.Service<platform::Renderer>()) {
+      totals_.drawCalls += r->LastFrameStats().drawCalls;
+      totals_.triangles += r->LastFrameStats().triangles;
+    }
+    if (const auto* ui = world_.Service<platform::UiRenderer>()) {
+      totals_.drawCalls += ui->lastDrawCalls();
+      totals_.triangles += ui->lastTriangles();
+    }
+  }
+  const Totals& totals() const { return totals_; }
+
+ private:
+  platform::World& world_;
+  long frame_ = 0;
+  double wallStart_ = 0, cpuStart_ = 0;
+  Totals totals_;
+};
+
+std::filesystem::path WalkScript(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / "walk.txt";
+  std::ofstream out(path);
+  const char* directions[] = {"0.0 1.0", "1.0 0.0", "0.0 -1.0", "-1.0 0.0"};
+  for (int i = 0; i < 40; ++i) out << "at " << 0.5 + i * 2 << " stick " << directions[i % 4] << " for 2\n";
+  return path;
+}
+
+bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder) {
+  app::Options options;
+  options.scene = scene;
+  options.frames = kWarmUpFrames + frames;
+  options.frameMs = kFrameMs;
+  options.frameMsGiven = true;  // fixed game steps, no limiter
+  options.savePath = (folder / (scene + ".sqlite")).string();
+  if (scene == "Main") options.scriptPath = WalkScript(folder).string();
+  app::App game(options);
+  Meter meter(game.world());
+  game.world().AddHook(
+      platform::Phase::kRender, [&meter] { meter.FrameDrawn(); }, platform::World::kOrderScreenshot + 1);
+  if (game.Run() != 0) {
+    std::fprintf(stderr, "bench: the scene \"%s\" did not run\n", scene.c_str());
+    return false;
+  }
+  const Totals& t = meter.totals();
+  const double n = static_cast<double>(std::max(t.frames, 1L));
+  std::printf(
+      "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (%4.0f %% of a core)  %5.0f draws  %7.0f "
+      "tris\n",
+      scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.cpu / std::max(t.wall, 1e-9) * 100,
+      static_cast<double>(t.drawCalls) / n, static_cast<double>(t.triangles) / n);
+  std::fflush(stdout);
+  return true;
+}
+
+long MaxRssMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
+  if (frames <= 0) {
+    std::fprintf(stderr, "usage: bench_SceneFrameBench [FRAMES]\n");
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("valdrune-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  bool ok = true;
+  for (const char* scene : {"Title", "Main"}) ok = RunScene(scene, frames, folder) && ok;
+  std::printf("peak RSS %ld MiB (both scenes, one process)\n", MaxRssMiB());
+  std::filesystem::remove_all(folder);
+  return ok ? 0 : 1;
+}
