@@ -22,6 +22,7 @@ struct ZidodoRefs {
   platform::GameObject* dore = nullptr;
   platform::GameObject* winde = nullptr;
   platform::GameObject* freya = nullptr;
+  platform::GameObject* wardrobe = nullptr;  // Freya's wardrobe, examined to change skins
   platform::GameObject* gate = nullptr;
   platform::GameObject* spring = nullptr;
 };

@@ -13,9 +13,11 @@
 #include "content/hud/MiniMap.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
+#include "content/shop/SkinShopWindows.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
+#include "dungeon/EventWindowController.hpp"
 #include "effects/CameraRig.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
@@ -211,11 +213,16 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Hero = &pc;
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
-  Clicks& clicks = ui::AddClickSounds(s);
+void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks& clicks) {
   WireDisplays(hud, pc);
   BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
   BindKeys(hud, pc);
+}
+
+// Examining Freya opens her shop; examining her wardrobe, the skin change window.
+void WireFreya(const ZidodoRefs& hub, const SkinShopRefs& shop) {
+  hub.freya->AddComponent<dungeon::EventWindowController>().m_Window = shop.shop;
+  hub.wardrobe->AddComponent<dungeon::EventWindowController>().m_Window = shop.changeSkin;
 }
 
 // The player every sound effect of the scene plays through.
@@ -237,12 +244,14 @@ void BuildMusic(Scene& s) {
 void BuildMain(Scene& s) {
   BuildSky(s);
   BuildCameras(s);
-  BuildZidodo(s);
+  const ZidodoRefs hub = BuildZidodo(s);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
-  WireHud(s, hud, *hero.pc);
+  Clicks& clicks = ui::AddClickSounds(s);
+  WireHud(s, hud, *hero.pc, clicks);
+  WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   ui::AddSaveFailureNotice(s, *hud.root);
   BuildMusic(s);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();

@@ -270,16 +270,11 @@ class OpenOnStart : public platform::Component {
   }
 };
 
-GameObject& ShowcaseCanvas(platform::Scene& s) {
-  GameObject* hud = s.Find("HUD");
-  assert(hud && "the showcase builds on the scene \"Main\", which has the HUD");
-  return *hud;
-}
-
-Clicks& ShowcaseClicks(platform::Scene& s) {
-  GameObject* clicks = s.Find("ClickSE");
-  assert(clicks && "the showcase builds on the scene \"Main\", which has the click sounds");
-  return *clicks->GetComponent<Clicks>();
+// The scene "Main" builds the shop's windows; the showcase only opens one of them.
+platform::WindowToggle& BuiltWindow(platform::Scene& s, const char* name) {
+  GameObject* window = s.Find(name);
+  assert(window && "the showcase builds on the scene \"Main\", which has Freya's windows");
+  return *window->GetComponent<platform::WindowToggle>();
 }
 
 }  // namespace
@@ -298,14 +293,12 @@ SkinShopRefs BuildSkinShopWindows(platform::Scene& s, GameObject& canvas, Clicks
 
 void BuildSkinShopShowcase(platform::Scene& s) {
   BuildMain(s);
-  s.CreateObject("OpenShop").AddComponent<OpenOnStart>().m_Window =
-      BuildSkinShopWindows(s, ShowcaseCanvas(s), ShowcaseClicks(s)).shop;
+  s.CreateObject("OpenShop").AddComponent<OpenOnStart>().m_Window = &BuiltWindow(s, "SkinShopWindow");
 }
 
 void BuildWardrobeShowcase(platform::Scene& s) {
   BuildMain(s);
-  s.CreateObject("OpenWardrobe").AddComponent<OpenOnStart>().m_Window =
-      BuildSkinShopWindows(s, ShowcaseCanvas(s), ShowcaseClicks(s)).changeSkin;
+  s.CreateObject("OpenWardrobe").AddComponent<OpenOnStart>().m_Window = &BuiltWindow(s, "ChangeSkinWindow");
 }
 
 }  // namespace content
