@@ -256,7 +256,7 @@ GameObject& BuildFreyaCorner(Scene& s, GameObject& area) {
   Prop(s, mirror, "Foot", prim::Cylinder(0.4f, 0.08f, 10), kGold, Vec3(0, 0.04f, 0));
   Solid(s, mirror, "MirrorSolid", Vec3(0, 1, 0), Vec3(1.6f, 2, 0.6f));
 
-  GameObject& wardrobe = Node(s, area, "Wardrobe", L::kWardrobe, Vec3(0, -73, 0));  // facing the plaza
+  GameObject& wardrobe = Node(s, area, "Wardrobe", L::kWardrobe, Vec3(0, -150, 0));  // facing the plaza
   platform::MeshBuilder w;
   w.Append(*prim::RoundedBox(Vec3(2.2f, 3, 1), 0.08f, 2, kWood), Place(Vec3(0, 1.5f, 0)));
   w.Append(*prim::Box(Vec3(2.4f, 0.2f, 1.15f), Vec4(0.45f, 0.28f, 0.16f, 1)), Place(Vec3(0, 3.05f, 0)));
@@ -265,7 +265,7 @@ GameObject& BuildFreyaCorner(Scene& s, GameObject& area) {
     w.Append(*prim::Sphere(0.07f, 6, 4, kGold), Place(Vec3(side, 1.5f, 0.55f)));
   Prop(s, wardrobe, "Body", w.Build(), Vec4(1), Vec3(0));
   Solid(s, wardrobe, "WardrobeSolid", Vec3(0, 1.5f, 0), Vec3(2.2f, 3, 1));
-  ExamineVolume(wardrobe, Vec3(3, 3, 2.2f));
+  ExamineVolume(wardrobe, Vec3(2.6f, 3, 2.4f));
   return wardrobe;
 }
 

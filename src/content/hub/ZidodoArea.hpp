@@ -12,7 +12,7 @@ struct ZidodoLayout {
   static constexpr platform::Vec3 kFreya{9, 0, 3};
   static constexpr platform::Vec3 kMirror{11.5f, 0, 6};
   // Far enough from Freya that the hero never stands in both examine volumes at once.
-  static constexpr platform::Vec3 kWardrobe{13, 0, -4};
+  static constexpr platform::Vec3 kWardrobe{7, 0, 10};
   static constexpr platform::Vec3 kGate{0, 0, 15};
   static constexpr float kPlazaRadius = 17;
   static constexpr float kIslandRadius = 26;
