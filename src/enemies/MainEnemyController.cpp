@@ -8,6 +8,7 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "enemies/EnemyManager.hpp"
+#include "hub/MainGetNewMedalWindow.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Clock.hpp"
@@ -66,6 +67,9 @@ void MainEnemyController::Awake() {
     m_MagicObj = gameObject().FindChild("MagicEF");
     if (m_MagicObj) m_MagicEF = m_MagicObj->GetComponent<platform::ParticleSystem>();
   }
+  // A scene without medals (a gallery, a test rig) has none: a won medal is then only stored.
+  if (platform::GameObject* window = scene().Find("GetNewMedalWindow"))
+    m_NewMedalWindow = window->GetComponent<hub::MainGetNewMedalWindow>();
   m_Manager = gameObject().parent();
   if (m_Manager) m_Group = m_Manager->GetComponent<EnemyManager>();
   RequireReferences();
@@ -359,13 +363,14 @@ void MainEnemyController::PayOut() {
   m_MplCtr->PUB_UpdateEXP(std::max(0, m_EXP), std::max(0, m_GOLD));
 }
 
-// The medal window comes with the medals; until then a won medal is stored and logged.
+// Stored before the window opens: a medal is never lost, whatever happens to the window.
 void MainEnemyController::DrawMedal() {
   if (random().Range(0, kMedalDraws) != kMedalNumber) return;
   const std::string key = keys::Medal(m_MonsterType);
   if (boot::SaveReader(store()).Int(key, 0) != 0) return;
   store().SetInt(key, 1);
   log().Info("new medal " + key);
+  if (m_NewMedalWindow) m_NewMedalWindow->PUB_Open(m_MonsterType);
 }
 
 }  // namespace enemies

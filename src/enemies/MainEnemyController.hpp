@@ -14,6 +14,10 @@ class ParticleSystem;
 class SoundPlayer;
 }  // namespace platform
 
+namespace hub {
+class MainGetNewMedalWindow;
+}
+
 namespace player {
 class MainPlayerController;
 }
@@ -122,6 +126,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
   platform::GameObject* m_MagicObj = nullptr;
   platform::GameObject* m_Manager = nullptr;
   EnemyManager* m_Group = nullptr;
+  hub::MainGetNewMedalWindow* m_NewMedalWindow = nullptr;  // "GetNewMedalWindow", found once
   platform::Ref<platform::GameObject> m_DeathEffectObj;
   std::vector<platform::ParticleSystem*> m_DeathSystems;  // of m_DeathEffectObj
   // Animator ids, resolved once.

@@ -6,6 +6,7 @@
 
 #include "boot/TextPair.hpp"
 #include "dungeon/EventWindowController.hpp"
+#include "dungeon/HintWindowController.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Clock.hpp"
@@ -54,6 +55,9 @@ struct SerchEntry {
 void OpenEventWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::EventWindowController>()) c->PUB_Open();
 }
+void OpenHintWindow(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::HintWindowController>()) c->PUB_Open();
+}
 constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"BaseEvent", &OpenEventWindow},
     {"BaseGate", nullptr},
@@ -61,7 +65,7 @@ constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"Chest", nullptr},
     {"NormalChest", nullptr},
     {"Door", nullptr},
-    {"WindowEvent", nullptr},
+    {"WindowEvent", &OpenHintWindow},
 }};
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include "content/scenes/MainScene.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
-#include "hub/MedalCatalog.hpp"
+#include "hub/MainMedalWindow.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "player/HeroRig.hpp"
 #include "support/TestWorld.hpp"
@@ -35,7 +35,7 @@ struct Duel {
 
   Duel(int kind, uint64_t seed, float distance = 60) : tw(seed) {
     hero.Build(tw, [&](platform::Scene& s, MainPlayerController& pc) {
-      pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
+      pc.m_MonsterName = hub::MainMedalWindow::m_MonsterName;
       platform::GameObject& hurt = s.CreateObject("PlayerDamege", hero.hero);
       hurt.SetTag("PlayerDamege");
       hurt.AddComponent<platform::CapsuleCollider>().isTrigger = true;
@@ -99,7 +99,7 @@ TEST(ForestBalance, EveryKindFitsLevelOne) {
   for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
     const Tally t = Fight(kind);
     const double toKill = t.swordHits / t.kills, toDown = t.monsterHits / t.downs;
-    const auto name = hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
+    const auto name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
     std::printf("%-20.*s %8.2f %26.2f\n", static_cast<int>(name.size()), name.data(), toKill, toDown);
     EXPECT_GE(toKill, 3.0) << name;
     EXPECT_LE(toKill, 5.0) << name;
@@ -115,7 +115,8 @@ TEST(ForestBalance, EveryKindComesAndHits) {
     Duel d(kind, 1, 5);
     const int full = d.hero.pc->m_HP;
     for (int i = 0; i < 40 && d.hero.pc->m_HP == full; ++i) d.tw.AdvanceSeconds(0.25f);
-    EXPECT_LT(d.hero.pc->m_HP, full) << hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
+    EXPECT_LT(d.hero.pc->m_HP, full)
+        << hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
   }
 }
 

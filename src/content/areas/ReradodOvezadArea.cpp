@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/ForestHintSigns.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -474,6 +475,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   for (size_t i = 0; i < kGroups.size(); ++i)
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
   r.mineField = &BuildMineField(s, area, shapes);
+  BuildForestHintSigns(s, area);
   area.SetActive(false);
   return r;
 }

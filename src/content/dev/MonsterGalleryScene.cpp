@@ -7,7 +7,7 @@
 #include "content/models/RigBuilder.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
 #include "content/ui/Theme.hpp"
-#include "hub/MedalCatalog.hpp"
+#include "hub/MainMedalWindow.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
@@ -72,7 +72,7 @@ MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int
   GameObject& tag = scene.CreateObject(monster.root->name() + "Label", &canvas);
   auto& rect = tag.AddComponent<platform::RectTransform>();
   rect.Place(Vec2(0.5f), Vec2(0, -60), Vec2(240, 110));
-  const boot::TextPair& name = hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)];
+  const boot::TextPair& name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)];
   StyledLabel(scene, "NameEN", tag, std::string(name[boot::EN]), 28, ui::Theme::kGold, 0).bold = true;
   StyledLabel(scene, "NameJP", tag, std::string(name[boot::JP]), 24, ui::Theme::kText, -34);
   platform::Text& event = StyledLabel(scene, "Event", tag, "", 18, ui::Theme::kTextDim, -64);

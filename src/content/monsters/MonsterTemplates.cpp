@@ -15,7 +15,7 @@
 #include "enemies/EnemyDamegeSenser.hpp"
 #include "enemies/EnemySenser.hpp"
 #include "enemies/MainEnemyController.hpp"
-#include "hub/MedalCatalog.hpp"
+#include "hub/MainMedalWindow.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
@@ -74,7 +74,7 @@ void Tune(enemies::MainEnemyController& con, int kind) {
 }  // namespace
 
 MonsterParts BuildMonster(platform::Scene& scene, GameObject* parent, int kind) {
-  const std::string name(hub::MedalCatalog::m_MonsterName[static_cast<size_t>(kind)][boot::EN]);
+  const std::string name(hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)][boot::EN]);
   GameObject& root = scene.CreateObject(name, parent);
   root.SetTag("Enemy");
   const MonsterModels::Built model = MonsterModels::Build(scene, root, kind);

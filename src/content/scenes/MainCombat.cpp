@@ -15,7 +15,7 @@
 #include "effects/CMN_FadeYoyo.hpp"
 #include "hub/MainGameOverWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
-#include "hub/MedalCatalog.hpp"
+#include "hub/MainMedalWindow.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -204,7 +204,7 @@ void BuildTargetPanel(Scene& s, GameObject& canvas, MainPlayerController& pc) {
                               platform::Color(0.95f, 0.3f, 0.25f, 1));
   pc.m_mnHPText =
       &hud::Text(s, "EnemyHPText", panel, "", 26, hud::kWhite, Vec2(0, 1), Vec2(16, -82), Vec2(228, 34));
-  pc.m_MonsterName = hub::MedalCatalog::m_MonsterName;
+  pc.m_MonsterName = hub::MainMedalWindow::m_MonsterName;
 }
 
 // The choices after a death: retry in the hub, or back to the title; every caption in the stored

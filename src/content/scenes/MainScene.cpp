@@ -96,6 +96,14 @@ void AddShadowBlob(Scene& s, GameObject& character, float feetY, float radius) {
   r.receiveShadows = false;
 }
 
+// The close-up a hint sign cuts to while its hint shows: the hero seen from the front.
+void BuildCloseUp(Scene& s, GameObject& hero) {
+  GameObject& look = s.CreateObject("PlayerLookVC", &hero);
+  look.transform().SetLocalPosition(Vec3(0, 0.9f, 2.4f));
+  look.transform().SetLocalEulerAngles(Vec3(8, 180, 0));
+  look.AddComponent<platform::VirtualCamera>().priority = 0;
+}
+
 struct Hero {
   GameObject* object = nullptr;
   MainPlayerController* pc = nullptr;
@@ -152,6 +160,7 @@ Hero BuildHero(Scene& s, Vec3 feet) {
   auto& hurtVolume = hurt.AddComponent<platform::CapsuleCollider>();
   hurtVolume.isTrigger = true;
   AddShadowBlob(s, hero, kFeetY, 0.55f);
+  BuildCloseUp(s, hero);
   return h;
 }
 
