@@ -28,8 +28,9 @@ class EnemyManager;
 
 // One ordinary monster of the dungeon areas: rolls its level and stats each time it is enabled,
 // chases and attacks the hero while he is inside its awareness volume, takes the hero's hits with
-// criticals and stagger, and at 0 HP dies, tells its group and pays the hero. Its parent object is
-// its owner (an EnemyManager).
+// criticals and stagger, and at 0 HP dies, tells its group, pays the hero and, once in a while,
+// drops its medal (announced in "GetNewMedalWindow"). Its parent object is its owner (an
+// EnemyManager).
 class MainEnemyController : public platform::Component, public platform::AnimationEventReceiver {
  public:
   // Hit kinds the damage sensor passes besides the sword's combo step.
