@@ -42,11 +42,37 @@ void KeepLateSignIn(platform::SaveStore& saves, const std::string& customId, boo
   saves.SetString(keys::PLAYER_ID, result.playerId);
 }
 
+// "Hoten" in a set of player data. `amount` is set for kAmount.
+TitleManager::HotenKind ReadHoten(const platform::BackendClient::PlayerData& data, int64_t& amount) {
+  const auto found = data.find(TitleManager::mc_HotenKey);
+  if (found == data.end()) return TitleManager::HotenKind::kNone;
+  if (!ParseDecimal(found->second, amount) || amount < 0 || amount > TitleManager::mc_MaxHoten)
+    return TitleManager::HotenKind::kInvalid;
+  return amount == 0 ? TitleManager::HotenKind::kNone : TitleManager::HotenKind::kAmount;
+}
+
+void LogInvalidHoten(platform::Log& log, const platform::BackendClient::PlayerData& data, const char* fate) {
+  log.Error("compensation \"Hoten\" = \"" + data.find(TitleManager::mc_HotenKey)->second +
+            "\" is not a whole amount from 1 to " + std::to_string(TitleManager::mc_MaxHoten) + "; " + fate);
+}
+
 // The server has let go of the amount: it is added to the gold as it is now, up to the gold's
 // limit, whether or not the title still shows.
 void CreditHoten(platform::SaveStore& saves, int64_t amount) {
   const int64_t total = SaveReader(saves).Int(keys::GOLD, 0) + amount;
   saves.SetInt(keys::GOLD, static_cast<int>(std::min<int64_t>(total, defaults::GOLD_MAX)));
+}
+
+// What the server took out is what is credited: an operator's grant between the read and the
+// removal is then neither lost nor counted twice.
+TitleManager::HotenKind CollectRemovedHoten(platform::SaveStore& saves, platform::Log& log,
+                                            const platform::BackendClient::PlayerData& removed,
+                                            int64_t& amount) {
+  const TitleManager::HotenKind kind = ReadHoten(removed, amount);
+  if (kind == TitleManager::HotenKind::kAmount) CreditHoten(saves, amount);
+  if (kind == TitleManager::HotenKind::kInvalid)
+    LogInvalidHoten(log, removed, "it is off the server now, so the operators must grant it again");
+  return kind;
 }
 
 }  // namespace
@@ -219,19 +245,17 @@ void TitleManager::BTN_Hosyou() {
 }
 
 void TitleManager::OnPlayerData(const platform::BackendClient::PlayerData& data) {
-  const auto found = data.find(mc_HotenKey);
   int64_t amount = 0;
-  const bool parsed = found != data.end() && ParseDecimal(found->second, amount);
-  if (found == data.end() || (parsed && amount == 0)) {
-    FaleHoten();
-    return;
-  }
-  if (!parsed || amount < 0 || amount > mc_MaxHoten) {
-    // Left on the server for the operators to correct.
-    log().Error("compensation \"Hoten\" = \"" + found->second + "\" is not a whole amount from 1 to " +
-                std::to_string(mc_MaxHoten));
-    FailHoten();
-    return;
+  switch (ReadHoten(data, amount)) {
+    case HotenKind::kNone:
+      FaleHoten();
+      return;
+    case HotenKind::kInvalid:
+      LogInvalidHoten(log(), data, "left on the server for the operators to correct");
+      FailHoten();
+      return;
+    case HotenKind::kAmount:
+      break;
   }
   if (GrantsPending()) {
     ShowMessage(m_nothing_title, std::string(Say(m_after_tutorial_mes)));
@@ -240,13 +264,28 @@ void TitleManager::OnPlayerData(const platform::BackendClient::PlayerData& data)
   const platform::Ref<TitleManager> self(this);
   m_backend->RemoveUserDataKeys(
       {std::string(mc_HotenKey)},
-      [self, &saves = store(), amount] {
-        CreditHoten(saves, amount);
-        if (self) self->ReportHotenReceived(amount);
+      [self, &saves = store(), &log = log()](const platform::BackendClient::PlayerData& removed) {
+        int64_t collected = 0;
+        const HotenKind kind = CollectRemovedHoten(saves, log, removed, collected);
+        if (TitleManager* t = self.Get()) t->OnHotenCollected(kind, collected);
       },
       [self](const platform::BackendClient::Error&) {
         if (self) self->FailHoten();
       });
+}
+
+void TitleManager::OnHotenCollected(HotenKind kind, int64_t amount) {
+  switch (kind) {
+    case HotenKind::kAmount:
+      ReportHotenReceived(amount);
+      return;
+    case HotenKind::kNone:  // another client collected it first
+      FaleHoten();
+      return;
+    case HotenKind::kInvalid:
+      FailHoten();
+      return;
+  }
 }
 
 void TitleManager::ReportHotenReceived(int64_t hoten_num) {

@@ -54,6 +54,9 @@ class TitleManager : public platform::Component {
   static constexpr std::string_view mc_MailSubject = "「ヴァルドルーン」に関するお問い合わせ";
   static constexpr std::string_view mc_HotenKey = "Hoten";
   static constexpr int64_t mc_MaxHoten = defaults::GOLD_MAX;
+  // What the server's data holds under "Hoten": nothing (missing or 0), a whole amount from 1 to
+  // mc_MaxHoten, or anything else.
+  enum class HotenKind { kNone, kAmount, kInvalid };
 
   // Set in the scene.
   platform::Text* m_GameTitleText = nullptr;
@@ -105,6 +108,7 @@ class TitleManager : public platform::Component {
   void ShowOfflinePanel();
   bool GrantsPending();
   void OnPlayerData(const platform::BackendClient::PlayerData& data);
+  void OnHotenCollected(HotenKind kind, int64_t amount);
   void ReportHotenReceived(int64_t hoten_num);
   void FailHoten();
   void ShowMessage(const TextPair& title, const std::string& text);

@@ -536,6 +536,62 @@ TEST_F(CollectionTest, TheGoldIsReadAgainWhenTheRemovalIsConfirmed) {
   EXPECT_EQ(tw.store().GetInt(keys::GOLD), 750);
 }
 
+// "Hoten" on the server changing after the read was answered and before the removal reached it.
+struct ChangeBeforeRemovalCase {
+  const char* name;
+  std::optional<std::string> hoten;  // empty: another client collected it first
+  const char* title;
+  const char* message;
+  int goldAfter;
+};
+
+class ChangeBeforeRemovalTest : public CollectionTest,
+                                public ::testing::WithParamInterface<ChangeBeforeRemovalCase> {};
+
+TEST_P(ChangeBeforeRemovalTest, CreditsWhatTheRemovalTookNotWhatWasRead) {
+  const ChangeBeforeRemovalCase& c = GetParam();
+  StartSignedIn();
+  title->BTN_Hosyou();  // the read answers "500" as the server has it now
+  if (c.hoten)
+    backend->serverData["Hoten"] = *c.hoten;
+  else
+    backend->serverData.erase("Hoten");
+  tw.StepFrames(2);
+  EXPECT_EQ(TextOf("AlertTitle"), c.title);
+  EXPECT_EQ(TextOf("AlertMes"), c.message);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), c.goldAfter);
+  EXPECT_EQ(backend->serverData.count("Hoten"), 0u);
+
+  backend->ScriptUserData(true);  // a second collection finds nothing and credits nothing
+  title->BTN_Hosyou();
+  tw.StepFrames(2);
+  EXPECT_EQ(TextOf("AlertMes"), kNoneEn);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), c.goldAfter);
+  EXPECT_EQ(backend->removeRequests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CollectionTest, ChangeBeforeRemovalTest,
+    ::testing::Values(
+        ChangeBeforeRemovalCase{"anOperatorGrantedMore", "800", "Receipt completed",
+                                "I received800compensations.", 900},
+        ChangeBeforeRemovalCase{"grownToTheLimit", "99999999", "Receipt completed",
+                                "I received99999999compensations.", 99999999},
+        ChangeBeforeRemovalCase{"anotherClientCollectedItFirst", std::nullopt, "Infomation", kNoneEn, 100},
+        ChangeBeforeRemovalCase{"replacedByZero", "0", "Infomation", kNoneEn, 100},
+        ChangeBeforeRemovalCase{"replacedByGarbage", "12x", "ERROR", "Failed to receive.", 100}),
+    [](const ::testing::TestParamInfo<ChangeBeforeRemovalCase>& p) { return std::string(p.param.name); });
+
+TEST_F(CollectionTest, AGarbageAmountTakenByTheRemovalIsLoggedForTheOperators) {
+  StartSignedIn();
+  title->BTN_Hosyou();
+  backend->serverData["Hoten"] = "-3";
+  tw.StepFrames(2);
+  EXPECT_TRUE(tw.log().Contains("\"Hoten\" = \"-3\""))
+      << "without the value the operators cannot grant it again";
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 100);
+}
+
 TEST_F(CollectionTest, ARemovalConfirmedAfterTheTitleIsGoneIsStillCredited) {
   StartSignedIn();
   title->BTN_Hosyou();
