@@ -62,9 +62,9 @@ class MainHud : public ::testing::Test {
 // Every element a player sees or touches, hidden ones included: the tool window, the examine
 // button and the stage banner must find their room when they appear.
 const char* const kHudElements[] = {
-    "StatusPanel", "MenuBtn", "MiniMapFrame", "MapZoomIn",  "MapZoomOut", "FixedFloatingJoystick",
-    "AttackBtn",   "RunBtn",  "ToolBtn",      "ToolWindow", "ItemBtn",    "SerchBtn",
-    "StageName",
+    "StatusPanel", "MenuBtn", "MiniMapFrame",     "MapZoomIn",  "MapZoomOut", "FixedFloatingJoystick",
+    "AttackBtn",   "RunBtn",  "ToolBtn",          "ToolWindow", "ItemBtn",    "SerchBtn",
+    "StageName",   "HintBar", "GoldDoubleButton",
 };
 
 using screens::Describe;

@@ -257,9 +257,10 @@ void BuildGoldDouble(platform::Scene& s, GameObject& canvas, Clicks& clicks, Ski
   GameObject& holder = s.CreateObject("GoldDobuleWindow", &canvas);
   holder.AddComponent<platform::RectTransform>().Stretch();
   auto& w = holder.AddComponent<ads::MainGoldDubleWindow>();
-  // The HUD's button: the countdown while doubling runs, " x2" otherwise.
-  platform::Button& hudButton = hud::RoundButton(s, "GoldDoubleButton", holder, Vec2(0.5f, 1),
-                                                 Vec2(-300, -60), Vec2(180, 80), hud::kGold);
+  // The HUD's button, under the status panel beside the gold it doubles: the countdown while
+  // doubling runs, " x2" otherwise.
+  platform::Button& hudButton =
+      hud::RoundButton(s, "GoldDoubleButton", holder, Vec2(0, 1), Vec2(114, -290), Vec2(180, 80), hud::kGold);
   w.m_TimeText =
       &hud::Label(s, "Time", hudButton.gameObject(), ads::MainGoldDubleWindow::kIdleLabel, 40, hud::kInk);
   w.m_TimeText->rectTransform().Stretch();
