@@ -44,6 +44,26 @@ void main() {
 static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "both kinds of page are sent at one size");
 constexpr int kPageSize = SpriteAtlas::kPageSize;
 
+// Sends the pages that changed since last time; a new page remakes the array and sends all anew.
+template <typename Pages, typename Bytes>
+void SendChanged(uint32_t& texture, std::vector<int>& revisions, const Pages& pages, GLint internalFormat,
+                 GLenum format, Bytes bytesOf) {
+  if (!texture) glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  if (pages.size() != revisions.size()) {
+    revisions.assign(pages.size(), -1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, internalFormat, kPageSize, kPageSize,
+                 std::max(static_cast<GLsizei>(pages.size()), 1), 0, format, GL_UNSIGNED_BYTE, nullptr);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (revisions[i] == pages[i]->revision) continue;
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(i), kPageSize, kPageSize, 1, format,
+                    GL_UNSIGNED_BYTE, bytesOf(*pages[i]));
+    revisions[i] = pages[i]->revision;
+  }
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmentShader) {
@@ -110,30 +130,6 @@ void UiRenderer::EnsureCapacity(size_t quads) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity_ * 4 * sizeof(UiVertex)), nullptr,
                GL_STREAM_DRAW);
 }
-
-namespace {
-
-// Sends the pages that changed since last time; a new page remakes the array and sends all anew.
-template <typename Pages, typename Bytes>
-void SendChanged(uint32_t& texture, std::vector<int>& revisions, const Pages& pages, GLint internalFormat,
-                 GLenum format, Bytes bytesOf) {
-  if (!texture) glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-  if (pages.size() != revisions.size()) {
-    revisions.assign(pages.size(), -1);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, internalFormat, kPageSize, kPageSize,
-                 std::max(static_cast<GLsizei>(pages.size()), 1), 0, format, GL_UNSIGNED_BYTE, nullptr);
-  }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (revisions[i] == pages[i]->revision) continue;
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(i), kPageSize, kPageSize, 1, format,
-                    GL_UNSIGNED_BYTE, bytesOf(*pages[i]));
-    revisions[i] = pages[i]->revision;
-  }
-}
-
-}  // namespace
 
 void UiRenderer::UploadPages() {
   SendChanged(spritePages_, spriteRevisions_, ui_.spriteAtlas().pages(), GL_RGBA8, GL_RGBA,
