@@ -1,7 +1,8 @@
 // What a frame of the real scenes costs on this machine's OpenGL (Mesa llvmpipe without a GPU):
 // the game itself, in an offscreen 1280 x 720 window, without the frame limiter. Per frame: wall
 // time, process CPU time (every thread, the driver's rasterizer threads included), draw calls and
-// triangles (3D and UI). The hub is walked in a square so the camera, shadows and mini map move.
+// triangles (3D and UI); resident memory after each scene. The hub is walked in a square so the
+// camera, shadows and mini map move.
 //
 //   bench_SceneFrameBench [FRAMES]        (default 300, after 60 frames of warm-up)
 #include <SDL.h>
@@ -70,6 +71,22 @@ std::filesystem::path WalkScript(const std::filesystem::path& folder) {
   return path;
 }
 
+// A "Name:  N kB" line of /proc/self/status, in MiB.
+long StatusMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0)
+      return std::strtol(line.c_str() + field.size() + 1, nullptr, 10) / 1024;
+  return 0;
+}
+
+// Resident memory now: the heap and other private pages, and mapped files (Mesa's and the
+// libraries' code, shared with every other program using them).
+std::string Resident() {
+  return "RSS " + std::to_string(StatusMiB("VmRSS")) + " = anon " + std::to_string(StatusMiB("RssAnon")) +
+         " + files " + std::to_string(StatusMiB("RssFile")) + " MiB";
+}
+
 bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder) {
   app::Options options;
   options.scene = scene;
@@ -90,9 +107,9 @@ bool RunScene(const std::string& scene, long frames, const std::filesystem::path
   const double n = static_cast<double>(std::max(t.frames, 1L));
   std::printf(
       "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (%4.0f %% of a core)  %5.0f draws  %7.0f "
-      "tris\n",
+      "tris  %s\n",
       scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.cpu / std::max(t.wall, 1e-9) * 100,
-      static_cast<double>(t.drawCalls) / n, static_cast<double>(t.triangles) / n);
+      static_cast<double>(t.drawCalls) / n, static_cast<double>(t.triangles) / n, Resident().c_str());
   std::fflush(stdout);
   return true;
 }

@@ -29,8 +29,8 @@ void DrawUIGallery(benchmark::State& state) {
   for (const platform::Canvas* canvas : ui.canvases())
     platform::UiWalker::Walk(*canvas, [&](const platform::UiVisit&) { ++elements; });
   int glyphQuads = 0;
-  for (size_t v = 0; v < mesh.vertices().size(); v += 4)
-    glyphQuads += mesh.vertices()[v].glyph > 0.5f ? 1 : 0;
+  for (const platform::UiBatch& batch : mesh.batches())
+    glyphQuads += batch.glyph ? static_cast<int>(batch.quadCount) : 0;
   for (auto _ : state) {
     ui.BuildMesh(mesh);
     benchmark::DoNotOptimize(mesh.vertices().data());

@@ -1,16 +1,15 @@
 #include "platform/audio/AudioClip.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace platform {
 
 AudioClip::AudioClip(int id, std::string name, std::vector<float> samples)
-    : id_(id),
-      name_(std::move(name)),
-      frames_(static_cast<int>(samples.size() / kChannels)),
-      samples_(std::move(samples)),
-      ready_(true) {
-  assert(samples_.size() % kChannels == 0 && "AudioClip: samples must be whole stereo frames");
+    : id_(id), name_(std::move(name)), frames_(static_cast<int>(samples.size() / kChannels)), ready_(true) {
+  assert(samples.size() % kChannels == 0 && "AudioClip: samples must be whole stereo frames");
+  Keep(samples);
 }
 
 AudioClip::AudioClip(int id, std::string name, int frames, Renderer renderer)
@@ -18,15 +17,26 @@ AudioClip::AudioClip(int id, std::string name, int frames, Renderer renderer)
   assert(renderer_ && "AudioClip: a deferred clip needs a renderer");
 }
 
-std::span<const float> AudioClip::samples() const {
+void AudioClip::Keep(const std::vector<float>& samples) {
+  float peak = 0;
+  for (const float s : samples) peak = std::max(peak, std::abs(s));
+  constexpr float kFull = 32767;
+  scale_ = peak > 0 ? peak / kFull : 1 / kFull;
+  samples_.resize(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples_[i] = static_cast<int16_t>(std::lround(samples[i] / scale_));
+}
+
+std::span<const int16_t> AudioClip::samples() const {
   if (!ready()) return {};
   return samples_;
 }
 
 void AudioClip::Render() {
   if (ready()) return;
-  samples_ = renderer_();
-  samples_.resize(static_cast<size_t>(frames_) * kChannels, 0.0f);
+  std::vector<float> rendered = renderer_();
+  rendered.resize(static_cast<size_t>(frames_) * kChannels, 0.0f);
+  Keep(rendered);
   renderer_ = nullptr;
   ready_.store(true, std::memory_order_release);
 }

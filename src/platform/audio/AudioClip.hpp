@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace platform {
 
-// A sound: interleaved stereo floats at kSampleRate. A clip made from a renderer knows its length
+// A sound: interleaved stereo at kSampleRate, kept as 16-bit samples scaled to the clip's own peak
+// (half the memory of floats, and finer than the output device). A clip made from a renderer knows its length
 // at once and gets its samples later, on the audio worker (never on the main loop); once ready it
 // never changes. The Audio service owns every clip, so a clip outlives every voice playing it.
 class AudioClip {
@@ -25,8 +27,9 @@ class AudioClip {
   int frames() const { return frames_; }
   float seconds() const { return static_cast<float>(frames_) / kSampleRate; }
   bool ready() const { return ready_.load(std::memory_order_acquire); }
-  // Empty until ready.
-  std::span<const float> samples() const;
+  // Empty until ready. A sample is worth sampleScale() times its value.
+  std::span<const int16_t> samples() const;
+  float sampleScale() const { return scale_; }
 
   // Runs the renderer once, on one thread (the audio worker, or a test); later calls do nothing.
   void Render();
@@ -36,7 +39,10 @@ class AudioClip {
   std::string name_;
   int frames_;
   Renderer renderer_;
-  std::vector<float> samples_;
+  void Keep(const std::vector<float>& samples);
+
+  std::vector<int16_t> samples_;
+  float scale_ = 0;
   std::atomic<bool> ready_{false};
 };
 

@@ -40,7 +40,8 @@ class Mixer {
     float seconds = 0;
   };
   struct Voice {
-    const float* samples = nullptr;
+    const int16_t* samples = nullptr;
+    float scale = 0;  // the clip's worth of one sample step
     int64_t frames = 0;
     int64_t position = 0;
     bool loop = false;

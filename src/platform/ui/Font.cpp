@@ -2,6 +2,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +11,25 @@
 
 namespace platform {
 
+namespace {
+
+uint64_t GlyphKey(char32_t code, int pixelSize, bool bold) {
+  return static_cast<uint64_t>(code) | static_cast<uint64_t>(pixelSize) << 32 |
+         static_cast<uint64_t>(bold) << 48;
+}
+
+glm::ivec2 SizeOf(const FT_Bitmap& bitmap) {
+  return {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+}
+
+}  // namespace
+
 struct Font::Library {
   FT_Library library = nullptr;
   FT_Face faces[2] = {nullptr, nullptr};  // regular, bold
+  FT_Stroker stroker = nullptr;
   ~Library() {
+    if (stroker) FT_Stroker_Done(stroker);
     for (FT_Face face : faces)
       if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
@@ -32,6 +49,10 @@ std::unique_ptr<Font> Font::Open(const std::string& regularPath, const std::stri
       error = "cannot open font file " + paths[i];
       return nullptr;
     }
+  if (FT_Stroker_New(lib->library, &lib->stroker)) {
+    error = "FreeType could not make a glyph stroker";
+    return nullptr;
+  }
   return std::unique_ptr<Font>(new Font(std::move(lib), atlas));
 }
 
@@ -67,8 +88,7 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize, bool bold) {
 }
 
 const GlyphInfo& Font::Glyph(char32_t code, int pixelSize, bool bold) {
-  const uint64_t key = static_cast<uint64_t>(code) | static_cast<uint64_t>(pixelSize) << 32 |
-                       static_cast<uint64_t>(bold) << 48;
+  const uint64_t key = GlyphKey(code, pixelSize, bold);
   auto it = cache_.find(key);
   if (it == cache_.end()) it = cache_.emplace(key, Rasterise(code, pixelSize, bold)).first;
   return it->second;
@@ -82,12 +102,53 @@ GlyphInfo Font::Rasterise(char32_t code, int pixelSize, bool bold) {
   if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL))
     return Placeholder(pixelSize);
   const FT_GlyphSlot slot = face->glyph;
-  GlyphInfo info;
-  info.size = glm::ivec2(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
-  info.bearing = glm::ivec2(slot->bitmap_left, slot->bitmap_top);
+  GlyphInfo info = Store(slot->bitmap.buffer, SizeOf(slot->bitmap), slot->bitmap.pitch,
+                         {slot->bitmap_left, slot->bitmap_top});
   info.advance = static_cast<float>(slot->advance.x) / 64.0f;
-  if (info.size.x > 0 && info.size.y > 0)
-    atlas_.Store(slot->bitmap.buffer, info.size.x, info.size.y, slot->bitmap.pitch, info);
+  return info;
+}
+
+GlyphInfo Font::Store(const uint8_t* rows, glm::ivec2 size, int pitch, glm::ivec2 bearing) {
+  GlyphInfo info;
+  info.size = size;
+  info.bearing = bearing;
+  if (size.x > 0 && size.y > 0) atlas_.Store(rows, size.x, size.y, pitch, info);
+  return info;
+}
+
+const GlyphInfo& Font::OutlineGlyph(char32_t code, int pixelSize, bool bold, float radius) {
+  // Quarter pixels are finer than any outline width anyone would tell apart.
+  const auto quarters = static_cast<uint64_t>(std::clamp(std::lround(radius * 4), 1L, 255L));
+  const uint64_t key = GlyphKey(code, pixelSize, bold) | quarters << 49;
+  auto it = outlineCache_.find(key);
+  if (it == outlineCache_.end())
+    it = outlineCache_.emplace(key, RasteriseOutline(code, pixelSize, bold, static_cast<float>(quarters) / 4))
+             .first;
+  return it->second;
+}
+
+// The outer border of the stroked outline, filled: the glyph's own shape grown by the radius,
+// its counters shrunk by as much, as drawing it shifted every way round would give.
+GlyphInfo Font::RasteriseOutline(char32_t code, int pixelSize, bool bold, float radius) {
+  const FT_Face face = lib_->faces[bold ? 1 : 0];
+  const FT_UInt index = FT_Get_Char_Index(face, code);
+  if (index == 0) return GlyphInfo{};
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+  FT_Glyph glyph = nullptr;
+  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+      FT_Get_Glyph(face->glyph, &glyph))
+    return GlyphInfo{};
+  FT_Stroker_Set(lib_->stroker, static_cast<FT_Fixed>(std::lround(radius * 64)), FT_STROKER_LINECAP_ROUND,
+                 FT_STROKER_LINEJOIN_ROUND, 0);
+  GlyphInfo info;
+  if (glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+      !FT_Glyph_StrokeBorder(&glyph, lib_->stroker, false, true) &&
+      !FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true)) {
+    const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    info = Store(bitmap->bitmap.buffer, SizeOf(bitmap->bitmap), bitmap->bitmap.pitch,
+                 {bitmap->left, bitmap->top});
+  }
+  FT_Done_Glyph(glyph);
   return info;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Font.hpp"
@@ -12,6 +13,12 @@ namespace {
 // Characters outside colour markup carry this and take the text's colour when drawn, so a fade
 // of the colour does not redo the layout.
 constexpr Vec4 kBaseColor{-1, -1, -1, 1};
+
+void AddGlyph(UiMesh& mesh, Vec2 pen, const GlyphInfo& g, Color color) {
+  const Vec2 topLeft = pen + Vec2(g.bearing);
+  const UiRect quad{Vec2(topLeft.x, topLeft.y - static_cast<float>(g.size.y)), Vec2(g.size)};
+  mesh.AddRect(quad, g.uvMin, g.uvMax, color, g.page, true);
+}
 
 }  // namespace
 
@@ -35,6 +42,7 @@ const TextLayout& Text::LayoutFor(UiSystem& ui, Vec2 boxPixels, float pixelsPerU
   if (textChanged_ || key.richText != key_.richText) RichText::Parse(text_, kBaseColor, richText, chars_);
   textChanged_ = false;
   key_ = key;
+  outlineRadius_ = -1;
   const auto toPixels = [&](int size) {
     return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
   };
@@ -51,12 +59,30 @@ const TextLayout& Text::LayoutFor(UiSystem& ui, Vec2 boxPixels, float pixelsPerU
 void Text::Draw(const UiDrawContext& context) {
   LayoutFor(context.ui, context.pixelRect.size, context.pixelsPerUnit);
   if (shadow.enabled) DrawCopy(context, shadow.distance * context.pixelsPerUnit, &shadow.color);
-  if (outline.enabled) {
-    const Vec2 d = outline.distance * context.pixelsPerUnit;
-    for (const Vec2 sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)})
-      DrawCopy(context, d * sign, &outline.color);
-  }
+  if (outline.enabled) DrawOutline(context);
   DrawCopy(context, Vec2(0), nullptr);
+}
+
+void Text::DrawOutline(const UiDrawContext& context) {
+  Font* font = context.ui.font();
+  if (!font) return;
+  // Between what copies shifted diagonally by the distance reached along the axes (the distance)
+  // and on the diagonals (√2 times it).
+  const Vec2 d = glm::abs(outline.distance * context.pixelsPerUnit);
+  const float radius = std::max(d.x, d.y) * 1.2f;
+  if (radius != outlineRadius_) {
+    outlineRadius_ = radius;
+    outlineGlyphs_.clear();
+    for (const PlacedGlyph& placed : layout_.glyphs())
+      outlineGlyphs_.push_back(&font->OutlineGlyph(placed.code, pixelSize_, bold, radius));
+  }
+  const Color base = DrawColor(context.alpha);
+  const Color c(Vec3(outline.color), outline.color.a * base.a);
+  const Vec2 origin = glm::round(context.pixelRect.min);
+  for (size_t i = 0; i < outlineGlyphs_.size(); ++i) {
+    const GlyphInfo& g = *outlineGlyphs_[i];
+    if (g.size.x > 0) AddGlyph(context.mesh, origin + layout_.glyphs()[i].pen, g, c);
+  }
 }
 
 void Text::DrawCopy(const UiDrawContext& context, Vec2 offsetPixels, const Color* overrideColor) const {
@@ -67,9 +93,7 @@ void Text::DrawCopy(const UiDrawContext& context, Vec2 offsetPixels, const Color
     if (g.size.x == 0) continue;
     Color c = placed.color.r < 0 ? base : placed.color * Color(Vec3(tint()), base.a);
     if (overrideColor) c = Color(Vec3(*overrideColor), overrideColor->a * base.a);
-    const Vec2 topLeft = origin + placed.pen + Vec2(g.bearing);
-    const UiRect quad{Vec2(topLeft.x, topLeft.y - static_cast<float>(g.size.y)), Vec2(g.size)};
-    context.mesh.AddRect(quad, g.uvMin, g.uvMax, c, g.page, true);
+    AddGlyph(context.mesh, origin + placed.pen, g, c);
   }
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// A drawn copy of the text behind it: one for a shadow, four (diagonal offsets) for an outline.
+// Drawn behind the text: a shifted copy for a shadow; for an outline, each glyph grown by about
+// the distance, so it reads as the text drawn shifted every way round.
 struct TextEffect {
   bool enabled = false;
   Color color{0, 0, 0, 0.5f};
@@ -53,6 +54,7 @@ class Text : public Graphic {
   };
   LayoutKey CurrentKey(Vec2 box, float pixelsPerUnit) const;
   void DrawCopy(const UiDrawContext& context, Vec2 offsetPixels, const Color* overrideColor) const;
+  void DrawOutline(const UiDrawContext& context);
 
   std::string text_;
   bool textChanged_ = true;
@@ -60,6 +62,9 @@ class Text : public Graphic {
   int pixelSize_ = 0;
   std::vector<StyledChar> chars_;
   TextLayout layout_;
+  // The outline's grown glyphs, one per laid-out glyph; remade when the layout or width changes.
+  std::vector<const GlyphInfo*> outlineGlyphs_;
+  float outlineRadius_ = -1;
 };
 
 }  // namespace platform

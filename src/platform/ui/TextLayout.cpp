@@ -71,7 +71,7 @@ void TextLayout::BreakLines(const std::vector<StyledChar>& chars, const TextLayo
       breakAt = kNoBreak;
     }
     const bool startsLine = glyphs_.size() == lineStart;
-    glyphs_.push_back(PlacedGlyph{&glyph, Vec2(0), ch.color});
+    glyphs_.push_back(PlacedGlyph{&glyph, ch.code, Vec2(0), ch.color});
     advances_.push_back(glyph.advance);
     kerns_.push_back(kern);
     codes_.push_back(ch.code);

@@ -35,9 +35,10 @@ class GlyphSource {
 };
 
 // One placed glyph: its pen position (baseline, window pixels relative to the rectangle's lower
-// left) and colour.
+// left), colour and character.
 struct PlacedGlyph {
   const GlyphInfo* glyph;
+  char32_t code;
   Vec2 pen;
   Vec4 color;
 };

@@ -27,23 +27,14 @@ UiBatch& UiMesh::BatchFor(int page, bool glyph) {
     UiBatch& last = batches_.back();
     const bool sameClip = last.clipped == clipped_ &&
                           (!clipped_ || (last.clip.min == clip_.min && last.clip.size == clip_.size));
-    const int& lastPage = glyph ? last.glyphPage : last.spritePage;
-    if (sameClip && lastPage == page) return last;
+    if (sameClip && last.glyph == glyph && last.page == page) return last;
     if (sameClip && last.quadCount == 0) {
-      (glyph ? last.glyphPage : last.spritePage) = page;
+      last.page = page;
+      last.glyph = glyph;
       return last;
     }
   }
-  UiBatch next;
-  if (!batches_.empty()) {
-    next.spritePage = batches_.back().spritePage;
-    next.glyphPage = batches_.back().glyphPage;
-  }
-  (glyph ? next.glyphPage : next.spritePage) = page;
-  next.clipped = clipped_;
-  next.clip = clip_;
-  next.firstQuad = quadCount();
-  batches_.push_back(next);
+  batches_.push_back(UiBatch{page, glyph, clipped_, clip_, quadCount(), 0});
   return batches_.back();
 }
 
@@ -51,8 +42,7 @@ void UiMesh::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Vec4 color,
   if (color.a <= 0) return;
   UiBatch& batch = BatchFor(page, glyph);
   const uint32_t packed = PackColor(color);
-  const float kind = glyph ? 1.0f : 0.0f;
-  for (int i = 0; i < 4; ++i) vertices_.push_back(UiVertex{corners[i], uvs[i], packed, kind});
+  for (int i = 0; i < 4; ++i) vertices_.push_back(UiVertex{corners[i], uvs[i], packed});
   ++batch.quadCount;
 }
 

@@ -7,19 +7,19 @@
 
 namespace platform {
 
-// One UI vertex in window pixels (origin bottom left). `glyph` is 1 for text, sampled from the
-// glyph page's coverage, and 0 for sprites.
+// One UI vertex in window pixels (origin bottom left).
 struct UiVertex {
   Vec2 position;
   Vec2 uv;
   uint32_t color;  // RGBA8
-  float glyph;
 };
 
-// A run of quads drawn with one call: same sprite page, glyph page and clip rectangle.
+// A run of quads drawn with one call: all glyphs or all sprites, from one page, in one clip
+// rectangle. Glyphs sit on whole pixels at their own size, so they are sampled without filtering,
+// a third of the UI's cost on llvmpipe; sprites are scaled and filtered.
 struct UiBatch {
-  int spritePage = 0;
-  int glyphPage = 0;
+  int page = 0;
+  bool glyph = false;
   bool clipped = false;
   UiRect clip;  // window pixels
   uint32_t firstQuad = 0;

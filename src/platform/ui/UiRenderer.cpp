@@ -12,40 +12,57 @@
 namespace platform {
 namespace {
 
-// One texture fetch a pixel: every atlas page is a layer of one RGBA array texture, glyph pages
-// as white with their coverage in alpha, so sprites and text share one formula. (Two samplers
-// chosen per pixel cost llvmpipe both fetches.)
+// One texture fetch a pixel: sprite pages are layers of one RGBA array texture, glyph pages of
+// one coverage array read as white with the coverage in alpha, so sprites and text share one
+// formula. (Two samplers chosen per pixel cost llvmpipe both fetches, so the texture and its
+// filter are chosen per batch.)
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aGlyph;
 uniform vec2 uScreen;
-uniform vec2 uLayers;  // the batch's sprite page and glyph page
 out vec2 vUv;
 out vec4 vColor;
-flat out float vLayer;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
-  vLayer = aGlyph > 0.5 ? uLayers.y : uLayers.x;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-flat in float vLayer;
 uniform sampler2DArray uPages;
+uniform float uLayer;  // the batch's page
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uPages, vec3(vUv, vLayer)) * vColor;
+  fragColor = texture(uPages, vec3(vUv, uLayer)) * vColor;
 }
 )";
 
-static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "the pages share one array texture");
+static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "both kinds of page are sent at one size");
 constexpr int kPageSize = SpriteAtlas::kPageSize;
+
+// Sends the pages that changed since last time; a new page remakes the array and sends all anew.
+template <typename Pages, typename Bytes>
+void SendChanged(uint32_t& texture, std::vector<int>& revisions, const Pages& pages, GLint internalFormat,
+                 GLenum format, Bytes bytesOf) {
+  if (!texture) glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  if (pages.size() != revisions.size()) {
+    revisions.assign(pages.size(), -1);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, internalFormat, kPageSize, kPageSize,
+                 std::max(static_cast<GLsizei>(pages.size()), 1), 0, format, GL_UNSIGNED_BYTE, nullptr);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (revisions[i] == pages[i]->revision) continue;
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(i), kPageSize, kPageSize, 1, format,
+                    GL_UNSIGNED_BYTE, bytesOf(*pages[i]));
+    revisions[i] = pages[i]->revision;
+  }
+}
 
 }  // namespace
 
@@ -53,7 +70,15 @@ UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmen
   glUseProgram(program_.id());
   glUniform1i(program_.Uniform("uPages"), 0);
   screenLoc_ = program_.Uniform("uScreen");
-  layersLoc_ = program_.Uniform("uLayers");
+  layerLoc_ = program_.Uniform("uLayer");
+  glGenSamplers(2, samplers_);
+  for (const GLuint sampler : samplers_) {
+    const GLint filter = sampler == samplers_[kGlyphSampler] ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ebo_);
@@ -68,8 +93,6 @@ UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmen
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, glyph)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
   glBindVertexArray(0);
 }
@@ -78,7 +101,9 @@ UiRenderer::~UiRenderer() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ebo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteTextures(1, &pages_);
+  glDeleteTextures(1, &spritePages_);
+  glDeleteTextures(1, &glyphPages_);
+  glDeleteSamplers(2, samplers_);
 }
 
 UiRenderer& UiRenderer::Install(World& world, std::function<glm::ivec2()> drawable) {
@@ -107,45 +132,16 @@ void UiRenderer::EnsureCapacity(size_t quads) {
 }
 
 void UiRenderer::UploadPages() {
-  const auto& sprites = ui_.spriteAtlas().pages();
-  const auto& glyphs = ui_.glyphAtlas().pages();
-  const int layers = static_cast<int>(sprites.size() + glyphs.size());
-  if (!pages_) glGenTextures(1, &pages_);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
-  if (layers != static_cast<int>(revisions_.size()) || static_cast<int>(sprites.size()) != spriteLayers_) {
-    // A new page moves or adds layers: the array is made again and every page sent anew.
-    spriteLayers_ = static_cast<int>(sprites.size());
-    revisions_.assign(static_cast<size_t>(layers), -1);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPageSize, kPageSize, std::max(layers, 1), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SendChanged(spritePages_, spriteRevisions_, ui_.spriteAtlas().pages(), GL_RGBA8, GL_RGBA,
+              [](const SpriteAtlas::Page& page) { return page.pixels.data(); });
+  const bool madeGlyphPages = glyphPages_ == 0;
+  SendChanged(glyphPages_, glyphRevisions_, ui_.glyphAtlas().pages(), GL_R8, GL_RED,
+              [](const GlyphAtlas::Page& page) { return page.coverage.data(); });
+  if (madeGlyphPages) {
+    // Coverage alone, a quarter of the memory of RGBA, read as white with the coverage in alpha.
+    const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_RGBA, white);
   }
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  for (size_t i = 0; i < sprites.size(); ++i)
-    if (revisions_[i] != sprites[i]->revision) {
-      UploadLayer(static_cast<int>(i), sprites[i]->pixels.data());
-      revisions_[i] = sprites[i]->revision;
-    }
-  for (size_t i = 0; i < glyphs.size(); ++i) {
-    const size_t layer = sprites.size() + i;
-    if (revisions_[layer] == glyphs[i]->revision) continue;
-    const std::vector<uint8_t>& coverage = glyphs[i]->coverage;
-    std::vector<uint8_t> expanded(coverage.size() * 4);  // only while sending: 4 MiB a page
-    for (size_t p = 0; p < coverage.size(); ++p) {
-      expanded[p * 4] = expanded[p * 4 + 1] = expanded[p * 4 + 2] = 255;
-      expanded[p * 4 + 3] = coverage[p];
-    }
-    UploadLayer(static_cast<int>(layer), expanded.data());
-    revisions_[layer] = glyphs[i]->revision;
-  }
-}
-
-void UiRenderer::UploadLayer(int layer, const uint8_t* rgba) {
-  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kPageSize, kPageSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rgba);
 }
 
 void UiRenderer::Render(glm::ivec2 drawableSize) {
@@ -167,7 +163,6 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, drawableSize.x, drawableSize.y);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
   glUseProgram(program_.id());
   glUniform2f(screenLoc_, static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
   for (const UiBatch& batch : mesh_.batches()) {
@@ -180,14 +175,16 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glUniform2f(layersLoc_, static_cast<float>(batch.spritePage),
-                static_cast<float>(spriteLayers_ + batch.glyphPage));
+    glBindTexture(GL_TEXTURE_2D_ARRAY, batch.glyph ? glyphPages_ : spritePages_);
+    glBindSampler(0, samplers_[batch.glyph ? kGlyphSampler : kSpriteSampler]);
+    glUniform1f(layerLoc_, static_cast<float>(batch.page));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
     ++drawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
+  glBindSampler(0, 0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   glBindVertexArray(0);
   if (depthWasOn) glEnable(GL_DEPTH_TEST);

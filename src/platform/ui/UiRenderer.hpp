@@ -12,7 +12,7 @@ class UiSystem;
 class World;
 
 // Draws the UI with OpenGL over the 3D frame at full window resolution: one draw call per batch
-// (sprite page, glyph page, clip), atlas pages uploaded when they change.
+// (glyphs or sprites, page, clip), atlas pages uploaded when they change.
 class UiRenderer {
  public:
   explicit UiRenderer(UiSystem& ui);
@@ -28,7 +28,6 @@ class UiRenderer {
 
  private:
   void UploadPages();
-  void UploadLayer(int layer, const uint8_t* rgba);
   void EnsureCapacity(size_t quads);
 
   UiSystem& ui_;
@@ -37,10 +36,11 @@ class UiRenderer {
   uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
   int screenLoc_ = -1;
   size_t quadCapacity_ = 0;
-  int layersLoc_ = -1;
-  uint32_t pages_ = 0;  // the array texture: sprite pages, then glyph pages
-  int spriteLayers_ = 0;
-  std::vector<int> revisions_;  // per layer, of the page last sent
+  int layerLoc_ = -1;
+  enum { kSpriteSampler, kGlyphSampler };
+  uint32_t samplers_[2] = {0, 0};
+  uint32_t spritePages_ = 0, glyphPages_ = 0;          // array textures, a layer a page
+  std::vector<int> spriteRevisions_, glyphRevisions_;  // per layer, of the page last sent
   int drawCalls_ = 0;
 };
 

@@ -53,7 +53,9 @@ TEST(Mixer, AOneShotEndsAndALoopWrapsAround) {
   mixer.StartVoice(1, {&clip, 1, true, 0});
   const auto out = Render(mixer, 10);
   const float expected[] = {0.2f, 0.4f, 0.6f, 0.8f, 0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f};
-  for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(out[2 * static_cast<size_t>(i)], expected[i]) << "frame " << i;
+  // Within a 16-bit step of the clip's peak: clips are kept at 16 bits.
+  for (int i = 0; i < 10; ++i)
+    EXPECT_NEAR(out[2 * static_cast<size_t>(i)], expected[i], 2e-5f) << "frame " << i;
 }
 
 TEST(Mixer, StopFadesOutThenTheVoiceIsFree) {

@@ -38,6 +38,25 @@ TEST(Font, KernsPairsFromTheFacesKerningTable) {
   EXPECT_EQ(font->Kerning(U'o', U'o', 32, false), 0);
 }
 
+TEST(Font, AnOutlineGlyphIsTheGlyphGrownByItsRadiusAllRound) {
+  testworld::TestWorld world;
+  Font* font = UiSystem::Of(world.world()).font();
+  ASSERT_NE(font, nullptr) << "install " << FontLocator::kFontPackage;
+  for (const char32_t code : {U'V', U'o', U'回'})
+    for (const float radius : {1.5f, 4.0f}) {
+      const GlyphInfo fill = font->Glyph(code, 64, true);
+      const GlyphInfo& outline = font->OutlineGlyph(code, 64, true, radius);
+      const glm::ivec2 grown = outline.size - fill.size;
+      for (const int axis : {0, 1}) {
+        EXPECT_GE(grown[axis], static_cast<int>(2 * radius) - 1) << static_cast<uint32_t>(code);
+        EXPECT_LE(grown[axis], static_cast<int>(2 * radius) + 3) << static_cast<uint32_t>(code);
+      }
+      EXPECT_NEAR(outline.bearing.x, fill.bearing.x - radius, 1.5f);
+      EXPECT_NEAR(outline.bearing.y, fill.bearing.y + radius, 1.5f);
+      EXPECT_EQ(&outline, &font->OutlineGlyph(code, 64, true, radius)) << "made once";
+    }
+}
+
 TEST(FontLocator, NamesTheFontPackageWhenNoFaceIsFound) {
   std::string error;
   const FontLocator::Faces faces = FontLocator::Find({"No Such Family Valdrune"}, false, error);
@@ -66,14 +85,16 @@ class TextTest : public ::testing::Test {
   UiMesh mesh;
 };
 
-TEST_F(TextTest, DrawsOneQuadPerVisibleGlyphAndFourMoreForAnOutline) {
+// The outline is one grown glyph behind each glyph, not a copy of the text per direction: the
+// title's logo cost four extra full-size layers of blending.
+TEST_F(TextTest, DrawsOneQuadPerVisibleGlyphAndOneMoreEachForAnOutlineAndAShadow) {
   Text& text = AddText(Vec2(800, 200));
   text.SetText("<color=red>HP</color> 回復");
   EXPECT_EQ(GlyphQuads(), 4);
   text.outline.enabled = true;
-  EXPECT_EQ(GlyphQuads(), 20);
+  EXPECT_EQ(GlyphQuads(), 8);
   text.shadow.enabled = true;
-  EXPECT_EQ(GlyphQuads(), 24);
+  EXPECT_EQ(GlyphQuads(), 12);
 }
 
 TEST_F(TextTest, BestFitShrinksLongTextIntoItsBox) {
