@@ -1,7 +1,8 @@
 // What a frame of the real scenes costs on this machine's OpenGL (Mesa llvmpipe without a GPU):
 // the game itself, in an offscreen 1280 x 720 window, without the frame limiter. Per frame: wall
 // time, process CPU time (every thread, the driver's rasterizer threads included), draw calls and
-// triangles (3D and UI). The hub is walked in a square so the camera, shadows and mini map move.
+// triangles (3D and UI). The hub is walked in a square so the camera, shadows and mini map move;
+// "Forest" is "Main" in the forest at its biggest fight (every group's monster on the hero).
 //
 //   bench_SceneFrameBench [FRAMES]        (default 300, after 60 frames of warm-up)
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/App.hpp"
+#include "content/areas/ForestFightStage.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/FrameStats.hpp"
 #include "platform/render/Renderer.hpp"
@@ -70,18 +72,25 @@ std::filesystem::path WalkScript(const std::filesystem::path& folder) {
   return path;
 }
 
-bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder) {
+bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder,
+              bool forestFight = false) {
   app::Options options;
   options.scene = scene;
+  if (forestFight) options.area = content::StartArea::Id::kForest;
   options.frames = kWarmUpFrames + frames;
   options.frameMs = kFrameMs;
   options.frameMsGiven = true;  // fixed game steps, no limiter
   options.savePath = (folder / (scene + ".sqlite")).string();
-  if (scene == "Main") options.scriptPath = WalkScript(folder).string();
+  if (scene == "Main" && !forestFight) options.scriptPath = WalkScript(folder).string();
   app::App game(options);
   Meter meter(game.world());
   game.world().AddHook(
       platform::Phase::kRender, [&meter] { meter.FrameDrawn(); }, platform::World::kOrderScreenshot + 1);
+  bool staged = !forestFight;
+  game.world().AddHook(platform::Phase::kRender, [&] {
+    if (!staged) game.world().scene().CreateObject("FightStage").AddComponent<content::ForestFightStage>();
+    staged = true;
+  });
   if (game.Run() != 0) {
     std::fprintf(stderr, "bench: the scene \"%s\" did not run\n", scene.c_str());
     return false;
@@ -91,8 +100,9 @@ bool RunScene(const std::string& scene, long frames, const std::filesystem::path
   std::printf(
       "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (%4.0f %% of a core)  %5.0f draws  %7.0f "
       "tris\n",
-      scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.cpu / std::max(t.wall, 1e-9) * 100,
-      static_cast<double>(t.drawCalls) / n, static_cast<double>(t.triangles) / n);
+      forestFight ? "Forest" : scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000,
+      t.cpu / std::max(t.wall, 1e-9) * 100, static_cast<double>(t.drawCalls) / n,
+      static_cast<double>(t.triangles) / n);
   std::fflush(stdout);
   return true;
 }
@@ -118,7 +128,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   bool ok = true;
   for (const char* scene : {"Title", "Main"}) ok = RunScene(scene, frames, folder) && ok;
-  std::printf("peak RSS %ld MiB (both scenes, one process)\n", MaxRssMiB());
+  ok = RunScene("Main", frames, folder, true) && ok;
+  std::printf("peak RSS %ld MiB (all scenes, one process)\n", MaxRssMiB());
   std::filesystem::remove_all(folder);
   return ok ? 0 : 1;
 }
