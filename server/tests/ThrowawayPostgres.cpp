@@ -37,6 +37,13 @@ std::string AsServerUser(const std::string& command) {
   return "setpriv --reuid=nobody --regid=nogroup --clear-groups -- sh -c " + Quoted(command);
 }
 
+// As root the cluster runs as "nobody", who may not be able to enter the build tree (a home folder
+// or a private /tmp): then it lives in /var/tmp, which every user may enter.
+std::string FolderPattern() {
+  if (geteuid() == 0 && fs::is_directory("/var/tmp")) return "/var/tmp/valdrune-pg-XXXXXX";
+  return VALDRUNE_SERVER_TEST_DIR "/pg-XXXXXX";
+}
+
 bool Run(const std::string& command) {
   return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -73,8 +80,9 @@ ThrowawayPostgres* ThrowawayPostgres::Shared(std::string& why) {
     if (bin.empty()) {
       startFailure = "PostgreSQL's initdb and pg_ctl are not installed (Debian package postgresql)";
     } else {
-      char pattern[] = VALDRUNE_SERVER_TEST_DIR "/pg-XXXXXX";
-      if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder in the build tree");
+      std::string pattern = FolderPattern();
+      if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder from " + pattern);
       auto pg = std::unique_ptr<ThrowawayPostgres>(new ThrowawayPostgres(pattern));
       pg->bin_ = bin;
       const std::string folder = pg->folder_.string();
@@ -97,7 +105,8 @@ ThrowawayPostgres* ThrowawayPostgres::Shared(std::string& why) {
         throw std::runtime_error("the throwaway PostgreSQL in " + folder + " did not start: " +
                                  (log.empty()
                                       ? "no log written; as root it runs as \"nobody\", who must be able to "
-                                        "enter every parent folder of the build tree"
+                                        "enter every parent folder of " +
+                                            folder
                                       : log));
       }
     }

@@ -5,9 +5,9 @@
 
 namespace servertest {
 
-// A PostgreSQL cluster of its own in a temporary folder of the build tree, reachable only through
-// a Unix socket in that folder, removed again at exit. As root it runs as "nobody", since
-// PostgreSQL refuses to run as root.
+// A PostgreSQL cluster of its own in a temporary folder (of the build tree; of /var/tmp as root),
+// reachable only through a Unix socket in that folder, removed again at exit. As root it runs as
+// "nobody", since PostgreSQL refuses to run as root.
 class ThrowawayPostgres {
  public:
   // The one cluster of this test process, started on first use; null with `why` when PostgreSQL is

@@ -15,7 +15,7 @@ url=$(sed -n 's/.*serving \(http:[^ ]*\).*/\1/p' "$work/server.out")
 export VALDRUNE_BACKEND_URL="$url"
 
 value() { tr -d '\n' | sed 's/  */ /g' | sed -n "s/.*\"$1\": {[^}]*\"value\": \([^}]*\)}.*/\1/p" | tr -d ' "'; }
-play() { "$game" --headless --lang en --save "$work/save.sqlite" "$@" --dump-save || fail "the game failed: $*"; }
+play() { "$game" --headless --lang en --set Tutorial=1 --save "$work/save.sqlite" "$@" --dump-save || fail "the game failed: $*"; }
 
 play --script "$scripts/title_sign_in.txt" >"$work/signed-in.json"
 player=$(value PLAYER_ID <"$work/signed-in.json")

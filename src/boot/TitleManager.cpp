@@ -1,9 +1,9 @@
 #include "boot/TitleManager.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 #include "boot/SaveReader.hpp"
 #include "platform/core/SceneReferences.hpp"
@@ -31,6 +31,48 @@ bool ParseDecimal(std::string_view text, int64_t& out) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// What a sign-in answered after the title was gone: the account exists on the server from now on,
+// so its id is kept (unless the fresh id was another account's, when the next start tries again).
+void KeepLateSignIn(platform::SaveStore& saves, const std::string& customId, bool createAccount,
+                    const platform::BackendClient::LoginResult& result) {
+  if (createAccount && !result.newlyCreated) return;
+  if (result.newlyCreated) saves.SetString(keys::CUSTOM_ID_SAVE_KEY, customId);
+  saves.SetString(keys::PLAYER_ID, result.playerId);
+}
+
+// "Hoten" in a set of player data. `amount` is set for kAmount.
+TitleManager::HotenKind ReadHoten(const platform::BackendClient::PlayerData& data, int64_t& amount) {
+  const auto found = data.find(TitleManager::mc_HotenKey);
+  if (found == data.end()) return TitleManager::HotenKind::kNone;
+  if (!ParseDecimal(found->second, amount) || amount < 0 || amount > TitleManager::mc_MaxHoten)
+    return TitleManager::HotenKind::kInvalid;
+  return amount == 0 ? TitleManager::HotenKind::kNone : TitleManager::HotenKind::kAmount;
+}
+
+void LogInvalidHoten(platform::Log& log, const platform::BackendClient::PlayerData& data, const char* fate) {
+  log.Error("compensation \"Hoten\" = \"" + data.find(TitleManager::mc_HotenKey)->second +
+            "\" is not a whole amount from 1 to " + std::to_string(TitleManager::mc_MaxHoten) + "; " + fate);
+}
+
+// The server has let go of the amount: it is added to the gold as it is now, up to the gold's
+// limit, whether or not the title still shows.
+void CreditHoten(platform::SaveStore& saves, int64_t amount) {
+  const int64_t total = SaveReader(saves).Int(keys::GOLD, 0) + amount;
+  saves.SetInt(keys::GOLD, static_cast<int>(std::min<int64_t>(total, defaults::GOLD_MAX)));
+}
+
+// What the server took out is what is credited: an operator's grant between the read and the
+// removal is then neither lost nor counted twice.
+TitleManager::HotenKind CollectRemovedHoten(platform::SaveStore& saves, platform::Log& log,
+                                            const platform::BackendClient::PlayerData& removed,
+                                            int64_t& amount) {
+  const TitleManager::HotenKind kind = ReadHoten(removed, amount);
+  if (kind == TitleManager::HotenKind::kAmount) CreditHoten(saves, amount);
+  if (kind == TitleManager::HotenKind::kInvalid)
+    LogInvalidHoten(log, removed, "it is off the server now, so the operators must grant it again");
+  return kind;
 }
 
 }  // namespace
@@ -89,15 +131,20 @@ void TitleManager::BTN_LanguageChange() {
 }
 
 void TitleManager::PUB_GameStart() {
-  // A second tap while the closing fade runs would load the next scene twice.
-  if (m_starting) return;
+  // A second tap while the closing fade runs would load the next scene twice; leaving while a
+  // compensation is collected would drop the server's answer.
+  if (m_starting || m_collecting) return;
   m_starting = true;
   m_closingFade = &SpawnAtAnchor(m_FadeInImg);
   Invoke(&TitleManager::LateLoadScene, mc_LoadDelay);
 }
 
+bool TitleManager::GrantsPending() {
+  return !m_SkipTutorial && SaveReader(store()).Int(keys::Tutorial, 0) == 0;
+}
+
 void TitleManager::LateLoadScene() {
-  if (SaveReader(store()).Int(keys::Tutorial, 0) != 0 || m_SkipTutorial) {
+  if (!GrantsPending()) {
     LoadNextScene("Main");
     return;
   }
@@ -134,8 +181,16 @@ void TitleManager::Login() {
   m_LoadingPanel->Show();
   customID = LoadCustomID();
   ++m_createAttempts;
-  m_backend->LoginWithCustomID(customID, shouldCreateAccount, Bound(this, &TitleManager::OnLoginSuccess),
-                               Bound(this, &TitleManager::OnLoginFailure));
+  m_backend->LoginWithCustomID(
+      customID, shouldCreateAccount,
+      [self = platform::Ref<TitleManager>(this), &saves = store(), id = customID,
+       create = shouldCreateAccount](const platform::BackendClient::LoginResult& result) {
+        if (TitleManager* t = self.Get())
+          t->OnLoginSuccess(result);
+        else
+          KeepLateSignIn(saves, id, create, result);
+      },
+      Bound(this, &TitleManager::OnLoginFailure));
 }
 
 std::string TitleManager::LoadCustomID() {
@@ -178,49 +233,67 @@ void TitleManager::OnLoginFailure(const platform::BackendClient::Error&) {
 }
 
 void TitleManager::BTN_Hosyou() {
+  // One collection at a time, and none once the game is starting: its answers would be lost.
+  if (m_collecting || m_starting) return;
+  m_collecting = true;
   m_LoadingText->SetText(Say(m_confirm_mes));
   m_LoadingPanel->Show();
   m_backend->GetUserData(Bound(this, &TitleManager::OnPlayerData),
                          [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
-                           if (self) self->FaleHoten();
+                           if (self) self->FailHoten();
                          });
 }
 
 void TitleManager::OnPlayerData(const platform::BackendClient::PlayerData& data) {
-  const auto found = data.find(mc_HotenKey);
-  if (found == data.end()) {
-    FaleHoten();
-    return;
-  }
   int64_t amount = 0;
-  const bool parsed = ParseDecimal(found->second, amount);
-  if (parsed && amount == 0) {
-    FaleHoten();
+  switch (ReadHoten(data, amount)) {
+    case HotenKind::kNone:
+      FaleHoten();
+      return;
+    case HotenKind::kInvalid:
+      LogInvalidHoten(log(), data, "left on the server for the operators to correct");
+      FailHoten();
+      return;
+    case HotenKind::kAmount:
+      break;
+  }
+  if (GrantsPending()) {
+    ShowMessage(m_nothing_title, std::string(Say(m_after_tutorial_mes)));
     return;
   }
-  const int64_t total = SaveReader(store()).Int(keys::GOLD, 0) + amount;
-  if (!parsed || amount < 0 || total > std::numeric_limits<int32_t>::max()) {
-    // Left on the server for the operators to correct.
-    log().Error("compensation \"Hoten\" = \"" + found->second +
-                "\" is not a positive amount that fits the gold");
-    ShowMessage(m_error_title, std::string(Say(m_error_mes)));
-    return;
-  }
-  m_compensation = {static_cast<int>(total), static_cast<int>(amount)};
+  const platform::Ref<TitleManager> self(this);
   m_backend->RemoveUserDataKeys(
-      {std::string(mc_HotenKey)}, Bound(this, &TitleManager::OnHotenRemoved),
-      [self = platform::Ref<TitleManager>(this)](const platform::BackendClient::Error&) {
-        if (self) self->FailHotenRemoval();
+      {std::string(mc_HotenKey)},
+      [self, &saves = store(), &log = log()](const platform::BackendClient::PlayerData& removed) {
+        int64_t collected = 0;
+        const HotenKind kind = CollectRemovedHoten(saves, log, removed, collected);
+        if (TitleManager* t = self.Get()) t->OnHotenCollected(kind, collected);
+      },
+      [self](const platform::BackendClient::Error&) {
+        if (self) self->FailHoten();
       });
 }
 
-void TitleManager::OnHotenRemoved() {
-  store().SetInt(keys::GOLD, m_compensation.gold);
-  ShowMessage(m_receipt_title, std::string(Say(m_receipt_head)) + std::to_string(m_compensation.hoten_num) +
+void TitleManager::OnHotenCollected(HotenKind kind, int64_t amount) {
+  switch (kind) {
+    case HotenKind::kAmount:
+      ReportHotenReceived(amount);
+      return;
+    case HotenKind::kNone:  // another client collected it first
+      FaleHoten();
+      return;
+    case HotenKind::kInvalid:
+      FailHoten();
+      return;
+  }
+}
+
+void TitleManager::ReportHotenReceived(int64_t hoten_num) {
+  ShowMessage(m_receipt_title, std::string(Say(m_receipt_head)) + std::to_string(hoten_num) +
                                    std::string(Say(m_receipt_tail)));
 }
 
-void TitleManager::FailHotenRemoval() {
+void TitleManager::FailHoten() {
   ShowMessage(m_error_title, std::string(Say(m_error_mes)));
 }
 
@@ -233,6 +306,7 @@ void TitleManager::ShowMessage(const TextPair& title, const std::string& text) {
   m_AlertMesText->SetText(text);
   m_AlertPanel->Show();
   m_LoadingPanel->Hide();
+  m_collecting = false;
 }
 
 void TitleManager::BTN_sendMail() {

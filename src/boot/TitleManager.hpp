@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,17 @@ class TitleManager : public platform::Component {
   static constexpr TextPair m_error_title{"エラー", "ERROR"};
   static constexpr TextPair m_error_mes{"受け取りに失敗しました。", "Failed to receive."};
   static constexpr TextPair m_nothing_title{"確認完了", "Infomation"};
+  // The first-run grants set the gold: compensation waits on the server until they are done.
+  static constexpr TextPair m_after_tutorial_mes{"補償はチュートリアルの\n後で受け取ってください。",
+                                                 "Please collect your compensation\nafter the tutorial."};
   static constexpr TextPair m_nothing_mes{"お客様への補償情報はありませんでした。",
                                           "There was no compensation\ninformation for the customer."};
   static constexpr std::string_view mc_MailSubject = "「ヴァルドルーン」に関するお問い合わせ";
   static constexpr std::string_view mc_HotenKey = "Hoten";
+  static constexpr int64_t mc_MaxHoten = defaults::GOLD_MAX;
+  // What the server's data holds under "Hoten": nothing (missing or 0), a whole amount from 1 to
+  // mc_MaxHoten, or anything else.
+  enum class HotenKind { kNone, kAmount, kInvalid };
 
   // Set in the scene.
   platform::Text* m_GameTitleText = nullptr;
@@ -96,15 +104,13 @@ class TitleManager : public platform::Component {
   int language() const { return m_lang; }
 
  private:
-  struct Compensation {
-    int gold = 0;       // the new gold total
-    int hoten_num = 0;  // the amount granted
-  };
   platform::GameObject& SpawnAtAnchor(const platform::Template& tmpl);
   void ShowOfflinePanel();
+  bool GrantsPending();
   void OnPlayerData(const platform::BackendClient::PlayerData& data);
-  void OnHotenRemoved();
-  void FailHotenRemoval();
+  void OnHotenCollected(HotenKind kind, int64_t amount);
+  void ReportHotenReceived(int64_t hoten_num);
+  void FailHoten();
   void ShowMessage(const TextPair& title, const std::string& text);
   std::string_view Say(const TextPair& pair) const { return Localized(pair, m_lang); }
 
@@ -112,7 +118,7 @@ class TitleManager : public platform::Component {
   std::string customID;
   bool shouldCreateAccount = false;
   int m_createAttempts = 0;
-  Compensation m_compensation;
+  bool m_collecting = false;  // a compensation read or removal is under way
   bool m_starting = false;
   platform::Ref<platform::GameObject> m_closingFade;
   int m_lang = JP;

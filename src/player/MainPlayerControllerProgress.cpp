@@ -194,10 +194,11 @@ bool MainPlayerController::GoldDoublingOn() {
   return m_GoldDuble && m_GoldDuble->m_GoldModeOn;
 }
 
-// A negative amount adds nothing: spending goes through PUB_UpdateGold2.
+// A negative amount adds nothing (spending goes through PUB_UpdateGold2); a doubled one is capped
+// like any other.
 void MainPlayerController::PUB_UpdateGold(int gold) {
   gold = std::max(0, gold);
-  if (GoldDoublingOn()) gold = gold > INT_MAX / 2 ? INT_MAX : gold * 2;
+  if (GoldDoublingOn()) gold = static_cast<int>(std::min<long long>(2LL * gold, INT_MAX));
   const long long sum = static_cast<long long>(m_GOLD) + gold;
   const bool capped = sum > mc_MaxGoldNum;
   m_GOLD = capped ? mc_MaxGoldNum : static_cast<int>(sum);

@@ -357,12 +357,24 @@ TEST_F(TitleTest, AFailedSignInShowsTheOfflinePanel) {
   EXPECT_EQ(CustomId(), "");
 }
 
-TEST_F(TitleTest, AnAnswerAfterTheTitleIsGoneIsDropped) {
+TEST_F(TitleTest, ALateSignInKeepsTheAccountItCreatedAfterTheTitleIsGone) {
   backend->ScriptLogin(Login{true, "LATE"});
   StartTitle();
+  const std::string sent = backend->loginRequests().at(0).customId;
   tw.world().LoadSceneNow("Main");
   tw.StepFrames(1);
+  EXPECT_EQ(CustomId(), sent) << "the server made the account: without its id it would be lost";
+  EXPECT_EQ(tw.store().GetString(keys::PLAYER_ID), "LATE");
+}
+
+TEST_F(TitleTest, ALateSignInWithATakenFreshIdStoresNothingAndTriesNoMore) {
+  backend->ScriptLogin(Login{false, "SOMEONE-ELSE"});
+  StartTitle();
+  tw.world().LoadSceneNow("Main");
+  tw.StepFrames(2);
   EXPECT_EQ(CustomId(), "");
+  EXPECT_FALSE(tw.store().HasKey(keys::PLAYER_ID));
+  EXPECT_EQ(backend->loginRequests().size(), 1u);
 }
 
 // --- Compensation ---------------------------------------------------------------------------
@@ -386,6 +398,7 @@ TEST_P(CompensationTest, CollectsOnlyAfterTheServerConfirmsTheRemoval) {
   const CompensationCase& c = GetParam();
   tw.store().SetInt(keys::LANG, c.lang);
   tw.store().SetInt(keys::GOLD, c.gold);
+  tw.store().SetInt(keys::Tutorial, 1);
   if (c.hoten) backend->serverData["Hoten"] = *c.hoten;
   backend->serverData["Other"] = "kept";
   backend->ScriptLogin(Login{true, "P"});
@@ -405,7 +418,7 @@ TEST_P(CompensationTest, CollectsOnlyAfterTheServerConfirmsTheRemoval) {
   EXPECT_EQ(TextOf("AlertMes"), c.message);
   EXPECT_EQ(tw.store().GetInt(keys::GOLD), c.goldAfter);
   EXPECT_EQ(backend->removeRequests().size(), c.removalRequested ? 1u : 0u);
-  const bool collected = c.goldAfter != c.gold;
+  const bool collected = c.removalRequested && c.removeSucceeds;
   EXPECT_EQ(backend->serverData.count("Hoten"), c.hoten && !collected ? 1u : 0u);
   EXPECT_EQ(backend->serverData.count("Other"), 1u);
 }
@@ -420,16 +433,23 @@ INSTANTIATE_TEST_SUITE_P(
                          "I received500compensations.", 1700, true},
         CompensationCase{"japanese", "500", 1200, true, true, 0, "受け取り完了",
                          "500GOLDの補償を受け取りました。", 1700, true},
-        CompensationCase{"noCap", "100", 99999999, true, true, 1, "Receipt completed",
-                         "I received100compensations.", 100000099, true},
-        CompensationCase{"largestThatFits", "2147483000", 647, true, true, 1, "Receipt completed",
-                         "I received2147483000compensations.", 2147483647, true},
+        CompensationCase{"storedAtTheGoldLimit", "500", 99999800, true, true, 1, "Receipt completed",
+                         "I received500compensations.", 99999999, true},
+        CompensationCase{"largestAmount", "99999999", 0, true, true, 1, "Receipt completed",
+                         "I received99999999compensations.", 99999999, true},
+        CompensationCase{"largestAmountOnGold", "99999999", 99999999, true, true, 1, "Receipt completed",
+                         "I received99999999compensations.", 99999999, true},
+        CompensationCase{"pastTheLargestAmount", "100000000", 0, true, true, 1, "ERROR", "Failed to receive.",
+                         0, false},
         CompensationCase{"leadingZeros", "007", 0, true, true, 1, "Receipt completed",
                          "I received7compensations.", 7, true},
         CompensationCase{"zero", "0", 50, true, true, 1, "Infomation", kNoneEn, 50, false},
         CompensationCase{"zeroJa", "0", 50, true, true, 0, "確認完了", kNoneJa, 50, false},
         CompensationCase{"missing", std::nullopt, 50, true, true, 1, "Infomation", kNoneEn, 50, false},
-        CompensationCase{"readFails", "500", 50, false, true, 1, "Infomation", kNoneEn, 50, false},
+        CompensationCase{"readFailsIsAnError", "500", 50, false, true, 1, "ERROR", "Failed to receive.", 50,
+                         false},
+        CompensationCase{"readFailsJa", "500", 50, false, true, 0, "エラー", "受け取りに失敗しました。", 50,
+                         false},
         CompensationCase{"removalFails", "500", 50, true, false, 1, "ERROR", "Failed to receive.", 50, true},
         CompensationCase{"removalFailsJa", "500", 50, true, false, 0, "エラー", "受け取りに失敗しました。",
                          50, true},
@@ -446,16 +466,164 @@ INSTANTIATE_TEST_SUITE_P(
                          "Failed to receive.", 0, false}),
     [](const ::testing::TestParamInfo<CompensationCase>& p) { return std::string(p.param.name); });
 
-TEST_F(TitleTest, CompensationWhileOfflineSaysThereIsNone) {
+TEST_F(TitleTest, CompensationWhileOfflineSaysTheReadFailedNotThatThereIsNone) {
   device->network = false;
   tw.store().SetInt(keys::LANG, 0);
   backend->ScriptUserData(false);  // a client that never signed in cannot read the data
   StartTitle();
   title->BTN_Hosyou();
   tw.StepFrames(1);
-  EXPECT_EQ(TextOf("AlertTitle"), "確認完了");
-  EXPECT_EQ(TextOf("AlertMes"), kNoneJa);
+  EXPECT_EQ(TextOf("AlertTitle"), "エラー");
+  EXPECT_EQ(TextOf("AlertMes"), "受け取りに失敗しました。");
   EXPECT_TRUE(backend->loginRequests().empty());
+}
+
+// A title signed in, with "Hoten" = 500 on the server and the tutorial done.
+class CollectionTest : public TitleTest {
+ protected:
+  void StartSignedIn(bool tutorialDone = true, bool skipTutorial = false) {
+    tw.store().SetInt(keys::LANG, 1);
+    tw.store().SetInt(keys::GOLD, 100);
+    tw.store().SetInt(keys::Tutorial, tutorialDone ? 1 : 0);
+    backend->serverData["Hoten"] = "500";
+    backend->ScriptLogin(Login{true, "P"});
+    backend->ScriptUserData(true);
+    backend->ScriptRemove(true);
+    StartTitle(false, skipTutorial);
+    tw.StepFrames(1);
+  }
+};
+
+TEST_F(CollectionTest, ASecondPressWhileCollectingIsRefused) {
+  StartSignedIn();
+  backend->ScriptUserData(true);
+  backend->ScriptRemove(true);
+  title->BTN_Hosyou();
+  title->BTN_Hosyou();
+  tw.StepFrames(1);
+  title->BTN_Hosyou();  // the read has answered, the removal not yet
+  tw.StepFrames(2);
+  EXPECT_EQ(backend->userDataRequests(), 1);
+  EXPECT_EQ(backend->removeRequests().size(), 1u);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 600);
+  title->BTN_Hosyou();  // after the message, the button works again
+  tw.StepFrames(1);
+  EXPECT_EQ(backend->userDataRequests(), 2);
+  EXPECT_EQ(TextOf("AlertTitle"), "Infomation");
+}
+
+TEST_F(CollectionTest, ATapToStartWhileCollectingIsRefused) {
+  StartSignedIn();
+  title->BTN_Hosyou();
+  title->PUB_GameStart();
+  tw.StepFrames(1);
+  title->PUB_GameStart();
+  EXPECT_EQ(fadeIns, 0);
+  tw.StepFrames(1);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 600);
+  title->PUB_GameStart();
+  EXPECT_EQ(fadeIns, 1);
+  title->BTN_Hosyou();  // and once starting, no collection begins
+  EXPECT_EQ(backend->userDataRequests(), 1);
+}
+
+TEST_F(CollectionTest, TheGoldIsReadAgainWhenTheRemovalIsConfirmed) {
+  StartSignedIn();
+  title->BTN_Hosyou();
+  tw.StepFrames(1);
+  tw.store().SetInt(keys::GOLD, 250);  // changed between the read and the server's answer
+  tw.StepFrames(1);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 750);
+}
+
+// "Hoten" on the server changing after the read was answered and before the removal reached it.
+struct ChangeBeforeRemovalCase {
+  const char* name;
+  std::optional<std::string> hoten;  // empty: another client collected it first
+  const char* title;
+  const char* message;
+  int goldAfter;
+};
+
+class ChangeBeforeRemovalTest : public CollectionTest,
+                                public ::testing::WithParamInterface<ChangeBeforeRemovalCase> {};
+
+TEST_P(ChangeBeforeRemovalTest, CreditsWhatTheRemovalTookNotWhatWasRead) {
+  const ChangeBeforeRemovalCase& c = GetParam();
+  StartSignedIn();
+  title->BTN_Hosyou();  // the read answers "500" as the server has it now
+  if (c.hoten)
+    backend->serverData["Hoten"] = *c.hoten;
+  else
+    backend->serverData.erase("Hoten");
+  tw.StepFrames(2);
+  EXPECT_EQ(TextOf("AlertTitle"), c.title);
+  EXPECT_EQ(TextOf("AlertMes"), c.message);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), c.goldAfter);
+  EXPECT_EQ(backend->serverData.count("Hoten"), 0u);
+
+  backend->ScriptUserData(true);  // a second collection finds nothing and credits nothing
+  title->BTN_Hosyou();
+  tw.StepFrames(2);
+  EXPECT_EQ(TextOf("AlertMes"), kNoneEn);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), c.goldAfter);
+  EXPECT_EQ(backend->removeRequests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CollectionTest, ChangeBeforeRemovalTest,
+    ::testing::Values(
+        ChangeBeforeRemovalCase{"anOperatorGrantedMore", "800", "Receipt completed",
+                                "I received800compensations.", 900},
+        ChangeBeforeRemovalCase{"grownToTheLimit", "99999999", "Receipt completed",
+                                "I received99999999compensations.", 99999999},
+        ChangeBeforeRemovalCase{"anotherClientCollectedItFirst", std::nullopt, "Infomation", kNoneEn, 100},
+        ChangeBeforeRemovalCase{"replacedByZero", "0", "Infomation", kNoneEn, 100},
+        ChangeBeforeRemovalCase{"replacedByGarbage", "12x", "ERROR", "Failed to receive.", 100}),
+    [](const ::testing::TestParamInfo<ChangeBeforeRemovalCase>& p) { return std::string(p.param.name); });
+
+TEST_F(CollectionTest, AGarbageAmountTakenByTheRemovalIsLoggedForTheOperators) {
+  StartSignedIn();
+  title->BTN_Hosyou();
+  backend->serverData["Hoten"] = "-3";
+  tw.StepFrames(2);
+  EXPECT_TRUE(tw.log().Contains("\"Hoten\" = \"-3\""))
+      << "without the value the operators cannot grant it again";
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 100);
+}
+
+TEST_F(CollectionTest, ARemovalConfirmedAfterTheTitleIsGoneIsStillCredited) {
+  StartSignedIn();
+  title->BTN_Hosyou();
+  tw.StepFrames(1);
+  tw.world().LoadSceneNow("Main");
+  tw.StepFrames(1);
+  EXPECT_EQ(backend->serverData.count("Hoten"), 0u);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 600);
+}
+
+TEST_F(CollectionTest, BeforeTheTutorialTheCompensationStaysOnTheServer) {
+  for (const int lang : {0, 1}) {
+    StartSignedIn(false);
+    tw.store().SetInt(keys::LANG, lang);
+    title->PUB_TextLocalize();
+    title->BTN_Hosyou();
+    tw.StepFrames(2);
+    EXPECT_TRUE(alert->isOn());
+    EXPECT_FALSE(loading->isOn());
+    EXPECT_EQ(TextOf("AlertMes"), lang == 0 ? "補償はチュートリアルの\n後で受け取ってください。"
+                                            : "Please collect your compensation\nafter the tutorial.");
+    EXPECT_TRUE(backend->removeRequests().empty());
+    EXPECT_EQ(backend->serverData.at("Hoten"), "500");
+    EXPECT_EQ(tw.store().GetInt(keys::GOLD), 100);
+  }
+}
+
+TEST_F(CollectionTest, SkippingTheTutorialMakesNoGrantsSoTheCompensationIsCollected) {
+  StartSignedIn(false, true);
+  title->BTN_Hosyou();
+  tw.StepFrames(2);
+  EXPECT_EQ(tw.store().GetInt(keys::GOLD), 600);
 }
 
 // --- Contact mail ---------------------------------------------------------------------------

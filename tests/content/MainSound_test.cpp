@@ -52,10 +52,19 @@ class MainSound : public ::testing::Test {
 TEST_F(MainSound, EveryButtonOfTheHudAndTheWindowsClicksOnce) {
   pc->m_SerchBtn->SetActive(true);
   // In an order that opens each window before its buttons.
-  const char* buttons[] = {"AttackBtn", "RunBtn",         "ToolBtn",     "HammerBtn",         "AxeBtn",
-                           "BowBtn",    "ItemBtn",        "SerchBtn",    "MapZoomIn",         "MapZoomOut",
-                           "MenuBtn",   "MedalEntry",     "StatusEntry", "StatusWindowClose", "MenuBtn",
-                           "LogEntry",  "LogWindowClose", "MenuBtn",     "MenuWindowClose"};
+  const char* buttons[] = {"AttackBtn",        "RunBtn",
+                           "ToolBtn",          "HammerBtn",
+                           "AxeBtn",           "BowBtn",
+                           "ItemBtn",          "SerchBtn",
+                           "MapZoomIn",        "MapZoomOut",
+                           "MenuBtn",          "MedalEntry",
+                           "MedalHelpBtn",     "MedalHelpWindowClose",
+                           "SetBtn",           "OutBtn",
+                           "MedalWindowClose", "MenuBtn",
+                           "StatusEntry",      "StatusWindowClose",
+                           "MenuBtn",          "LogEntry",
+                           "LogWindowClose",   "MenuBtn",
+                           "MenuWindowClose"};
   ASSERT_NE(tw.scene().FindWithTag("SEAudio"), nullptr);
   for (const char* button : buttons) {
     SCOPED_TRACE(button);

@@ -135,6 +135,7 @@ TEST_F(TitleSceneTest, SignsInAndCollectsCompensationThroughItsButtons) {
   device->language = "en";
   backend->ScriptLogin(platform::BackendClient::LoginResult{true, "PUBLIC"});
   backend->serverData["Hoten"] = "300";
+  tw.store().SetInt(keys::Tutorial, 1);  // compensation waits until the first-run grants are made
   backend->ScriptUserData(true);
   backend->ScriptRemove(true);
   Start();

@@ -48,19 +48,21 @@ void ScriptedBackend::GetUserData(std::function<void(const PlayerData&)> onResul
   Deliver(Reply(std::move(answer), std::move(onResult), std::move(onError)));
 }
 
-void ScriptedBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
+void ScriptedBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult,
                                          OnError onError) {
   removeRequests_.push_back(keys);
   bool succeeds = false;
   if (!TakeNext(removals_, succeeds)) return;
-  if (succeeds)
-    for (const auto& key : keys) serverData.erase(key);
-  Deliver([succeeds, onResult = std::move(onResult), onError = std::move(onError)] {
-    if (succeeds)
-      onResult();
-    else
-      onError(Error{"scripted failure"});
-  });
+  Answer<PlayerData> removed;
+  if (succeeds) removed = TakeOut(keys);
+  Deliver(Reply(std::move(removed), std::move(onResult), std::move(onError)));
+}
+
+platform::BackendClient::PlayerData ScriptedBackend::TakeOut(const std::vector<std::string>& keys) {
+  PlayerData removed;
+  for (const auto& key : keys)
+    if (auto entry = serverData.extract(key)) removed.insert(std::move(entry));
+  return removed;
 }
 
 void ScriptedBackend::GetTime(std::function<void(ServerTime)> onResult, OnError onError) {

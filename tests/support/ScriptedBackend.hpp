@@ -36,19 +36,20 @@ class ScriptedBackend final : public platform::BackendClient {
   const std::vector<LoginRequest>& loginRequests() const { return loginRequests_; }
   int userDataRequests() const { return userDataRequests_; }
   const std::vector<std::vector<std::string>>& removeRequests() const { return removeRequests_; }
-  // The server-side data: removals that succeed take their keys out of it.
+  // The server-side data: removals that succeed take their keys out of it when they are made and
+  // answer the values they took (a key already gone is missing from the answer).
   PlayerData serverData;
 
   void LoginWithCustomID(const std::string& customId, bool createAccount,
                          std::function<void(const LoginResult&)> onResult, OnError onError) override;
   void GetUserData(std::function<void(const PlayerData&)> onResult, OnError onError) override;
-  void RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
-                          OnError onError) override;
+  void RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult, OnError onError) override;
   bool IsClientLoggedIn() const override { return loggedIn_; }
   void GetTime(std::function<void(ServerTime)> onResult, OnError onError) override;
 
  private:
   void Deliver(std::function<void()> call);
+  PlayerData TakeOut(const std::vector<std::string>& keys);
 
   platform::MainLoopQueue* queue_;
   std::deque<Answer<LoginResult>> logins_;

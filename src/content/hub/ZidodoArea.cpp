@@ -246,7 +246,7 @@ GameObject& BuildSpring(Scene& s, GameObject& area) {
   return spring;
 }
 
-void BuildFreyaCorner(Scene& s, GameObject& area) {
+GameObject& BuildFreyaCorner(Scene& s, GameObject& area) {
   GameObject& mirror = Node(s, area, "Mirror", L::kMirror, Vec3(0, -60, 0));
   Prop(s, mirror, "Frame", prim::Torus(0.75f, 0.1f, 20, 6), kGold, Vec3(0, 1.7f, 0), Vec3(90, 0, 0));
   GameObject& glass = Prop(s, mirror, "Glass", prim::Cylinder(0.7f, 0.04f, 20), {0.75f, 0.88f, 1, 1},
@@ -256,7 +256,7 @@ void BuildFreyaCorner(Scene& s, GameObject& area) {
   Prop(s, mirror, "Foot", prim::Cylinder(0.4f, 0.08f, 10), kGold, Vec3(0, 0.04f, 0));
   Solid(s, mirror, "MirrorSolid", Vec3(0, 1, 0), Vec3(1.6f, 2, 0.6f));
 
-  GameObject& wardrobe = Node(s, area, "Wardrobe", L::kWardrobe, Vec3(0, -150, 0));
+  GameObject& wardrobe = Node(s, area, "Wardrobe", L::kWardrobe, Vec3(0, -150, 0));  // facing the plaza
   platform::MeshBuilder w;
   w.Append(*prim::RoundedBox(Vec3(2.2f, 3, 1), 0.08f, 2, kWood), Place(Vec3(0, 1.5f, 0)));
   w.Append(*prim::Box(Vec3(2.4f, 0.2f, 1.15f), Vec4(0.45f, 0.28f, 0.16f, 1)), Place(Vec3(0, 3.05f, 0)));
@@ -265,6 +265,8 @@ void BuildFreyaCorner(Scene& s, GameObject& area) {
     w.Append(*prim::Sphere(0.07f, 6, 4, kGold), Place(Vec3(side, 1.5f, 0.55f)));
   Prop(s, wardrobe, "Body", w.Build(), Vec4(1), Vec3(0));
   Solid(s, wardrobe, "WardrobeSolid", Vec3(0, 1.5f, 0), Vec3(2.2f, 3, 1));
+  ExamineVolume(wardrobe, Vec3(2.6f, 3, 2.4f));
+  return wardrobe;
 }
 
 GameObject& BuildGate(Scene& s, GameObject& area) {
@@ -325,7 +327,7 @@ ZidodoRefs BuildZidodo(Scene& s) {
   BuildIsland(s, area);
   BuildClouds(s, area);
   r.spring = &BuildSpring(s, area);
-  BuildFreyaCorner(s, area);
+  r.wardrobe = &BuildFreyaCorner(s, area);
   r.gate = &BuildGate(s, area);
   r.dore = &Goddess(s, area, "Dore", L::kDore, 180, &BuildDore);
   r.winde = &Goddess(s, area, "Winde", L::kWinde, 110, &BuildWinde);

@@ -11,7 +11,8 @@ struct ZidodoLayout {
   static constexpr platform::Vec3 kSpring{-9.5f, 0, 7.5f};
   static constexpr platform::Vec3 kFreya{9, 0, 3};
   static constexpr platform::Vec3 kMirror{11.5f, 0, 6};
-  static constexpr platform::Vec3 kWardrobe{7, 0, 7.5f};
+  // Far enough from Freya that the hero never stands in both examine volumes at once.
+  static constexpr platform::Vec3 kWardrobe{7, 0, 10};
   static constexpr platform::Vec3 kGate{0, 0, 15};
   static constexpr float kPlazaRadius = 17;
   static constexpr float kIslandRadius = 26;
@@ -22,6 +23,7 @@ struct ZidodoRefs {
   platform::GameObject* dore = nullptr;
   platform::GameObject* winde = nullptr;
   platform::GameObject* freya = nullptr;
+  platform::GameObject* wardrobe = nullptr;  // Freya's wardrobe, examined to change skins
   platform::GameObject* gate = nullptr;
   platform::GameObject* spring = nullptr;
 };

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "boot/TextPair.hpp"
+#include "content/hud/HintLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
 #include "content/hud/MiniMap.hpp"
+#include "content/hud/StageClearBannerLook.hpp"
 #include "content/ui/Icons.hpp"
 #include "content/ui/Theme.hpp"
 #include "platform/render/Camera.hpp"
@@ -263,6 +265,8 @@ MainHudRefs BuildMainHud(platform::Scene& s) {
   BuildActions(s, canvas, r);
   BuildBanner(s, canvas, r);
   BuildMap(s, canvas, r);
+  r.hintBar = &BuildHintBar(s, canvas);
+  r.stageClear = &BuildStageClearBanner(s, canvas);
   platform::GameObject& texts = s.CreateObject("FloatingTexts", &canvas);
   texts.AddComponent<platform::RectTransform>().Stretch();
   r.floatingTexts = &texts;

@@ -16,6 +16,14 @@ namespace player {
 class FixedFloatingJoystick;
 }
 
+namespace dungeon {
+class HintBarMessage;
+}
+
+namespace hub {
+class TroffiTabView;
+}
+
 namespace content {
 
 class MiniMap;
@@ -54,6 +62,8 @@ struct MainHudRefs {
   platform::Button* zoomIn = nullptr;
   platform::Button* zoomOut = nullptr;
   platform::GameObject* floatingTexts = nullptr;
+  dungeon::HintBarMessage* hintBar = nullptr;
+  hub::TroffiTabView* stageClear = nullptr;
 };
 
 // Builds the HUD canvas for a phone held sideways (1920 × 1080 reference), usable with a mouse.

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/hud/HintLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
+#include "content/hud/MedalWindowLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "hub/MainMenuWindow.hpp"
 #include "platform/ui/Button.hpp"
@@ -16,13 +18,10 @@
 
 namespace content {
 using platform::Vec2;
-
-namespace {
-
 using Clicks = ::effects::ClickOnSoundEffect;
 
-platform::GameObject& Window(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks,
-                             const std::string& name, Vec2 size, platform::WindowToggle*& toggle) {
+platform::GameObject& ModalWindow(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks,
+                                  const std::string& name, Vec2 size, platform::WindowToggle*& toggle) {
   // A dimmed backdrop that takes the pointer, with the panel in the middle.
   platform::Image& dim =
       hud::Box(s, name, canvas, Vec2(0.5f), Vec2(0), Vec2(0), platform::Color(0, 0, 0, 0.45f));
@@ -38,13 +37,15 @@ platform::GameObject& Window(platform::Scene& s, platform::GameObject& canvas, C
   return panel;
 }
 
+namespace {
+
 platform::Text& Line(platform::Scene& s, platform::GameObject& panel, const char* name, float y, float x,
                      Vec2 size, int fontSize, platform::Color color) {
   return hud::Text(s, name, panel, "", fontSize, color, Vec2(0, 1), Vec2(x, y), size);
 }
 
 void BuildStatus(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, clicks, "StatusWindow", Vec2(760, 560), r.status);
+  platform::GameObject& panel = ModalWindow(s, canvas, clicks, "StatusWindow", Vec2(760, 560), r.status);
   platform::Text& title =
       hud::Text(s, "Title", panel, "", 52, hud::kGold, Vec2(0, 1), Vec2(50, -30), Vec2(500, 80));
   auto& heading = panel.AddComponent<LocalizedLabel>();
@@ -71,7 +72,7 @@ void BuildStatus(platform::Scene& s, platform::GameObject& canvas, Clicks& click
 }
 
 void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, clicks, "LogWindow", Vec2(1100, 640), r.log);
+  platform::GameObject& panel = ModalWindow(s, canvas, clicks, "LogWindow", Vec2(1100, 640), r.log);
   auto& w = r.log->gameObject().AddComponent<player::MainLogWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(700, 80), 52, hud::kGold);
   const std::pair<platform::Text**, platform::Text**> rows[] = {
@@ -91,32 +92,26 @@ void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, 
 }
 
 void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
-  platform::GameObject& panel = Window(s, canvas, clicks, "MenuWindow", Vec2(640, 600), r.menu);
+  platform::GameObject& panel = ModalWindow(s, canvas, clicks, "MenuWindow", Vec2(640, 600), r.menu);
   auto& w = r.menu->gameObject().AddComponent<hub::MainMenuWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(500, 80), 52, hud::kGold);
   const struct {
     const char* name;
     platform::Text** text;
     platform::WindowToggle* opens;
-    platform::Button** out;
-  } entries[] = {{"MedalEntry", &w.m_MedalText, nullptr, &r.medalEntry},
-                 {"StatusEntry", &w.m_StatusText, r.status, nullptr},
-                 {"LogEntry", &w.m_LogText, r.log, nullptr}};
+  } entries[] = {{"MedalEntry", &w.m_MedalText, r.medal},
+                 {"StatusEntry", &w.m_StatusText, r.status},
+                 {"LogEntry", &w.m_LogText, r.log}};
   float y = -180;
   for (const auto& e : entries) {
     platform::Button& b =
         hud::RoundButton(s, e.name, panel, Vec2(0.5f, 1), Vec2(0, y), Vec2(480, 110), hud::kPanelLight);
     *e.text = &hud::Label(s, "Label", b.gameObject(), "", 44, hud::kWhite);
     (*e.text)->rectTransform().Stretch();
-    if (e.opens) {
-      ui::Bind(b, *r.menu, clicks, [menu = r.menu, target = e.opens] {
-        menu->Hide();
-        target->Show();
-      });
-    } else {
-      ui::BindClick(b, clicks);
-    }
-    if (e.out) *e.out = &b;
+    ui::Bind(b, *r.menu, clicks, [menu = r.menu, target = e.opens] {
+      menu->Hide();
+      target->Show();
+    });
     y -= 135;
   }
   r.menu->onShown.AddListener(w, [&w] { w.PUB_Open(); });
@@ -128,7 +123,9 @@ MainWindowRefs BuildMainWindows(platform::Scene& s, platform::GameObject& canvas
   MainWindowRefs r;
   BuildStatus(s, canvas, clicks, r);
   BuildLog(s, canvas, clicks, r);
+  r.medal = BuildMedalWindows(s, canvas, clicks).medal;
   BuildMenu(s, canvas, clicks, r);
+  BuildHintWindow(s, canvas, clicks);
   return r;
 }
 

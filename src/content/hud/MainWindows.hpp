@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -16,11 +18,17 @@ struct MainWindowRefs {
   platform::WindowToggle* menu = nullptr;
   platform::WindowToggle* status = nullptr;
   platform::WindowToggle* log = nullptr;
-  platform::Button* medalEntry = nullptr;  // clicks; its action comes with the medal window
+  platform::WindowToggle* medal = nullptr;
 };
 
-// The hub menu and the two windows it opens: status ("StatusWindow") and battle log. Every button
-// plays `clicks`.
+// A window toggled by `name`: a dimmed backdrop that takes the pointer, the centred panel it
+// returns and a close button on the panel's corner.
+platform::GameObject& ModalWindow(platform::Scene& scene, platform::GameObject& canvas,
+                                  ::effects::ClickOnSoundEffect& clicks, const std::string& name,
+                                  platform::Vec2 size, platform::WindowToggle*& toggle);
+
+// The hub menu and the windows it opens: the medal window, status ("StatusWindow") and battle log. Every
+// button plays `clicks`.
 MainWindowRefs BuildMainWindows(platform::Scene& scene, platform::GameObject& canvas,
                                 ::effects::ClickOnSoundEffect& clicks);
 

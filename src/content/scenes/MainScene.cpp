@@ -18,9 +18,11 @@
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/scenes/MainCombat.hpp"
+#include "content/shop/SkinShopWindows.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
+#include "dungeon/EventWindowController.hpp"
 #include "effects/CameraRig.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
@@ -235,12 +237,16 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Hero = &pc;
 }
 
-Clicks& WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc) {
-  Clicks& clicks = ui::AddClickSounds(s);
+void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks& clicks) {
   WireDisplays(hud, pc);
   BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
   BindKeys(hud, pc);
-  return clicks;
+}
+
+// Examining Freya opens her shop; examining her wardrobe, the skin change window.
+void WireFreya(const ZidodoRefs& hub, const SkinShopRefs& shop) {
+  hub.freya->AddComponent<dungeon::EventWindowController>().m_Window = shop.shop;
+  hub.wardrobe->AddComponent<dungeon::EventWindowController>().m_Window = shop.changeSkin;
 }
 
 // The player every sound effect of the scene plays through.
@@ -293,7 +299,9 @@ void BuildMain(Scene& s) {
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
   hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
-  Clicks& clicks = WireHud(s, hud, *hero.pc);
+  Clicks& clicks = ui::AddClickSounds(s);
+  WireHud(s, hud, *hero.pc, clicks);
+  WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, ZidodoLayout::kArrival, {forest.area}, &music},

@@ -6,6 +6,7 @@
 #include "content/dev/MonsterGalleryScene.hpp"
 #include "content/dev/RigGalleryScene.hpp"
 #include "content/dev/UIGalleryScene.hpp"
+#include "content/dev/WindowGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/TitleScene.hpp"
 #include "content/shop/SkinShopWindows.hpp"
@@ -23,6 +24,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("Trailer", BuildTrailerShowcase);
   registry.Register("SkinShop", BuildSkinShopShowcase);
   registry.Register("Wardrobe", BuildWardrobeShowcase);
+  registry.Register("WindowGallery", BuildWindowGallery);
   (void)registry;
 }
 

@@ -1,7 +1,10 @@
 #include "content/shop/SkinShopWindows.hpp"
 
+#include <array>
 #include <cassert>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ads/AdManager.hpp"
 #include "ads/MainGoldDubleWindow.hpp"
@@ -9,6 +12,7 @@
 #include "content/hud/HudWidgets.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/ui/ButtonSounds.hpp"
+#include "content/ui/Icons.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SaveStore.hpp"
@@ -91,7 +95,7 @@ void BuildSlots(platform::Scene& s, GameObject& panel, skins::MainSkinShopWindow
     w.m_ShopButton[i] = &c;
     w.m_Btn[i] = &card;
     w.m_SkinRareText[i] = &Centred(s, c, "Rare", 36, hud::kWhite, Vec2(0.5f, 1), Vec2(0, -40), Vec2(320, 60));
-    w.m_SkinImg[i] = &hud::Box(s, "Picture", c, Vec2(0.5f), Vec2(0, 40), Vec2(180, 180), hud::kPanelLight);
+    w.m_SkinImg[i] = &hud::Box(s, "Picture", c, Vec2(0.5f), Vec2(0, 40), Vec2(180, 180), hud::kWhite);
     w.m_SkinImg[i]->rectTransform().pivot = Vec2(0.5f);
     w.m_SkinNameText[i] = &Centred(s, c, "Name", 34, hud::kWhite, Vec2(0.5f, 0), Vec2(0, 120), Vec2(320, 60));
     w.m_SkinGoldText[i] = &Centred(s, c, "Price", 40, hud::kGold, Vec2(0.5f, 0), Vec2(0, 50), Vec2(320, 60));
@@ -100,6 +104,32 @@ void BuildSlots(platform::Scene& s, GameObject& panel, skins::MainSkinShopWindow
     w.m_KounyuZumiObj[i] = &sold.gameObject();
     w.m_KounyuZumiText[i] =
         &Centred(s, sold.gameObject(), "BoughtText", 40, hud::kWhite, Vec2(0.5f), Vec2(0), Vec2(300, 80));
+  }
+}
+
+// The slots' pictures: the painted icon of the skin's type for every skin of that type.
+class SkinPictures : public platform::Component {
+ public:
+  std::array<std::vector<const platform::Sprite*>, skins::SKIN_TYPE_NUM> byType;
+};
+
+void AddPictures(platform::Scene& s, skins::MainSkinShopWindow& w) {
+  auto& pictures = w.gameObject().AddComponent<SkinPictures>();
+  const ui::Icons& icons = ui::Icons::Of(s.world());
+  std::array<ui::Icon, skins::SKIN_TYPE_NUM> icon{};
+  icon[skins::SP] = ui::Icon::kStar;
+  icon[skins::SWORD] = ui::Icon::kSword;
+  icon[skins::SHILED] = ui::Icon::kShield;
+  for (int type = 0; type < skins::SKIN_TYPE_NUM; ++type) {
+    auto& row = pictures.byType[static_cast<size_t>(type)];
+    for (int rare = 0; rare < RARE_NUM; ++rare) {
+      const auto count = static_cast<size_t>(skins::SkinLineup::Count(type, rare));
+      if (row.size() < count) row.resize(count, &icons.Get(icon[static_cast<size_t>(type)]));
+    }
+    for (int rare = 0; rare < RARE_NUM; ++rare)
+      w.m_SkinSprites[static_cast<size_t>(type)][static_cast<size_t>(rare)] =
+          std::span<const platform::Sprite* const>(row).first(
+              static_cast<size_t>(skins::SkinLineup::Count(type, rare)));
   }
 }
 
@@ -131,11 +161,13 @@ ShopButtons BuildShop(platform::Scene& s, GameObject& canvas, Clicks& clicks, Sk
   w.m_TitleText = &hud::Text(s, "Title", panel, "", 52, hud::kGold, Vec2(0, 1), Vec2(50, -30), Vec2(700, 80));
   w.m_MegamiNameText =
       &hud::Text(s, "Megami", panel, "", 44, hud::kGold, Vec2(0, 1), Vec2(50, -150), Vec2(360, 70));
+  // Wide enough for each of Freya's lines, so none breaks in the middle.
   w.m_MegamiMesText =
-      &hud::Text(s, "MegamiMes", panel, "", 32, hud::kWhite, Vec2(0, 1), Vec2(50, -230), Vec2(380, 300));
+      &hud::Text(s, "MegamiMes", panel, "", 28, hud::kWhite, Vec2(0, 1), Vec2(50, -230), Vec2(440, 300));
   w.m_MainMesText =
       &Centred(s, panel, "MainMes", 44, hud::kWhite, Vec2(0.5f, 1), Vec2(220, -130), Vec2(900, 70));
   BuildSlots(s, panel, w);
+  AddPictures(s, w);
   w.m_NetWorkErrorText =
       &Centred(s, panel, "NetWorkError", 64, kSold, Vec2(0.5f), Vec2(220, 0), Vec2(900, 120));
   w.m_NetWorkErrorObj = &w.m_NetWorkErrorText->gameObject();
@@ -161,10 +193,11 @@ void BuildRow(platform::Scene& s, GameObject& list, skins::MainChangeSkinWindow:
     GameObject& c = cell.gameObject();
     row.Btn.push_back(&cell);
     row.Img.push_back(&c.AddComponent<platform::CanvasGroup>());
-    row.Name.push_back(&Centred(s, c, "Name", 30, hud::kWhite, Vec2(0.5f), Vec2(0, 14), Vec2(270, 50)));
-    row.Rare.push_back(&Centred(s, c, "Rare", 24, hud::kGold, Vec2(0.5f), Vec2(0, -36), Vec2(270, 40)));
-    platform::Image& worn = hud::Box(s, "E", c, Vec2(0, 1), Vec2(6, -6), Vec2(44, 44), hud::kGold);
-    hud::Label(s, "EText", worn.gameObject(), "E", 32, hud::kInk).rectTransform().Stretch();
+    // The worn marker sits in the corner above the name, clear of the longest one.
+    row.Name.push_back(&Centred(s, c, "Name", 30, hud::kWhite, Vec2(0.5f), Vec2(0, 0), Vec2(270, 50)));
+    row.Rare.push_back(&Centred(s, c, "Rare", 24, hud::kGold, Vec2(0.5f), Vec2(0, -42), Vec2(270, 40)));
+    platform::Image& worn = hud::Box(s, "E", c, Vec2(0, 1), Vec2(4, -4), Vec2(34, 34), hud::kGold);
+    hud::Label(s, "EText", worn.gameObject(), "E", 26, hud::kInk).rectTransform().Stretch();
     row.E.push_back(&worn.gameObject());
   }
 }
@@ -232,7 +265,7 @@ void BuildGoldDouble(platform::Scene& s, GameObject& canvas, Clicks& clicks, Ski
   w.m_TimeText->rectTransform().Stretch();
   ui::Bind(hudButton, w, clicks, [&w] { w.BTN_ClickOpen(); });
   GameObject& panel = Window(s, holder, clicks, "GoldDoubleOffer", Vec2(980, 600), w.m_Window);
-  w.m_MainText = &Centred(s, panel, "Message", 38, hud::kWhite, Vec2(0.5f, 1), Vec2(0, -190), Vec2(900, 300));
+  w.m_MainText = &Centred(s, panel, "Message", 38, hud::kWhite, Vec2(0.5f, 1), Vec2(0, -150), Vec2(900, 300));
   platform::Button& yes =
       LabelledButton(s, panel, "Yes", Vec2(0.5f, 0), Vec2(-210, 90), Vec2(340, 100), w.m_OkBtnText);
   platform::Button& no =
@@ -270,16 +303,11 @@ class OpenOnStart : public platform::Component {
   }
 };
 
-GameObject& ShowcaseCanvas(platform::Scene& s) {
-  GameObject* hud = s.Find("HUD");
-  assert(hud && "the showcase builds on the scene \"Main\", which has the HUD");
-  return *hud;
-}
-
-Clicks& ShowcaseClicks(platform::Scene& s) {
-  GameObject* clicks = s.Find("ClickSE");
-  assert(clicks && "the showcase builds on the scene \"Main\", which has the click sounds");
-  return *clicks->GetComponent<Clicks>();
+// The scene "Main" builds the shop's windows; the showcase only opens one of them.
+platform::WindowToggle& BuiltWindow(platform::Scene& s, const char* name) {
+  GameObject* window = s.Find(name);
+  assert(window && "the showcase builds on the scene \"Main\", which has Freya's windows");
+  return *window->GetComponent<platform::WindowToggle>();
 }
 
 }  // namespace
@@ -298,14 +326,12 @@ SkinShopRefs BuildSkinShopWindows(platform::Scene& s, GameObject& canvas, Clicks
 
 void BuildSkinShopShowcase(platform::Scene& s) {
   BuildMain(s);
-  s.CreateObject("OpenShop").AddComponent<OpenOnStart>().m_Window =
-      BuildSkinShopWindows(s, ShowcaseCanvas(s), ShowcaseClicks(s)).shop;
+  s.CreateObject("OpenShop").AddComponent<OpenOnStart>().m_Window = &BuiltWindow(s, "SkinShopWindow");
 }
 
 void BuildWardrobeShowcase(platform::Scene& s) {
   BuildMain(s);
-  s.CreateObject("OpenWardrobe").AddComponent<OpenOnStart>().m_Window =
-      BuildSkinShopWindows(s, ShowcaseCanvas(s), ShowcaseClicks(s)).changeSkin;
+  s.CreateObject("OpenWardrobe").AddComponent<OpenOnStart>().m_Window = &BuiltWindow(s, "ChangeSkinWindow");
 }
 
 }  // namespace content

@@ -25,6 +25,8 @@ class BackendClient {
   using PlayerData = std::map<std::string, std::string, std::less<>>;
   using ServerTime = std::chrono::sys_time<std::chrono::milliseconds>;
   using OnError = std::function<void(const Error&)>;
+  // The keys a removal took out, each with the value it had at that moment.
+  using OnRemoved = std::function<void(const PlayerData& removed)>;
 
   virtual ~BackendClient() = default;
 
@@ -33,8 +35,9 @@ class BackendClient {
                                  std::function<void(const LoginResult&)> onResult, OnError onError) = 0;
   // All keys of the signed-in player's data, each with its text value.
   virtual void GetUserData(std::function<void(const PlayerData&)> onResult, OnError onError) = 0;
-  // Removes these keys from the signed-in player's data.
-  virtual void RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
+  // Removes these keys from the signed-in player's data and answers the ones this request took
+  // out; a key that was already gone (taken by another client first) is missing from the answer.
+  virtual void RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult,
                                   OnError onError) = 0;
   virtual bool IsClientLoggedIn() const = 0;
   virtual void GetTime(std::function<void(ServerTime)> onResult, OnError onError) = 0;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/MainLoopQueue.hpp"
@@ -178,7 +179,7 @@ void HttpBackend::GetUserData(std::function<void(const PlayerData&)> onResult, O
        });
 }
 
-void HttpBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
+void HttpBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult,
                                      OnError onError) {
   Send(Request{"POST", "/v1/data", json{{"remove", keys}}.dump(), session_->ticket},
        [session = session_, url = desc_.url, keys, onResult = std::move(onResult),
@@ -187,12 +188,13 @@ void HttpBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, std::
          if (auto failure = Failure(reply, url)) return onError(*failure);
          const json body = ObjectOf(reply);
          PlayerData removed;
-         if (!body.is_object() || !body.contains("removed") || !ReadPlayerData(body["removed"], removed))
+         const auto asked = [&keys](const auto& entry) {
+           return std::ranges::find(keys, entry.first) != keys.end();
+         };
+         if (!body.is_object() || !body.contains("removed") || !ReadPlayerData(body["removed"], removed) ||
+             !std::ranges::all_of(removed, asked))
            return onError(Unexpected("the removal"));
-         for (const std::string& key : keys)
-           if (!removed.contains(key))
-             return onError(Error{"\"" + key + "\" was already gone from the back-end"});
-         onResult();
+         onResult(removed);
        });
 }
 

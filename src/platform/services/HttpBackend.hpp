@@ -37,10 +37,10 @@ class HttpBackend final : public BackendClient {
   void LoginWithCustomID(const std::string& customId, bool createAccount,
                          std::function<void(const LoginResult&)> onResult, OnError onError) override;
   void GetUserData(std::function<void(const PlayerData&)> onResult, OnError onError) override;
-  // Succeeds only when every key was there and this request removed it: a value read earlier (a
-  // compensation) is thereby acted on at most once, even by two clients of one account.
-  void RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
-                          OnError onError) override;
+  // Answers what the server itself took out in this request: acting on that, never on a value
+  // read earlier, a compensation is collected at most once and in full, even by two clients of
+  // one account. An answer naming a key that was not asked for is unexpected.
+  void RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult, OnError onError) override;
   // True from a successful sign-in until the back-end refuses the session.
   bool IsClientLoggedIn() const override { return !session_->ticket.empty(); }
   void GetTime(std::function<void(ServerTime)> onResult, OnError onError) override;

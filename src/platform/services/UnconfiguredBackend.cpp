@@ -19,8 +19,7 @@ void UnconfiguredBackend::GetUserData(std::function<void(const PlayerData&)>, On
   Fail(std::move(onError));
 }
 
-void UnconfiguredBackend::RemoveUserDataKeys(const std::vector<std::string>&, std::function<void()>,
-                                             OnError onError) {
+void UnconfiguredBackend::RemoveUserDataKeys(const std::vector<std::string>&, OnRemoved, OnError onError) {
   Fail(std::move(onError));
 }
 

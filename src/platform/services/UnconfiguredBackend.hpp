@@ -14,8 +14,7 @@ class UnconfiguredBackend final : public BackendClient {
   void LoginWithCustomID(const std::string& customId, bool createAccount,
                          std::function<void(const LoginResult&)> onResult, OnError onError) override;
   void GetUserData(std::function<void(const PlayerData&)> onResult, OnError onError) override;
-  void RemoveUserDataKeys(const std::vector<std::string>& keys, std::function<void()> onResult,
-                          OnError onError) override;
+  void RemoveUserDataKeys(const std::vector<std::string>& keys, OnRemoved onResult, OnError onError) override;
   bool IsClientLoggedIn() const override { return false; }
   void GetTime(std::function<void(ServerTime)> onResult, OnError onError) override;
 

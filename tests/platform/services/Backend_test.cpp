@@ -44,7 +44,7 @@ TEST(UnconfiguredBackend, EveryRequestFailsLaterOnTheMainLoop) {
       "id", true, [&](const BackendClient::LoginResult&) { ++results; }, onError);
   client.GetUserData([&](const BackendClient::PlayerData&) { ++results; }, onError);
   client.RemoveUserDataKeys(
-      {"Hoten"}, [&] { ++results; }, onError);
+      {"Hoten"}, [&](const BackendClient::PlayerData&) { ++results; }, onError);
   client.GetTime([&](BackendClient::ServerTime) { ++results; }, onError);
   EXPECT_EQ(errors, 0);  // never inside the request call
   tw.StepFrames(1);

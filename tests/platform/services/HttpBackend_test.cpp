@@ -111,9 +111,16 @@ class HttpBackendTest : public testing::Test {
     Await(outcome);
     return outcome;
   }
-  Outcome Remove(const std::string& key) {
+  Outcome Remove(const std::string& key, BackendClient::PlayerData& removed) {
     Outcome outcome;
-    client->RemoveUserDataKeys({key}, Succeed(outcome), Fail(outcome));
+    auto ok = Succeed(outcome);
+    client->RemoveUserDataKeys(
+        {key},
+        [&](const BackendClient::PlayerData& r) {
+          removed = r;
+          ok();
+        },
+        Fail(outcome));
     Await(outcome);
     return outcome;
   }
@@ -150,10 +157,14 @@ TEST_F(HttpBackendTest, SignsInReadsAndCollectsACompensationOnceOnTheMainLoop) {
   EXPECT_TRUE(read.ok) << read.error;
   EXPECT_TRUE(read.onMainThread);
   EXPECT_EQ(data, (BackendClient::PlayerData{{"Hoten", "500"}}));
-  EXPECT_TRUE(Remove("Hoten").ok);
-  const Outcome again = Remove("Hoten");
-  EXPECT_FALSE(again.ok);
-  EXPECT_NE(again.error.find("already gone"), std::string::npos) << again.error;
+  BackendClient::PlayerData removed;
+  const Outcome removal = Remove("Hoten", removed);
+  EXPECT_TRUE(removal.ok) << removal.error;
+  EXPECT_TRUE(removal.onMainThread);
+  EXPECT_EQ(removed, (BackendClient::PlayerData{{"Hoten", "500"}}));
+  const Outcome again = Remove("Hoten", removed);
+  EXPECT_TRUE(again.ok) << again.error;
+  EXPECT_TRUE(removed.empty()) << "collected once, the compensation is gone for every later removal";
 
   Outcome time;
   BackendClient::ServerTime now{};
@@ -166,6 +177,23 @@ TEST_F(HttpBackendTest, SignsInReadsAndCollectsACompensationOnceOnTheMainLoop) {
       Fail(time));
   Await(time);
   EXPECT_EQ(now.time_since_epoch().count(), serverMs.load());
+}
+
+// An operator granting more between the game's read and its removal: the removal answers the
+// grown amount, which is what the game must credit.
+TEST_F(HttpBackendTest, TheRemovalAnswersTheAmountRemovedNotTheOneReadBefore) {
+  StartServer();
+  const auto login = SignIn();
+  ASSERT_EQ(store->GrantHoten(login.playerId, 500), 500);
+  BackendClient::PlayerData data;
+  ASSERT_TRUE(ReadData(data).ok);
+  EXPECT_EQ(data.at("Hoten"), "500");
+  ASSERT_EQ(store->GrantHoten(login.playerId, 300), 800);
+  BackendClient::PlayerData removed;
+  ASSERT_TRUE(Remove("Hoten", removed).ok);
+  EXPECT_EQ(removed, (BackendClient::PlayerData{{"Hoten", "800"}}));
+  ASSERT_TRUE(ReadData(data).ok);
+  EXPECT_FALSE(data.contains("Hoten"));
 }
 
 TEST_F(HttpBackendTest, AnswersNeverArriveInsideTheRequestCall) {
@@ -269,9 +297,13 @@ TEST_F(HttpBackendTest, GarbageAnswersAreErrorsNotResults) {
   const int port = garbage.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { garbage.listen_after_bind(); });
   Connect("http://127.0.0.1:" + std::to_string(port));
-  const char* answers[] = {"<html>oops</html>", "[]", "{}",
+  const char* answers[] = {"<html>oops</html>",
+                           "[]",
+                           "{}",
                            R"({"newlyCreated": "yes", "ticket": "t", "playerId": "p"})",
-                           R"({"data": {"Hoten": 500}, "time": "noon", "removed": []})"};
+                           R"({"data": {"Hoten": 500}, "time": "noon", "removed": []})",
+                           R"({"removed": {"Hoten": 500}})",
+                           R"({"removed": {"Hoten": "500", "GOLD": "1"}})"};  // a key not asked for
   for (const char* text : answers) {
     answer = text;
     Outcome login, data, time, removal;
@@ -280,7 +312,9 @@ TEST_F(HttpBackendTest, GarbageAnswersAreErrorsNotResults) {
         Fail(login));
     client->GetUserData([&](const BackendClient::PlayerData&) { data.done = data.ok = true; }, Fail(data));
     client->GetTime([&](BackendClient::ServerTime) { time.done = time.ok = true; }, Fail(time));
-    client->RemoveUserDataKeys({"Hoten"}, Succeed(removal), Fail(removal));
+    client->RemoveUserDataKeys(
+        {"Hoten"}, [&](const BackendClient::PlayerData&) { removal.done = removal.ok = true; },
+        Fail(removal));
     for (Outcome* o : {&login, &data, &time, &removal}) {
       Await(*o);
       EXPECT_FALSE(o->ok) << text;

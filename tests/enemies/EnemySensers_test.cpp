@@ -72,6 +72,24 @@ TEST_F(Sensers, AttackVolumeTouchingTheHeroTwiceInOneSwingHurtsOnce) {
   EXPECT_EQ(rig.pc().m_HP, 60 - 20);
 }
 
+// Awareness, not range, decides: a hero inside the attack range but outside the awareness volume
+// is left alone.
+TEST_F(Sensers, LeavingTheAwarenessVolumeStopsTheChaseEvenWithinAttackRange) {
+  Create({Vec3(0, 0, 2.5f)});
+  auto& m = rig.monsters[0];
+  m.con->stopDistance = 30;
+  tw.StepFrames(2);
+  ASSERT_TRUE(m.con->m_isHit);
+  EXPECT_TRUE(m.con->m_AttackFrame);
+  m.con->ANM_AttackEnd();
+  rig.hero.hero->transform().SetPosition(Vec3(12, 0, 2.5f));  // beside it, beyond the 8-unit sight, within 30
+  tw.StepFrames(2);
+  EXPECT_FALSE(m.con->m_isHit);
+  const platform::Quat facing = m.root->transform().rotation();
+  tw.StepFrames(10);
+  EXPECT_NEAR(glm::dot(m.root->transform().rotation(), facing), 1, 1e-5f) << "it no longer turns to aim";
+}
+
 TEST_F(Sensers, AwarenessAndDamageIgnoreOtherTags) {
   Create({Vec3(0, 0, 20)});
   auto& m = rig.monsters[0];

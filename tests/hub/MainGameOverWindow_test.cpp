@@ -1,7 +1,8 @@
+#include "hub/MainGameOverWindow.hpp"
+
 #include <gtest/gtest.h>
 
 #include "boot/SaveKeys.hpp"
-#include "hub/MainGameOverWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/core/World.hpp"

@@ -1,12 +1,12 @@
+#include "enemies/BombManager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "enemies/BombController.hpp"
-#include "enemies/BombManager.hpp"
 #include "enemies/BombSenser.hpp"
-#include "enemies/FireWallAttack.hpp"
 #include "enemies/MonsterRig.hpp"
 #include "platform/core/Log.hpp"
 
@@ -16,7 +16,7 @@ using enemies::BombManager;
 using monstertest::MonsterRig;
 using platform::Vec3;
 
-class Hazards : public ::testing::Test {
+class MineField : public ::testing::Test {
  protected:
   // A field of `mines` mines and `places` places far from the hero.
   void CreateField(int mines, int places, float interval = 45) {
@@ -57,7 +57,7 @@ class Hazards : public ::testing::Test {
   BombManager* field = nullptr;
 };
 
-TEST_F(Hazards, FieldWithFourMinesAndThreePlacesLaysThreeAtTheirTimes) {
+TEST_F(MineField, FieldWithFourMinesAndThreePlacesLaysThreeAtTheirTimes) {
   CreateField(4, 3, 1);
   tw.AdvanceSeconds(1.0f);  // the wave starts one interval after creation
   const struct {
@@ -75,7 +75,7 @@ TEST_F(Hazards, FieldWithFourMinesAndThreePlacesLaysThreeAtTheirTimes) {
                 0, 1e-4f);
 }
 
-TEST_F(Hazards, ArmedMineNobodyTouchesGoesOffHarmlesslyFifteenSecondsLater) {
+TEST_F(MineField, ArmedMineNobodyTouchesGoesOffHarmlesslyFifteenSecondsLater) {
   CreateField(1, 1);
   std::vector<std::string> lines;
   tw.log().SetSink([&](platform::Log::Level, std::string_view line) { lines.emplace_back(line); });
@@ -91,7 +91,7 @@ TEST_F(Hazards, ArmedMineNobodyTouchesGoesOffHarmlesslyFifteenSecondsLater) {
   EXPECT_EQ(rig.pc().m_HP, 60);
 }
 
-TEST_F(Hazards, HeroSteppingOnAnArmedMineIsHurtOnceWithAHitReaction) {
+TEST_F(MineField, HeroSteppingOnAnArmedMineIsHurtOnceWithAHitReaction) {
   CreateField(1, 1);
   BombController& mine = *field->m_Bombs[0];
   mine.PUB_Exec();
@@ -102,32 +102,6 @@ TEST_F(Hazards, HeroSteppingOnAnArmedMineIsHurtOnceWithAHitReaction) {
   EXPECT_EQ(rig.hero.hero->GetComponent<platform::Animator>()->currentStateName(), "Hit");
   mine.PUB_Hit();  // a late contact of the spent mine
   EXPECT_EQ(rig.pc().m_HP, 60 - 25);
-}
-
-TEST_F(Hazards, FireWallBurnsOnEntryThenOncePerSecondWithoutAHitReaction) {
-  enemies::FireWallAttack* wall = nullptr;
-  rig.Build([&](platform::Scene& s, MonsterRig&) {
-    platform::GameObject& fire = s.CreateObject("FireWall");
-    fire.transform().SetPosition(Vec3(0, 0, 0));
-    fire.AddComponent<platform::ParticleSystem>();
-    auto& volume = fire.AddComponent<platform::BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = Vec3(3);
-    wall = &fire.AddComponent<enemies::FireWallAttack>();
-    wall->m_RadyInterVal = 1;
-    wall->m_ExecInterVal = 3.5f;
-    wall->m_Atk = 5;
-  });
-  tw.StepFrames(1);
-  EXPECT_EQ(rig.pc().m_HP, 60);
-  tw.AdvanceSeconds(1.05f);  // lit: the hero is inside
-  EXPECT_EQ(rig.pc().m_HP, 55);
-  tw.AdvanceSeconds(3.4f);  // burning for 3.45 s: three more ticks
-  EXPECT_EQ(rig.pc().m_HP, 40);
-  tw.AdvanceSeconds(0.5f);  // out again
-  EXPECT_FALSE(wall->m_FireStart);
-  EXPECT_EQ(rig.pc().m_HP, 40);
-  EXPECT_NE(rig.hero.hero->GetComponent<platform::Animator>()->currentStateName(), "Hit");
 }
 
 }  // namespace
