@@ -2,7 +2,8 @@
 // the game itself, in an offscreen 1280 x 720 window, without the frame limiter. Per frame: wall
 // time, process CPU time (every thread, the driver's rasterizer threads included), draw calls and
 // triangles (3D and UI); resident memory after each scene. The hub is walked in a square so the
-// camera, shadows and mini map move.
+// camera, shadows and mini map move; "Forest" is "Main" in the forest at its biggest fight (every
+// group's monster on the hero).
 //
 //   bench_SceneFrameBench [FRAMES]        (default 300, after 60 frames of warm-up)
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/App.hpp"
+#include "content/areas/ForestFightStage.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/FrameStats.hpp"
 #include "platform/render/Renderer.hpp"
@@ -87,18 +89,25 @@ std::string Resident() {
          " + files " + std::to_string(StatusMiB("RssFile")) + " MiB";
 }
 
-bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder) {
+bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder,
+              bool forestFight = false) {
   app::Options options;
   options.scene = scene;
+  if (forestFight) options.area = content::StartArea::Id::kForest;
   options.frames = kWarmUpFrames + frames;
   options.frameMs = kFrameMs;
   options.frameMsGiven = true;  // fixed game steps, no limiter
   options.savePath = (folder / (scene + ".sqlite")).string();
-  if (scene == "Main") options.scriptPath = WalkScript(folder).string();
+  if (scene == "Main" && !forestFight) options.scriptPath = WalkScript(folder).string();
   app::App game(options);
   Meter meter(game.world());
   game.world().AddHook(
       platform::Phase::kRender, [&meter] { meter.FrameDrawn(); }, platform::World::kOrderScreenshot + 1);
+  bool staged = !forestFight;
+  game.world().AddHook(platform::Phase::kRender, [&] {
+    if (!staged) game.world().scene().CreateObject("FightStage").AddComponent<content::ForestFightStage>();
+    staged = true;
+  });
   if (game.Run() != 0) {
     std::fprintf(stderr, "bench: the scene \"%s\" did not run\n", scene.c_str());
     return false;
@@ -108,8 +117,9 @@ bool RunScene(const std::string& scene, long frames, const std::filesystem::path
   std::printf(
       "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (%4.0f %% of a core)  %5.0f draws  %7.0f "
       "tris  %s\n",
-      scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.cpu / std::max(t.wall, 1e-9) * 100,
-      static_cast<double>(t.drawCalls) / n, static_cast<double>(t.triangles) / n, Resident().c_str());
+      forestFight ? "Forest" : scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000,
+      t.cpu / std::max(t.wall, 1e-9) * 100, static_cast<double>(t.drawCalls) / n,
+      static_cast<double>(t.triangles) / n, Resident().c_str());
   std::fflush(stdout);
   return true;
 }
@@ -135,7 +145,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   bool ok = true;
   for (const char* scene : {"Title", "Main"}) ok = RunScene(scene, frames, folder) && ok;
-  std::printf("peak RSS %ld MiB (both scenes, one process)\n", MaxRssMiB());
+  ok = RunScene("Main", frames, folder, true) && ok;
+  std::printf("peak RSS %ld MiB (all scenes, one process)\n", MaxRssMiB());
   std::filesystem::remove_all(folder);
   return ok ? 0 : 1;
 }

@@ -24,7 +24,9 @@ class MiniMap : public platform::Component {
   float m_MinDist = 8;
   float m_MaxDist = 40;
   float m_ZoomStep = 4;
-  float m_Height = 60;  // metres above the hero
+  // Metres above the hero: over the tallest tree, and low enough that the fog, reckoned from the
+  // camera, leaves the ground clear.
+  float m_Height = 14;
 
   void Awake() override;
   void Start() override;

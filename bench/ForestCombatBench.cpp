@@ -1,0 +1,42 @@
+// CPU time of one frame of "Main" in the forest at its busiest: every respawn group's monster out
+// and chasing the hero, who swings at them. Simulation and UI together, headless.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "content/areas/ForestFightStage.hpp"
+#include "content/areas/StartArea.hpp"
+#include "content/scenes/MainScene.hpp"
+#include "platform/core/SaveStore.hpp"
+#include "platform/core/World.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/ui/UiMesh.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace {
+
+void ForestCombatFrame(benchmark::State& state) {
+  platform::World world(std::make_unique<platform::SaveStore>(), 1);
+  world.log().SetSink(nullptr);
+  platform::InstallEngine(world, {});
+  world.AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
+  world.scenes().Register("Main", content::BuildMain);
+  world.LoadSceneNow("Main");
+  auto& stage = world.scene().CreateObject("FightStage").AddComponent<content::ForestFightStage>();
+  for (int i = 0; i < 150; ++i) world.Frame(platform::Clock::kFixedStep);  // they close in, he swings
+  if (!stage.swinging()) throw std::runtime_error("the hero never locked on");
+  platform::UiSystem& ui = platform::UiSystem::Of(world);
+  platform::UiMesh mesh;
+  for (auto _ : state) {
+    world.Frame(1.0f / 30.0f);
+    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
+    ui.ApplyLayouts();
+    ui.BuildMesh(mesh);
+    benchmark::DoNotOptimize(mesh);
+  }
+  state.counters["monsters"] = static_cast<double>(stage.monsters().size());
+}
+BENCHMARK(ForestCombatFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
