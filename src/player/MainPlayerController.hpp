@@ -131,6 +131,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   const platform::AudioClip* m_AxeSE = nullptr;
   const platform::AudioClip* m_DamegeSE = nullptr;
   const platform::AudioClip* m_DashSE = nullptr;
+  // Optional: the chink of gold gained; a scene without it (the tutorial) gains gold silently.
+  const platform::AudioClip* m_CoinSE = nullptr;
   platform::Transform* m_ShotPos = nullptr;
   // The arrow, tagged "Arrow", with its own flight; copies are kept and sent out again.
   platform::Template m_arrow;

@@ -205,6 +205,7 @@ void MainPlayerController::PUB_UpdateGold(int gold) {
   m_GoldText->color = capped ? kRed : kWhite;
   ShowGold();
   AnnounceAmount("+", gold, "G", kGoldKind);
+  if (m_CoinSE && gold > 0) PlaySE(*m_CoinSE);
   store().SetInt(keys::GOLD, m_GOLD);
 }
 

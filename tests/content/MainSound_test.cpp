@@ -1,4 +1,4 @@
-// The sounds of the scene "Main": button clicks and the level-up fanfare, as the silent audio
+// The sounds of the scene "Main": button clicks, the level-up fanfare and the coin, as the silent audio
 // records them.
 #include <gtest/gtest.h>
 
@@ -94,6 +94,16 @@ TEST_F(MainSound, EachLevelUpPlaysTheColumnAtTheFeetAndItsFanfare) {
   EXPECT_EQ(pc->m_LV, 3);
   EXPECT_TRUE(column->IsPlaying());
   EXPECT_EQ(Starts(Sound::kLevelUp), 2);
+}
+
+// The hero's own sounds follow the stored SE volume like every other effect.
+TEST_F(MainSound, GoldGainedChinksAtTheStoredVolumeAndNothingGainedIsSilent) {
+  pc->PUB_UpdateGold(0);
+  EXPECT_EQ(Starts(Sound::kCoin), 0);
+  pc->PUB_UpdateEXP(1, 12);  // a monster's payout
+  EXPECT_EQ(Starts(Sound::kCoin), 1);
+  pc->PUB_UpdateGold(-5);
+  EXPECT_EQ(Starts(Sound::kCoin), 1);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void BuildStrikes(Scene& s, GameObject& body, MainPlayerController& pc) {
   pc.m_AxeSE = &sounds.Clip(Sound::kAxe);
   pc.m_DamegeSE = &sounds.Clip(Sound::kHeroDamage);
   pc.m_DashSE = &sounds.Clip(Sound::kDash);
+  pc.m_CoinSE = &sounds.Clip(Sound::kCoin);
 }
 
 // A bolt of light-blue magic along +Z that flies on its own and touches obstacles with its tip.

@@ -145,6 +145,7 @@ Hero BuildHero(Scene& s, Vec3 feet) {
   auto& animator = hero.AddComponent<platform::Animator>();
   animator.controller = HeroAnimator::Controller();
   auto& se = hero.AddComponent<platform::SoundPlayer>();
+  se.volume = ui::StoredSEVolume(s.world());  // the hero's swings and steps follow the SE setting too
   pc.m_SE = &se;
   const SoundBank& sounds = SoundBank::Of(s.world());
   pc.m_SerchSE = &sounds.Clip(Sound::kExamine);
