@@ -4,17 +4,8 @@
 set -eu
 server="$1"; game="$2"; scripts="$3"
 work=$(mktemp -d "${TMPDIR:-/tmp}/valdrune-shop.XXXXXX")
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "skin shop end-to-end: $*"; exit 1; }
-
-"$server" serve --data "$work/server.db" --listen 127.0.0.1:0 >"$work/server.out" 2>&1 &
-pid=$!
-for _ in $(seq 100); do grep -q serving "$work/server.out" && break; sleep 0.1; done
-url=$(sed -n 's/.*serving \(http:[^ ]*\).*/\1/p' "$work/server.out")
-[ -n "$url" ] || fail "the server did not start: $(cat "$work/server.out")"
-export VALDRUNE_BACKEND_URL="$url"
-
-value() { tr -d '\n' | sed 's/  */ /g' | sed -n "s/.*\"$1\": {[^}]*\"value\": \([^}]*\)}.*/\1/p" | tr -d ' "'; }
+. "$(dirname "$0")/throwaway_server.sh"
 play() { "$game" --headless --lang en --set Tutorial=1 --save "$work/save.sqlite" "$@" --dump-save || fail "the game failed: $*"; }
 
 play --script "$scripts/title_sign_in.txt" >"$work/signed-in.json"

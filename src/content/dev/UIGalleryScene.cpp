@@ -217,24 +217,9 @@ void BuildScrollList(Scene& scene, GameObject& canvas) {
   GameObject& panel =
       Theme::Panel(scene, "ListPanel", canvas, kTopLeft, Vec2(ColumnX(3), -20), Vec2(kColumnWidth, 760));
   AddTitle(scene, panel, "リスト List (31)");
-  GameObject& view = scene.CreateObject("Viewport", &panel);
-  view.AddComponent<platform::RectTransform>().Stretch(Vec2(20, 24), Vec2(20, 100));
-  view.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 0.2f);
-  view.AddComponent<platform::RectMask>();
-  GameObject& content = scene.CreateObject("Content", &view);
-  auto& rect = content.AddComponent<platform::RectTransform>();
-  rect.anchorMin = Vec2(0, 1);
-  rect.anchorMax = Vec2(1, 1);
-  rect.pivot = Vec2(0.5f, 1);
-  rect.sizeDelta = Vec2(0);
-  auto& layout = content.AddComponent<platform::VerticalLayout>();
-  layout.padding = platform::Vec4(10, 10, 10, 10);
-  layout.spacing = 8;
-  layout.fitHeight = true;
-  for (int i = 0; i < kScrollEntries; ++i) AddScrollEntry(scene, content, i);
-  auto& scroll = view.AddComponent<platform::ScrollView>();
-  scroll.viewport = view.GetComponent<platform::RectTransform>();
-  scroll.content = &rect;
+  const Theme::ScrollList list =
+      Theme::MakeScrollList(scene, panel, Vec2(20, 24), Vec2(20, 100), platform::Color(0, 0, 0, 0.2f), 10, 8);
+  for (int i = 0; i < kScrollEntries; ++i) AddScrollEntry(scene, *list.content, i);
 }
 
 void BuildIcons(Scene& scene, GameObject& canvas) {

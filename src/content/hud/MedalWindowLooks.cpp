@@ -55,24 +55,7 @@ GameObject& Inset(Scene& s, const std::string& name, GameObject& parent, Vec2 po
 // The scroll view "MedalList" > "Viewport" > "Content" the medal window fills with its entries.
 void BuildList(Scene& s, GameObject& panel) {
   GameObject& list = Inset(s, "MedalList", panel, Vec2(40, -130), kListSize);
-  GameObject& viewport = s.CreateObject("Viewport", &list);
-  auto& viewRect = viewport.AddComponent<platform::RectTransform>();
-  viewRect.Stretch(Vec2(10), Vec2(10));
-  viewport.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 0);
-  viewport.AddComponent<platform::RectMask>();
-  GameObject& content = s.CreateObject("Content", &viewport);
-  auto& rect = content.AddComponent<platform::RectTransform>();
-  rect.anchorMin = Vec2(0, 1);
-  rect.anchorMax = Vec2(1, 1);
-  rect.pivot = Vec2(0.5f, 1);
-  rect.sizeDelta = Vec2(0);
-  auto& layout = content.AddComponent<platform::VerticalLayout>();
-  layout.padding = platform::Vec4(6, 6, 6, 6);
-  layout.spacing = 10;
-  layout.fitHeight = true;
-  auto& scroll = viewport.AddComponent<platform::ScrollView>();
-  scroll.viewport = &viewRect;
-  scroll.content = &rect;
+  Theme::MakeScrollList(s, list, Vec2(10), Vec2(10), platform::Color(0, 0, 0, 0), 6, 10);
 }
 
 // A themed button whose whole look dims through its canvas group.

@@ -7,8 +7,11 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProceduralSprites.hpp"
+#include "platform/ui/RectMask.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "platform/ui/VerticalLayout.hpp"
 #include "platform/ui/WindowToggle.hpp"
 
 namespace content::ui {
@@ -140,6 +143,31 @@ platform::WindowToggle& Theme::MakeWindow(platform::Scene& scene, const std::str
   auto& toggle = root.AddComponent<platform::WindowToggle>();
   toggle.windowName = windowName;
   return toggle;
+}
+
+Theme::ScrollList Theme::MakeScrollList(platform::Scene& scene, platform::GameObject& parent,
+                                        platform::Vec2 insetMin, platform::Vec2 insetMax,
+                                        platform::Color shade, float padding, float spacing) {
+  ScrollList list;
+  platform::GameObject& viewport = scene.CreateObject("Viewport", &parent);
+  list.viewport = &viewport.AddComponent<platform::RectTransform>();
+  list.viewport->Stretch(insetMin, insetMax);
+  viewport.AddComponent<platform::Image>().color = shade;
+  viewport.AddComponent<platform::RectMask>();
+  list.content = &scene.CreateObject("Content", &viewport);
+  auto& rect = list.content->AddComponent<platform::RectTransform>();
+  rect.anchorMin = platform::Vec2(0, 1);
+  rect.anchorMax = platform::Vec2(1, 1);
+  rect.pivot = platform::Vec2(0.5f, 1);
+  rect.sizeDelta = platform::Vec2(0);
+  auto& layout = list.content->AddComponent<platform::VerticalLayout>();
+  layout.padding = platform::Vec4(padding, padding, padding, padding);
+  layout.spacing = spacing;
+  layout.fitHeight = true;
+  list.scroll = &viewport.AddComponent<platform::ScrollView>();
+  list.scroll->viewport = list.viewport;
+  list.scroll->content = &rect;
+  return list;
 }
 
 }  // namespace content::ui

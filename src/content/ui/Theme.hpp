@@ -10,6 +10,8 @@ class Button;
 class Canvas;
 class Image;
 class ProceduralSprites;
+class RectTransform;
+class ScrollView;
 struct Sprite;
 class Text;
 class WindowToggle;
@@ -79,6 +81,17 @@ class Theme {
   static platform::WindowToggle& MakeWindow(platform::Scene& scene, const std::string& name,
                                             const std::string& windowName, platform::GameObject& canvas,
                                             platform::Vec2 size, const std::string& title);
+
+  // A clipped, scrolling list filling `parent` less `inset` on every side: the child "Viewport"
+  // (tinted `shade`) holds "Content", a vertical layout from the top that grows with its entries.
+  struct ScrollList {
+    platform::RectTransform* viewport = nullptr;
+    platform::GameObject* content = nullptr;
+    platform::ScrollView* scroll = nullptr;
+  };
+  static ScrollList MakeScrollList(platform::Scene& scene, platform::GameObject& parent,
+                                   platform::Vec2 insetMin, platform::Vec2 insetMax, platform::Color shade,
+                                   float padding, float spacing);
 };
 
 }  // namespace content::ui
