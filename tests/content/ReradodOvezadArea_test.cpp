@@ -43,8 +43,34 @@ TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   }
   std::printf("forest: %zu renderers (%d merged static), %lld triangles in all\n", renderers.size(), statics,
               triangles);
-  EXPECT_LE(statics, 80);
-  EXPECT_LE(triangles, 250000);
+  EXPECT_LE(statics, 120);
+  EXPECT_LE(triangles, 100000);
+}
+
+// The fog closes the view long before the paths end: from the entrance, the patches around the
+// boss ring are left out of the frame while those round the hero are drawn; walking to the
+// ring brings them back.
+TEST_F(ReradodOvezad, PatchesBeyondTheFogAreNotDrawn) {
+  std::vector<platform::MeshRenderer*> renderers;
+  area->GetComponentsInChildren(renderers, true);
+  auto drawn = [&](Vec3 near, bool wanted) {
+    int count = 0;
+    for (const platform::MeshRenderer* r : renderers) {
+      const std::string& name = r->gameObject().name();
+      if (name != "Woods" && name != "Hedge" && name != "Ground") continue;
+      if (glm::distance(r->WorldBoundsCenter(), near) > 20) continue;
+      EXPECT_EQ(r->enabled(), wanted) << name << " near " << near.x << "," << near.z;
+      ++count;
+    }
+    EXPECT_GT(count, 0);
+  };
+  const Vec3 ring = ReradodOvezadLayout::kOrigin + ReradodOvezadLayout::kBossRing;
+  tw.AdvanceSeconds(0.2f);
+  drawn(hero->position(), true);
+  drawn(ring, false);
+  hero->SetPosition(ring + Vec3(0, 0.5f, 0));
+  tw.AdvanceSeconds(0.5f);
+  drawn(ring, true);
 }
 
 TEST_F(ReradodOvezad, HasItsGroupsMinesAndLandmarks) {
