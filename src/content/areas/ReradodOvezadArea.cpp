@@ -73,6 +73,7 @@ constexpr float kCell = 3;           // the forest is planted on a grid of this 
 constexpr float kGroundCell = 1.5f;  // metres: fine enough for the edge of a path to read
 constexpr float kHedgeFrom = 0.5f;   // metres outside the walkable ground: the solid hedge begins
 constexpr float kHedgeTo = 5;        // and ends; wider than a cell's diagonal, so it has no gaps
+constexpr float kHedgeBack = 3;      // metres outside: the hedge's back row begins
 constexpr float kWoodsTo = 13;       // tall trees stand from the hedge out to here
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -261,7 +262,9 @@ void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids,
       const float yaw = Hash(ix, iz, 4) * 360;
       const float size = 0.8f + 0.45f * Hash(ix, iz, 5);
       if (d < kHedgeTo) {
-        platform::MeshBuilder& b = hedge.At(at);
+        // The hedge's back row throws its shadow only on the front row: it goes with the woods,
+        // out of the shadow pass.
+        platform::MeshBuilder& b = d < kHedgeBack ? hedge.At(at) : woods.At(at);
         b.Append(*m.bush, Place(at + Vec3(0, 0.5f, 0), Vec3(0, yaw, 0), Vec3(size, 0.85f * size, size)));
         b.Append(*m.bushLight, Place(at + Vec3(0.6f, 1.0f, 0.4f), Vec3(0, yaw, 0), Vec3(size)));
         if (Hash(ix, iz, 6) < 0.35f)
