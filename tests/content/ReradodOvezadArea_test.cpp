@@ -43,8 +43,8 @@ TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   }
   std::printf("forest: %zu renderers (%d merged static), %lld triangles in all\n", renderers.size(), statics,
               triangles);
-  EXPECT_LE(statics, 120);
-  EXPECT_LE(triangles, 100000);
+  EXPECT_LE(statics, 160);
+  EXPECT_LE(triangles, 90000);
 }
 
 // The fog closes the view long before the paths end: from the entrance, the patches around the

@@ -133,7 +133,7 @@ using Patches = std::vector<platform::MeshRenderer*>;
 
 class Planting {
  public:
-  static constexpr float kPatch = 24;
+  static constexpr float kPatch = 16;
 
   platform::MeshBuilder& At(Vec3 p) {
     const auto key = std::make_pair(static_cast<int>(std::floor(p.x / kPatch)),
