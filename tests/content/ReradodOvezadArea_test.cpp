@@ -30,7 +30,8 @@ class ReradodOvezad : public ::testing::Test {
   platform::Transform* hero = nullptr;
 };
 
-// Cheap to draw on a software renderer: the static forest is a few merged meshes, not thousands.
+// Cheap to draw on a software renderer: the static forest is merged per patch of the map, some
+// hundred and fifty meshes the views cull, not thousands of parts.
 TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   std::vector<platform::MeshRenderer*> renderers;
   area->GetComponentsInChildren(renderers, true);
