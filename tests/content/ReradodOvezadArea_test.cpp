@@ -30,7 +30,8 @@ class ReradodOvezad : public ::testing::Test {
   platform::Transform* hero = nullptr;
 };
 
-// Cheap to draw on a software renderer: the static forest is a few merged meshes, not thousands.
+// Cheap to draw on a software renderer: the static forest is merged per patch of the map, some
+// hundred and fifty meshes the views cull, not thousands of parts.
 TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   std::vector<platform::MeshRenderer*> renderers;
   area->GetComponentsInChildren(renderers, true);
@@ -43,8 +44,34 @@ TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   }
   std::printf("forest: %zu renderers (%d merged static), %lld triangles in all\n", renderers.size(), statics,
               triangles);
-  EXPECT_LE(statics, 80);
-  EXPECT_LE(triangles, 250000);
+  EXPECT_LE(statics, 160);
+  EXPECT_LE(triangles, 90000);
+}
+
+// The fog closes the view long before the paths end: from the entrance, the patches around the
+// boss ring are left out of the frame while those round the hero are drawn; walking to the
+// ring brings them back.
+TEST_F(ReradodOvezad, PatchesBeyondTheFogAreNotDrawn) {
+  std::vector<platform::MeshRenderer*> renderers;
+  area->GetComponentsInChildren(renderers, true);
+  auto drawn = [&](Vec3 near, bool wanted) {
+    int count = 0;
+    for (const platform::MeshRenderer* r : renderers) {
+      const std::string& name = r->gameObject().name();
+      if (name != "Woods" && name != "Hedge" && name != "Ground") continue;
+      if (glm::distance(r->WorldBoundsCenter(), near) > 20) continue;
+      EXPECT_EQ(r->enabled(), wanted) << name << " near " << near.x << "," << near.z;
+      ++count;
+    }
+    EXPECT_GT(count, 0);
+  };
+  const Vec3 ring = ReradodOvezadLayout::kOrigin + ReradodOvezadLayout::kBossRing;
+  tw.AdvanceSeconds(0.2f);
+  drawn(hero->position(), true);
+  drawn(ring, false);
+  hero->SetPosition(ring + Vec3(0, 0.5f, 0));
+  tw.AdvanceSeconds(0.5f);
+  drawn(ring, true);
 }
 
 TEST_F(ReradodOvezad, HasItsGroupsMinesAndLandmarks) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
@@ -72,6 +73,7 @@ constexpr float kCell = 3;           // the forest is planted on a grid of this 
 constexpr float kGroundCell = 1.5f;  // metres: fine enough for the edge of a path to read
 constexpr float kHedgeFrom = 0.5f;   // metres outside the walkable ground: the solid hedge begins
 constexpr float kHedgeTo = 5;        // and ends; wider than a cell's diagonal, so it has no gaps
+constexpr float kHedgeBack = 3;      // metres outside: the hedge's back row begins
 constexpr float kWoodsTo = 13;       // tall trees stand from the hedge out to here
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -125,23 +127,27 @@ Vec4 GroundColour(Vec3 c, Vec3) {
   return Vec4(colour + Vec3(jitter), 1);
 }
 
+using Patches = std::vector<platform::MeshRenderer*>;
+
 // ---- Static geometry, merged per patch of the map so the camera's view culls it ----
 
 class Planting {
  public:
-  static constexpr float kPatch = 24;
+  static constexpr float kPatch = 16;
 
   platform::MeshBuilder& At(Vec3 p) {
     const auto key = std::make_pair(static_cast<int>(std::floor(p.x / kPatch)),
                                     static_cast<int>(std::floor(p.z / kPatch)));
     return patches_[key];
   }
-  void Build(Scene& s, GameObject& parent, const std::string& name, bool castShadows = true) {
+  // Adds the patches' renderers to `out`.
+  void Build(Scene& s, GameObject& parent, const std::string& name, Patches& out, bool castShadows = true) {
     for (auto& [key, builder] : patches_) {
       GameObject& o = s.CreateObject(name, &parent);
       auto& renderer = o.AddComponent<platform::MeshRenderer>();
       renderer.mesh = builder.Build();
       renderer.castShadows = castShadows;
+      out.push_back(&renderer);
     }
   }
 
@@ -149,18 +155,59 @@ class Planting {
   std::map<std::pair<int, int>, platform::MeshBuilder> patches_;
 };
 
+// Parts whose ends are never seen (sunk in the ground, inside a crown, or facing straight down
+// where the camera, always looking downward, never looks up at them) are built open there: the
+// same silhouette for fewer triangles.
+
+// Sweeps a profile of (radius, height) points, bottom to top, once around the Y axis, leaving its
+// ends open where their radius is not zero.
+MeshPtr Sweep(const std::vector<Vec2>& profile, int segments, Vec4 colour) {
+  platform::MeshBuilder b;
+  auto at = [&](Vec2 p, int segment) {
+    const float lon =
+        2 * platform::kPi * static_cast<float>(segment % segments) / static_cast<float>(segments);
+    return Vec3(p.x * std::sin(lon), p.y, p.x * std::cos(lon));
+  };
+  for (size_t i = 0; i + 1 < profile.size(); ++i)
+    for (int k = 0; k < segments; ++k)
+      b.AddQuad(at(profile[i], k), at(profile[i], k + 1), at(profile[i + 1], k + 1), at(profile[i + 1], k),
+                colour);
+  return b.Build();
+}
+
+// A sphere's bands above its lowest one, open below; the points are those of prim::Sphere.
+MeshPtr Dome(float radius, int segments, int rings, Vec4 colour) {
+  std::vector<Vec2> profile;
+  for (int ring = 1; ring <= rings; ++ring) {
+    const float lat =
+        -platform::kPi / 2 + platform::kPi * static_cast<float>(ring) / static_cast<float>(rings);
+    profile.push_back(Vec2(ring == rings ? 0.0f : radius * std::cos(lat), radius * std::sin(lat)));
+  }
+  return Sweep(profile, segments, colour);
+}
+
+// A trunk without its end caps.
+MeshPtr Tube(float radius, float height, int segments, Vec4 colour) {
+  return Sweep({{radius, -height / 2}, {radius, height / 2}}, segments, colour);
+}
+
+// A cone without its base.
+MeshPtr Spire(float radius, float height, int segments, Vec4 colour) {
+  return Sweep({{radius, -height / 2}, {0, height / 2}}, segments, colour);
+}
+
 struct Shapes {
   // Tall trees of the woods: a pine and a broad oak; the hedge's bush and young tree.
-  MeshPtr pineTrunk = prim::Cylinder(0.28f, 3, 6, {0.36f, 0.24f, 0.14f, 1});
-  MeshPtr pineLow = prim::Cone(2.1f, 2.6f, 7, {0.1f, 0.34f, 0.16f, 1});
-  MeshPtr pineMid = prim::Cone(1.7f, 2.3f, 7, {0.13f, 0.4f, 0.18f, 1});
-  MeshPtr pineTop = prim::Cone(1.1f, 1.9f, 7, {0.17f, 0.46f, 0.2f, 1});
-  MeshPtr oakTrunk = prim::Cylinder(0.38f, 3.4f, 6, {0.4f, 0.28f, 0.16f, 1});
+  MeshPtr pineTrunk = Tube(0.28f, 3, 6, {0.36f, 0.24f, 0.14f, 1});
+  MeshPtr pineLow = Spire(2.1f, 2.6f, 7, {0.1f, 0.34f, 0.16f, 1});
+  MeshPtr pineMid = Spire(1.7f, 2.3f, 7, {0.13f, 0.4f, 0.18f, 1});
+  MeshPtr pineTop = Spire(1.1f, 1.9f, 7, {0.17f, 0.46f, 0.2f, 1});
+  MeshPtr oakTrunk = Tube(0.38f, 3.4f, 6, {0.4f, 0.28f, 0.16f, 1});
   MeshPtr oakCrown = prim::Sphere(2.1f, 7, 4, {0.2f, 0.45f, 0.15f, 1});
-  MeshPtr oakCrownLight = prim::Sphere(1.5f, 7, 4, {0.3f, 0.55f, 0.18f, 1});
-  MeshPtr bush = prim::Sphere(1.3f, 7, 4, {0.17f, 0.42f, 0.16f, 1});
-  MeshPtr bushLight = prim::Sphere(0.9f, 6, 4, {0.28f, 0.52f, 0.2f, 1});
-  MeshPtr sapling = prim::Cone(1.0f, 2.4f, 6, {0.14f, 0.38f, 0.17f, 1});
+  MeshPtr oakCrownLight = Dome(1.5f, 7, 4, {0.3f, 0.55f, 0.18f, 1});
+  MeshPtr bush = Dome(1.3f, 7, 4, {0.17f, 0.42f, 0.16f, 1});
+  MeshPtr bushLight = Dome(0.9f, 6, 4, {0.28f, 0.52f, 0.2f, 1});
+  MeshPtr sapling = Spire(1.0f, 2.4f, 6, {0.14f, 0.38f, 0.17f, 1});
   MeshPtr boulder = prim::Sphere(1, 6, 4, {0.5f, 0.5f, 0.47f, 1});
   MeshPtr mossCap = prim::Sphere(1, 6, 3, {0.3f, 0.46f, 0.2f, 1});
   MeshPtr log = prim::Cylinder(0.45f, 4, 8, {0.42f, 0.28f, 0.16f, 1});
@@ -168,7 +215,7 @@ struct Shapes {
   MeshPtr stalk = prim::Cylinder(0.22f, 1, 7, {0.94f, 0.9f, 0.8f, 1});
   MeshPtr cap = prim::Sphere(1, 9, 4, {0.86f, 0.16f, 0.12f, 1});
   MeshPtr dot = prim::Sphere(0.1f, 5, 3, {1, 1, 0.95f, 1});
-  MeshPtr tuft = prim::Cone(0.12f, 0.45f, 4, {0.36f, 0.62f, 0.22f, 1});
+  MeshPtr tuft = Spire(0.12f, 0.45f, 4, {0.36f, 0.62f, 0.22f, 1});
   MeshPtr flower = prim::Sphere(0.09f, 5, 3, {1, 0.9f, 0.35f, 1});
   MeshPtr stone = prim::Box(Vec3(1.3f, 3.6f, 0.8f), {0.6f, 0.6f, 0.57f, 1});
   MeshPtr stoneTop = prim::Box(Vec3(1.4f, 0.3f, 0.9f), {0.36f, 0.5f, 0.26f, 1});
@@ -202,7 +249,7 @@ void Oak(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float y
 
 // Every cell of the grid outside the walkable ground: a solid hedge of bushes and young trees
 // along the edge, tall woods behind it, nothing farther out (the fog closes the view).
-void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches) {
   Planting hedge, woods;
   for (float z = kMinZ; z < kMaxZ; z += kCell) {
     for (float x = kMinX; x < kMaxX; x += kCell) {
@@ -215,7 +262,9 @@ void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids)
       const float yaw = Hash(ix, iz, 4) * 360;
       const float size = 0.8f + 0.45f * Hash(ix, iz, 5);
       if (d < kHedgeTo) {
-        platform::MeshBuilder& b = hedge.At(at);
+        // The hedge's back row throws its shadow only on the front row: it goes with the woods,
+        // out of the shadow pass.
+        platform::MeshBuilder& b = d < kHedgeBack ? hedge.At(at) : woods.At(at);
         b.Append(*m.bush, Place(at + Vec3(0, 0.5f, 0), Vec3(0, yaw, 0), Vec3(size, 0.85f * size, size)));
         b.Append(*m.bushLight, Place(at + Vec3(0.6f, 1.0f, 0.4f), Vec3(0, yaw, 0), Vec3(size)));
         if (Hash(ix, iz, 6) < 0.35f)
@@ -228,10 +277,10 @@ void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids)
       }
     }
   }
-  hedge.Build(s, area, "Hedge");
+  hedge.Build(s, area, "Hedge", patches);
   // The tall trees stand behind the hedge, beyond where their shadows would fall on a path: the
   // shadow pass leaves them out.
-  woods.Build(s, area, "Woods", false);
+  woods.Build(s, area, "Woods", patches, false);
 }
 
 // ---- The clearings' furniture ----
@@ -283,7 +332,7 @@ void Mushrooms(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Sc
   Solid(s, solids, at + Vec3(0, 0.7f, 0), Vec3(0.8f, 1.4f, 0.8f));
 }
 
-void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches) {
   Planting props;
   for (int i = 0; i < static_cast<int>(kClearings.size()); ++i) {
     if (i == kBossClearing) continue;
@@ -305,7 +354,7 @@ void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& s
       if (k % 3 == 0) b.Append(*m.flower, Place(p + Vec3(0.05f, 0.28f, 0)));
     }
   }
-  props.Build(s, area, "Props");
+  props.Build(s, area, "Props", patches);
 }
 
 // ---- Landmarks ----
@@ -344,21 +393,42 @@ GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObjec
   return ring;
 }
 
-void BuildGround(Scene& s, GameObject& area) {
-  const Vec2 centre((kMinX + kMaxX) * 0.5f, (kMinZ + kMaxZ) * 0.5f);
-  prim::HeightFieldDesc ground;
-  ground.width = kMaxX - kMinX;
-  ground.depth = kMaxZ - kMinZ;
-  ground.cellsX = static_cast<int>(ground.width / kGroundCell);
-  ground.cellsZ = static_cast<int>(ground.depth / kGroundCell);
-  ground.height = [centre](float x, float z) { return GroundHeight(x + centre.x, z + centre.y); };
-  ground.color = [centre](Vec3 c, Vec3 n) { return GroundColour(c + Vec3(centre.x, 0, centre.y), n); };
-  GameObject& floor = s.CreateObject("Ground", &area);
-  floor.transform().SetLocalPosition(Vec3(centre.x, 0, centre.y));
-  floor.AddComponent<platform::MeshRenderer>().mesh = prim::HeightField(ground);
+// True when some point of the patch from `lo` to `hi` lies within the woods, so it is seen.
+bool PatchNearWalk(Vec2 lo, Vec2 hi) {
+  for (float z = lo.y; z <= hi.y; z += kGroundCell)
+    for (float x = lo.x; x <= hi.x; x += kGroundCell)
+      if (WalkDistance(Vec2(x, z)) < kWoodsTo + kCell) return true;
+  return false;
+}
+
+// The floor in square patches, so each view draws only those in its frustum; patches wholly
+// beyond the woods are left out, as nothing there can be seen through the trees and fog.
+void BuildGround(Scene& s, GameObject& area, Patches& patches) {
+  constexpr int kPatchCells = 12;
+  constexpr float kPatch = kPatchCells * kGroundCell;
+  for (float z0 = kMinZ; z0 < kMaxZ; z0 += kPatch) {
+    for (float x0 = kMinX; x0 < kMaxX; x0 += kPatch) {
+      const Vec2 lo(x0, z0), hi(std::min(x0 + kPatch, kMaxX), std::min(z0 + kPatch, kMaxZ));
+      if (!PatchNearWalk(lo, hi)) continue;
+      const Vec2 centre = (lo + hi) * 0.5f;
+      prim::HeightFieldDesc ground;
+      ground.width = hi.x - lo.x;
+      ground.depth = hi.y - lo.y;
+      ground.cellsX = std::max(1, static_cast<int>(std::round(ground.width / kGroundCell)));
+      ground.cellsZ = std::max(1, static_cast<int>(std::round(ground.depth / kGroundCell)));
+      ground.height = [centre](float x, float z) { return GroundHeight(x + centre.x, z + centre.y); };
+      ground.color = [centre](Vec3 c, Vec3 n) { return GroundColour(c + Vec3(centre.x, 0, centre.y), n); };
+      GameObject& floor = s.CreateObject("Ground", &area);
+      floor.transform().SetLocalPosition(Vec3(centre.x, 0, centre.y));
+      auto& renderer = floor.AddComponent<platform::MeshRenderer>();
+      renderer.mesh = prim::HeightField(ground);
+      renderer.castShadows = false;  // its gentle banks throw no shadow worth a pass
+      patches.push_back(&renderer);
+    }
+  }
   GameObject& solid = s.CreateObject("GroundSolid", &area);
-  solid.transform().SetLocalPosition(Vec3(centre.x, -0.5f, centre.y));
-  solid.AddComponent<platform::BoxCollider>().size = Vec3(ground.width, 1, ground.depth);
+  solid.transform().SetLocalPosition(Vec3((kMinX + kMaxX) * 0.5f, -0.5f, (kMinZ + kMaxZ) * 0.5f));
+  solid.AddComponent<platform::BoxCollider>().size = Vec3(kMaxX - kMinX, 1, kMaxZ - kMinZ);
 }
 
 void BuildAir(GameObject& area) {
@@ -465,9 +535,11 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   BuildAir(area);
   const Shapes shapes;
   GameObject& solids = s.CreateObject("Solids", &area);
-  BuildGround(s, area);
-  PlantWoods(s, area, shapes, solids);
-  FurnishClearings(s, area, shapes, solids);
+  auto& culling = area.AddComponent<ForestFogCulling>();
+  culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
+  BuildGround(s, area, culling.patches);
+  PlantWoods(s, area, shapes, solids, culling.patches);
+  FurnishClearings(s, area, shapes, solids, culling.patches);
   r.returnGate = &BuildReturnGateSpot(s, area, shapes);
   r.bossRing = &BuildBossRing(s, area, shapes, solids);
   r.arrival = &s.CreateObject("ForestArrival", &area);
