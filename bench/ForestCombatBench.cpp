@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "content/areas/ForestFightStage.hpp"
 #include "content/areas/StartArea.hpp"
+#include "content/dev/ForestFightStage.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/App.hpp"
-#include "content/areas/ForestFightStage.hpp"
+#include "content/dev/ForestFightStage.hpp"
 #include "platform/core/World.hpp"
 #include "platform/render/FrameStats.hpp"
 #include "platform/render/Renderer.hpp"

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <thread>
 
-#include "content/areas/ForestFightStage.hpp"
 #include "content/areas/StartArea.hpp"
+#include "content/dev/ForestFightStage.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/input/Input.hpp"

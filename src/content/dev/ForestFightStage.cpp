@@ -1,4 +1,4 @@
-#include "content/areas/ForestFightStage.hpp"
+#include "content/dev/ForestFightStage.hpp"
 
 #include <cmath>
 #include <numbers>
