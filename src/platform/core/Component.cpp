@@ -38,9 +38,9 @@ Log& Component::log() const {
   return world().log();
 }
 
-void Component::Schedule(InvokeKey key, float seconds, std::function<void()> call) {
+void Component::Schedule(InvokeKey key, float seconds, MemberCall call) {
   const double due = time().Time() + (seconds > 0 ? seconds : 0);
-  world().scheduler().Schedule(due, Scheduler::Owner{LifeToken(), this}, key, std::move(call));
+  world().scheduler().Schedule(due, Scheduler::Owner{LifeToken(), this}, key, call);
 }
 
 void Component::Cancel(const InvokeKey* key) {

@@ -61,7 +61,7 @@ class Component : public Tracked {
  private:
   friend class Scene;
   friend class GameObject;
-  void Schedule(InvokeKey key, float seconds, std::function<void()> call);
+  void Schedule(InvokeKey key, float seconds, MemberCall call);
   void Cancel(const InvokeKey* key);
   bool Scheduled(const InvokeKey* key) const;
 
@@ -76,8 +76,7 @@ class Component : public Tracked {
 
 template <class T>
 void Component::Invoke(void (T::*method)(), float seconds) {
-  T* self = static_cast<T*>(this);
-  Schedule(InvokeKey::Of(method), seconds, [self, method] { (self->*method)(); });
+  Schedule(InvokeKey::Of(method), seconds, MemberCall::Of(static_cast<T*>(this)));
 }
 
 template <class T>

@@ -13,7 +13,15 @@ bool Scheduler::Matches(const Entry& e, const void* ownerId, const InvokeKey* ke
 }
 
 void Scheduler::Schedule(double due, Owner owner, InvokeKey key, std::function<void()> call) {
-  heap_.push_back(Entry{due, nextSeq_++, std::move(owner), key, std::move(call)});
+  Push(Entry{due, nextSeq_++, std::move(owner), key, MemberCall{}, std::move(call)});
+}
+
+void Scheduler::Schedule(double due, Owner owner, InvokeKey key, MemberCall call) {
+  Push(Entry{due, nextSeq_++, std::move(owner), key, call, {}});
+}
+
+void Scheduler::Push(Entry entry) {
+  heap_.push_back(std::move(entry));
   std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
@@ -33,7 +41,7 @@ void Scheduler::RunDue(double now) {
     std::pop_heap(heap_.begin(), heap_.end(), Later);
     Entry entry = std::move(heap_.back());
     heap_.pop_back();
-    if (!entry.owner.life.expired()) entry.call();
+    if (!entry.owner.life.expired()) entry.Run();
   }
 }
 
