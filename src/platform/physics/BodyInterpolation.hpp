@@ -17,8 +17,9 @@ class Transform;
 // late updates (camera rigs) see the drawn pose and agree with the picture; a body drawn between
 // steps lags its physics by up to one step (0.02 s).
 //
-// A part turned in the steps by its own (the hero's body under his mover, turned to the stick) is
-// drawn turning between its last two step rotations the same way: a turn.
+// A part that its owner turns in the steps (the hero's body under his mover, turned to the stick)
+// is added as a turn (InterpolatedTurn): its local rotation is drawn between its last two step
+// rotations the same way, and it follows its drawn parent.
 //
 // A body moved outside the steps (teleported in an update, a tween, a late update), or one that
 // travels or turns further in a step than a body can, is drawn where it is, without a smear.
@@ -36,8 +37,7 @@ class BodyInterpolation {
   void Remove(int& slot);
   int Count() const { return static_cast<int>(bodies_.size()); }
 
-  // A turn: only the local rotation is drawn between steps, so a part follows its drawn parent.
-  // Same contract as Add and Remove.
+  // Same contract as Add and Remove; only the local rotation is drawn between steps.
   void AddTurn(Transform& transform, int& slot);
   void RemoveTurn(int& slot);
   int TurnCount() const { return static_cast<int>(turns_.size()); }
