@@ -59,4 +59,47 @@ INSTANTIATE_TEST_SUITE_P(Frames, HeroOnScreen,
                                          FrameCase{"ThirtyThreeMs", 0.033f}),
                          [](const testing::TestParamInfo<FrameCase>& param) { return param.param.name; });
 
+// The drawn yaw of the hero's body in every frame while the stick sweeps round at a steady rate.
+std::vector<float> TurnAndWatch(float frameSeconds) {
+  constexpr float kSweep = 90.0f * platform::kDeg2Rad;  // radians per second
+  testworld::TestWorld tw;
+  tw.LoadScene("Main", content::BuildMain);
+  tw.AdvanceSeconds(0.5f);
+  platform::GameObject* body = tw.scene().FindWithTag("Player")->FindChild("PlayerBody");
+  std::vector<float> yaw;
+  tw.world().AddHook(platform::Phase::kRender,
+                     [&] { yaw.push_back(platform::YawDegrees(body->transform().forward())); });
+  const int frames = static_cast<int>(1.0f / frameSeconds);
+  for (int frame = 0; frame < 2 * frames; ++frame) {
+    if (frame == frames) yaw.clear();  // turning steadily by now
+    const float angle = kSweep * frameSeconds * static_cast<float>(frame);
+    tw.HoldStick(Vec2(std::cos(angle), std::sin(angle)));
+    tw.StepFrames(1, frameSeconds);
+  }
+  return yaw;
+}
+
+class HeroBodyOnScreen : public testing::TestWithParam<FrameCase> {};
+
+// Stepped turning changes the body's yaw by 0, 1 or 2 steps' worth (1.8 degrees) from frame to
+// frame. Drawn between steps it turns by nearly the same amount every frame: the stick is read once
+// a frame, so two steps in one frame aim at the same stick and the turn wobbles by under half a
+// degree, no more.
+TEST_P(HeroBodyOnScreen, TurnsWithTheStickWithoutSawTooth) {
+  const std::vector<float> yaw = TurnAndWatch(GetParam().seconds);
+  ASSERT_GT(yaw.size(), 20u);
+  float worst = 0;
+  for (size_t i = 2; i < yaw.size(); ++i) {
+    const float turnNow = std::remainder(yaw[i] - yaw[i - 1], 360.0f);
+    const float turnBefore = std::remainder(yaw[i - 1] - yaw[i - 2], 360.0f);
+    worst = std::max(worst, std::abs(turnNow - turnBefore));
+  }
+  EXPECT_LT(worst, 0.6f) << "degrees of change in the body's turn from one frame to the next";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HeroBodyOnScreen,
+                         testing::Values(FrameCase{"TenMs", 0.010f}, FrameCase{"SixteenMs", 0.016f},
+                                         FrameCase{"ThirtyThreeMs", 0.033f}),
+                         [](const testing::TestParamInfo<FrameCase>& param) { return param.param.name; });
+
 }  // namespace

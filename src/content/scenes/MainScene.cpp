@@ -35,6 +35,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
+#include "platform/physics/InterpolatedTurn.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
@@ -121,6 +122,7 @@ Hero BuildHero(Scene& s, Vec3 feet) {
 
   GameObject& body = s.CreateObject("PlayerBody", &hero);
   body.transform().SetLocalPosition(Vec3(0, kFeetY, 0));
+  body.AddComponent<platform::InterpolatedTurn>();  // turned to the stick in the steps
   HumanoidRig rig(s, body);
   std::vector<platform::MeshRenderer*> parts;
   body.GetComponentsInChildren(parts, true);
