@@ -3,6 +3,8 @@
 // he requires (gauges, texts, direction lights, state-button images, examine button, banner,
 // weapons and their anchors, sounds, hit volumes, mover, animator, stick and status window), as
 // the scene builder wires them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -252,6 +254,17 @@ struct HeroRig {
   void Build(testworld::TestWorld& tw) {
     Build(tw, [](platform::Scene&, player::MainPlayerController&) {});
   }
+};
+
+// A hero built on demand in a fresh world, with his gauge maxima at hand.
+class HeroTest : public ::testing::Test {
+ protected:
+  void Create() { rig.Build(tw); }
+  player::MainPlayerController& pc() { return *rig.pc; }
+  int MaxHP() { return pc().PUB_GetMAXHP(); }
+  int MaxMP() { return static_cast<int>(pc().m_MPGage->maxValue); }
+  testworld::TestWorld tw;
+  HeroRig rig;
 };
 
 }  // namespace herotest

@@ -12,15 +12,7 @@ namespace {
 namespace keys = boot::keys;
 using player::MainPlayerController;
 
-class HeroSave : public ::testing::Test {
- protected:
-  void Create() { rig.Build(tw); }
-  MainPlayerController& pc() { return *rig.pc; }
-  int MaxHP() { return pc().PUB_GetMAXHP(); }
-  int MaxMP() { return static_cast<int>(pc().m_MPGage->maxValue); }
-  testworld::TestWorld tw;
-  herotest::HeroRig rig;
-};
+using HeroSave = herotest::HeroTest;
 
 TEST_F(HeroSave, AStoredLevelOf0Or999NoLongerCrashesTheHero) {
   struct Case {

@@ -9,15 +9,7 @@ namespace {
 namespace keys = boot::keys;
 using player::MainPlayerController;
 
-class Progress : public ::testing::Test {
- protected:
-  void Create() { rig.Build(tw); }
-  MainPlayerController& pc() { return *rig.pc; }
-  int MaxHP() { return pc().PUB_GetMAXHP(); }
-  int MaxMP() { return static_cast<int>(pc().m_MPGage->maxValue); }
-  testworld::TestWorld tw;
-  herotest::HeroRig rig;
-};
+using Progress = herotest::HeroTest;
 
 struct LevelRow {
   int level, hp, atk, vit, mp, exp;
