@@ -305,6 +305,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void PUB_EnemyHitExit();
   void PUB_EnemyStateUpdate(const enemies::MainEnemyController& enemy, const platform::GameObject& obj);
   void PUB_RebornParm();
+  // Whether the return orb may be used: gates forbid it in a boss room and allow it again on return.
+  void PUB_WrapBallUseMode(bool mode);
   void ANM_AttackStart();
   void ANM_AttackEnd();
   void ANM_AttackMotionEnd();

@@ -428,7 +428,11 @@ void MainPlayerController::PUB_RebornParm() {
 
   EndCombo();
   m_ActionFrame = false;
-  m_BallWind->m_UseOk = true;
+  PUB_WrapBallUseMode(true);
+}
+
+void MainPlayerController::PUB_WrapBallUseMode(bool mode) {
+  m_BallWind->m_UseOk = mode;
 }
 
 }  // namespace player

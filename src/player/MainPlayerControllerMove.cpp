@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "boot/TextPair.hpp"
+#include "dungeon/BaseGateController.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "dungeon/HintWindowController.hpp"
 #include "platform/anim/Animator.hpp"
@@ -55,12 +56,15 @@ struct SerchEntry {
 void OpenEventWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::EventWindowController>()) c->PUB_Open();
 }
+void EnterBaseGate(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::BaseGateController>()) c->PUB_Move();
+}
 void OpenHintWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::HintWindowController>()) c->PUB_Open();
 }
 constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"BaseEvent", &OpenEventWindow},
-    {"BaseGate", nullptr},
+    {"BaseGate", &EnterBaseGate},
     {"BossGate", nullptr},
     {"Chest", nullptr},
     {"NormalChest", nullptr},

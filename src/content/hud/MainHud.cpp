@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
@@ -238,6 +239,8 @@ void BuildMap(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) 
   r.miniMap->m_View = view.GetComponent<platform::RectTransform>();
   r.miniMap->m_HeroMarker = &marker.rectTransform();
   r.miniMap->m_Arrow = &arrow.rectTransform();
+  r.mapArrow = &frame.AddComponent<platform::MapTargetArrow>();
+  r.miniMap->m_TargetArrow = r.mapArrow;
   // Below the frame, clear of its rim.
   const float zoomY = -20 - (kMapSize.y + 2 * kRim) - 56;
   r.zoomIn = &hud::RoundButton(s, "MapZoomIn", canvas, Vec2(1, 1), Vec2(-260, zoomY), Vec2(80, 80),

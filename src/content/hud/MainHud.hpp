@@ -7,6 +7,7 @@ namespace platform {
 class Button;
 class CanvasGroup;
 class Image;
+class MapTargetArrow;
 class Slider;
 class Text;
 class WindowToggle;
@@ -59,6 +60,7 @@ struct MainHudRefs {
   platform::Text* stageBannerText = nullptr;
   platform::Button* menuButton = nullptr;
   MiniMap* miniMap = nullptr;
+  platform::MapTargetArrow* mapArrow = nullptr;  // the map's target, which travel and chests set
   platform::Button* zoomIn = nullptr;
   platform::Button* zoomOut = nullptr;
   platform::GameObject* floatingTexts = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace content {
@@ -25,6 +26,7 @@ void MiniMap::Awake() {
   assert(m_View && "MiniMap needs the rectangle m_View to draw the map under");
   m_Canvas = m_View->gameObject().GetComponentInParent<platform::Canvas>();
   assert(m_Canvas && "MiniMap's m_View must sit on a canvas");
+  assert(m_TargetArrow && "MiniMap needs the m_TargetArrow it shows");
 }
 
 void MiniMap::Start() {
@@ -38,7 +40,7 @@ void MiniMap::Start() {
   m_MapCamera->orthographicSize =
       boot::SaveReader(store()).Float(boot::keys::mapDist, m_StartDist, {m_MinDist, m_MaxDist});
   m_MapCamera->transform().SetRotation(platform::EulerDegrees(90, 0, 0));
-  SetTarget(nullptr);
+  if (m_Arrow) m_Arrow->gameObject().SetActive(false);
 }
 
 float MiniMap::Distance() const {
@@ -48,11 +50,6 @@ float MiniMap::Distance() const {
 void MiniMap::Zoom(float delta) {
   m_MapCamera->orthographicSize = std::clamp(m_MapCamera->orthographicSize + delta, m_MinDist, m_MaxDist);
   store().SetFloat(boot::keys::mapDist, m_MapCamera->orthographicSize);
-}
-
-void MiniMap::SetTarget(platform::GameObject* target) {
-  m_Target = target;
-  if (m_Arrow) m_Arrow->gameObject().SetActive(target != nullptr);
 }
 
 // The layout moves with the screen's aspect (and the window can be resized at any time).
@@ -66,8 +63,11 @@ void MiniMap::LateUpdate() {
   const platform::Vec3 hero = m_Hero->position();
   m_MapCamera->transform().SetPosition(hero + platform::Vec3(0, m_Height, 0));
   if (m_HeroMarker) m_HeroMarker->transform().SetLocalRotation(MapRotation(m_HeroBody->forward()));
-  platform::GameObject* target = m_Target.Get();
-  if (!target || !m_Arrow) return;
+  platform::GameObject* target = m_TargetArrow->Target();
+  if (!m_Arrow) return;
+  if (m_Arrow->gameObject().activeSelf() != (target != nullptr))
+    m_Arrow->gameObject().SetActive(target != nullptr);
+  if (!target) return;
   // The arrow's local +y points along the way to the target.
   m_Arrow->transform().SetLocalRotation(MapRotation(target->transform().position() - hero));
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/core/Component.hpp"
-#include "platform/core/Tracked.hpp"
 
 namespace platform {
 class Camera;
 class Canvas;
+class MapTargetArrow;
 class RectTransform;
 }  // namespace platform
 
@@ -12,7 +12,8 @@ namespace content {
 
 // The top-down mini map: an orthographic camera over the hero drawn into a rectangle of the HUD,
 // wherever the layout puts it at the screen's aspect; a marker at its centre that turns with the
-// hero; a target arrow at its rim that points at the current target; a zoom stored under "mapDist".
+// hero; a target arrow at its rim that points at the target game code gives m_TargetArrow (hidden
+// without one); a zoom stored under "mapDist".
 class MiniMap : public platform::Component {
  public:
   // Set in the scene.
@@ -20,7 +21,8 @@ class MiniMap : public platform::Component {
   platform::RectTransform* m_View = nullptr;        // the camera draws exactly under this rectangle
   platform::RectTransform* m_HeroMarker = nullptr;  // points up when the hero faces north (+Z)
   platform::RectTransform* m_Arrow = nullptr;       // hidden while there is no target
-  float m_StartDist = 18;                           // metres of half view height on the first start
+  platform::MapTargetArrow* m_TargetArrow = nullptr;
+  float m_StartDist = 18;  // metres of half view height on the first start
   float m_MinDist = 8;
   float m_MaxDist = 40;
   float m_ZoomStep = 4;
@@ -32,8 +34,6 @@ class MiniMap : public platform::Component {
   void Start() override;
   void LateUpdate() override;
 
-  void SetTarget(platform::GameObject* target);
-  void ClearTarget() { SetTarget(nullptr); }
   void ZoomIn() { Zoom(-m_ZoomStep); }
   void ZoomOut() { Zoom(m_ZoomStep); }
   float Distance() const;
@@ -44,7 +44,6 @@ class MiniMap : public platform::Component {
   platform::Transform* m_Hero = nullptr;
   platform::Transform* m_HeroBody = nullptr;  // the part that turns to face the movement
   platform::Canvas* m_Canvas = nullptr;
-  platform::Ref<platform::GameObject> m_Target;
 };
 
 }  // namespace content
