@@ -8,11 +8,10 @@
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
 #include "content/models/MeshPart.hpp"
+#include "content/scenes/MainTravel.hpp"
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/Theme.hpp"
-#include "effects/CMN_DestoryObject.hpp"
 #include "effects/CMN_FadeUpOneTime.hpp"
-#include "effects/CMN_FadeYoyo.hpp"
 #include "hub/MainGameOverWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "hub/MainMedalWindow.hpp"
@@ -165,29 +164,13 @@ void BuildDeathCamera(Scene& s, GameObject& hero, MainPlayerController& pc) {
   pc.m_Vcam->priority = 0;
 }
 
-// Black over the screen and away again: 0.7 s in, 0.7 s out, then gone.
-platform::Template FadeInOut() {
-  return [](GameObject& root) {
-    auto& rect = root.AddComponent<platform::RectTransform>();
-    rect.Stretch();
-    root.AddComponent<platform::CanvasGroup>().alpha = 0;
-    root.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 1);
-    auto& fade = root.AddComponent<::effects::CMN_FadeYoyo>();
-    fade.m_EndAlpha = 1;
-    fade.m_FadeTime = 0.7f;
-    root.AddComponent<::effects::CMN_DestoryObject>().m_DestoryTime = 1.4f;
-  };
-}
-
 hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r) {
   auto& ball = s.CreateObject("MagicBallWindow", r.hudRoot).AddComponent<hub::MainMagicBallWindow>();
   ball.m_FadeInOutImg = FadeInOut();
   ball.m_LoadTra = &r.hudRoot->transform();
   ball.m_BaseArea = r.hubArea;
   ball.m_Area = r.areas;
-  GameObject& arrival = s.CreateObject("BaseArrival", r.hubArea);
-  arrival.transform().SetPosition(r.hubArrival + Vec3(0, 1.05f, 0));
-  ball.m_move = &arrival.transform();
+  ball.m_move = r.hubArrival;
   ball.m_audio = r.music;
   ball.m_BaseBGM = &MusicBank::Of(s.world()).Clip(Music::kHub);
   return ball;

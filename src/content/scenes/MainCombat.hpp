@@ -20,7 +20,7 @@ struct MainCombatRefs {
   player::MainPlayerController* pc = nullptr;
   platform::GameObject* hudRoot = nullptr;  // the HUD's canvas: the target panel and windows go there
   platform::GameObject* hubArea = nullptr;  // where the return orb and a retry bring the hero
-  platform::Vec3 hubArrival{0};
+  platform::Transform* hubArrival = nullptr;
   std::vector<platform::GameObject*> areas;  // every dungeon area, switched off on the way home
   platform::MusicPlayer* music = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/scenes/MainCombat.hpp"
+#include "content/scenes/MainTravel.hpp"
 #include "content/shop/SkinShopWindows.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
@@ -110,11 +111,13 @@ struct Hero {
   MainPlayerController* pc = nullptr;
 };
 
+constexpr Vec3 kFeetToCentre{0, 1.05f, 0};
+
 Hero BuildHero(Scene& s, Vec3 feet) {
   Hero h;
   GameObject& hero = s.CreateObject("Player");
   hero.SetTag("Player");
-  hero.transform().SetPosition(feet + Vec3(0, 1.05f, 0));
+  hero.transform().SetPosition(feet + kFeetToCentre);
   auto& mover = hero.AddComponent<platform::CharacterController>();
   mover.radius = 0.4f;
   mover.height = 1.6f;
@@ -283,6 +286,13 @@ platform::MusicPlayer& BuildMusic(Scene& s, Music piece) {
   return music;
 }
 
+// Where every way home (exit gates, the return orb, a retry) puts the hero.
+platform::Transform& HubArrival(Scene& s, GameObject& hub) {
+  GameObject& arrival = s.CreateObject("BaseArrival", &hub);
+  arrival.transform().SetPosition(ZidodoLayout::kArrival + kFeetToCentre);
+  return arrival.transform();
+}
+
 struct Start {
   Vec3 feet;
   Music music;
@@ -316,8 +326,9 @@ void BuildMain(Scene& s) {
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
-  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, ZidodoLayout::kArrival, {forest.area}, &music},
-                 clicks);
+  platform::Transform& arrival = HubArrival(s, *hub.area);
+  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music}, clicks);
+  BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
