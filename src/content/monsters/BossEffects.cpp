@@ -80,9 +80,11 @@ platform::Template BossCharge() {
     swirl.orbitSpeed = 260;
     swirl.space = ParticleSpace::kLocal;
     swirl.blend = ParticleBlend::kAlpha;
-    swirl.colorOverLife =
-        Colors({{0, Vec4(Vec3(kBlood), 0)}, {0.25f, kBlood}, {0.65f, kCrimson}, {0.85f, Vec4(1, 0.32f, 0.22f, 0.9f)},
-                {1, Vec4(1, 0.3f, 0.2f, 0)}});
+    swirl.colorOverLife = Colors({{0, Vec4(Vec3(kBlood), 0)},
+                                  {0.25f, kBlood},
+                                  {0.65f, kCrimson},
+                                  {0.85f, Vec4(1, 0.32f, 0.22f, 0.9f)},
+                                  {1, Vec4(1, 0.3f, 0.2f, 0)}});
     swirl.sizeOverLife = Sizes({{0, 1.3f}, {1, 0.4f}});
     Add(root, swirl);
   };
