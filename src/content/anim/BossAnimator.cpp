@@ -46,7 +46,10 @@ std::shared_ptr<const AnimatorController> BossAnimator::Controller(int monsterTy
   assert(BossModels::Has(monsterType) && "BossAnimator: no boss of this MONSTER_TYPE yet");
   // Built once: every Were Wolf shares its clips and state machine.
   static const auto wereWolf = Build(BossModels::kWereWolf);
-  return wereWolf;
+  switch (monsterType) {
+    default:  // BossModels::kWereWolf, the only boss built so far
+      return wereWolf;
+  }
 }
 
 }  // namespace content

@@ -164,6 +164,13 @@ Motion WereWolf() {
   return m;
 }
 
+Motion MotionOf(int monsterType) {
+  switch (monsterType) {
+    default:  // BossModels::kWereWolf, the only boss built so far
+      return WereWolf();
+  }
+}
+
 BossClips::ClipPtr Loop(const char* name, const Pose& a, const Pose& b, float seconds) {
   return PoseClip(name, seconds, true).Key(0, a).Key(seconds * 0.5f, b).Build();
 }
@@ -232,7 +239,7 @@ BossClips::ClipPtr Voice(const Motion& m) {
 
 BossClips::BossClips(int monsterType) {
   assert(BossModels::Has(monsterType) && "BossClips: no boss of this MONSTER_TYPE yet");
-  const Motion m = WereWolf();
+  const Motion m = MotionOf(monsterType);
   idle = Loop("Idle", m.idleA, m.idleB, 1.8f);
   move = Loop("Move", m.moveA, m.moveB, 0.8f);
   attack = Attack(m);

@@ -211,7 +211,10 @@ bool BossModels::Has(int monsterType) {
 BossModels::Built BossModels::Build(Scene& scene, GameObject& parent, int monsterType) {
   assert(Has(monsterType) && "BossModels: no model for this MONSTER_TYPE yet (Were Wolf is 7)");
   RigBuilder rig(scene);
-  return WereWolf(rig, parent);
+  switch (monsterType) {
+    default:  // BossModels::kWereWolf, the only boss built so far
+      return WereWolf(rig, parent);
+  }
 }
 
 }  // namespace content
