@@ -94,6 +94,11 @@ class BossStateMachine : public ::testing::Test {
     animator->SetEventListener([&](std::string_view e) { fired.emplace_back(e); });
   }
   bool Fired(const char* event) const { return std::find(fired.begin(), fired.end(), event) != fired.end(); }
+  // Steps until `event` fires, for at most 10 s.
+  void StepUntil(const char* event) {
+    for (int frame = 0; frame < 500 && !Fired(event); ++frame) world.StepFrames(1);
+    ASSERT_TRUE(Fired(event));
+  }
   platform::Vec3 JointAt(const char* joint) const {
     const platform::GameObject* found = Descendant(*root, joint);
     if (!found) ADD_FAILURE() << "no joint " << joint;
@@ -136,7 +141,7 @@ TEST_F(BossStateMachine, AttacksOnItsParameterAndReturnsWhenTheControllerClearsI
   animator->SetBool(attack, true);
   world.AdvanceSeconds(0.4f);
   EXPECT_EQ(animator->currentStateName(), "Attack");
-  while (!Fired("ANM_AttackFin")) world.StepFrames(1);
+  StepUntil("ANM_AttackFin");
   animator->SetBool(attack, false);
   animator->SetBool(move, true);
   world.AdvanceSeconds(0.5f);
@@ -171,7 +176,7 @@ TEST_F(BossStateMachine, RearsUpWithClawsRaisedThroughTheCharge) {
   const platform::Vec3 restHead = JointAt(BossModels::kHead);
   EXPECT_GT(restHead.y, 2.2f);
   animator->Play(animator->StateId("SPAttack"));
-  while (!Fired("ANM_SPAttackRady")) world.StepFrames(1);
+  StepUntil("ANM_SPAttackRady");
   for (int i = 0; i < 5; ++i) {
     world.AdvanceSeconds(0.4f);
     EXPECT_GT(JointAt(BossModels::kHandR).y, JointAt(BossModels::kHead).y) << "at " << i;

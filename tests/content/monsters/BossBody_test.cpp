@@ -123,7 +123,8 @@ TEST_F(BossBody, TheAttackVolumeMovesWithTheBlow) {
   boss.animator->SetEventListener([&](std::string_view e) { struck = struck || e == "ANM_AttackStart"; });
   const Vec3 atRest = boss.attack->transform().position();
   boss.animator->SetBool(boss.animator->ParameterId("attack"), true);
-  while (!struck) world.StepFrames(1);
+  for (int frame = 0; frame < 200 && !struck; ++frame) world.StepFrames(1);
+  ASSERT_TRUE(struck);
   world.AdvanceSeconds(0.2f);
   const Vec3 atBlow = boss.attack->transform().position();
   EXPECT_GT(glm::length(atBlow - atRest), 0.5f);
