@@ -31,7 +31,7 @@ using Clicks = ::effects::ClickOnSoundEffect;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr std::array<Icon, hub::kToolNum> kToolIcons{Icon::kBall, Icon::kHammer, Icon::kAxe, Icon::kBow};
 constexpr std::array<const char*, hub::kToolNum> kToolButtonNames{"BallBtn", "HammerBtn", "AxeBtn", "BowBtn"};
-constexpr float kListPadding = 10;
+constexpr float kListPadding = 15;  // leaves the buttons tall enough to stack icon over caption
 constexpr float kToolButtonHeight = 130;
 constexpr float kToolSpacing = 15;
 // The find's name: warm white, so it stands out from its description.
@@ -144,10 +144,11 @@ hub::MainMagicBallWindow& BuildMagicBallWindow(Scene& s, GameObject& canvas, Cli
   auto& w = root.AddComponent<hub::MainMagicBallWindow>();
   auto& toggle = root.AddComponent<platform::WindowToggle>();
   toggle.windowName = "MagicBallWindow";
-  GameObject& panel = hud::Panel(s, "MagicBallWindowPanel", root, Vec2(0.5f), Vec2(0), Vec2(1060, 520));
+  GameObject& panel = hud::Panel(s, "MagicBallWindowPanel", root, Vec2(0.5f), Vec2(0), Vec2(1200, 520));
   panel.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f);
-  HeldUp(s, panel, Vec2(190, -200), 190, Icon::kBall);
-  w.m_MainText = &FittedText(s, "Question", panel, 46, hud::kWhite, Vec2(350, -50), Vec2(670, 300));
+  HeldUp(s, panel, Vec2(180, -200), 180, Icon::kBall);
+  // Wide enough for the English question's first line whole.
+  w.m_MainText = &FittedText(s, "Question", panel, 44, hud::kWhite, Vec2(320, -50), Vec2(850, 300));
   w.m_MainText->alignment = platform::TextAnchor::kMiddleCenter;
   platform::Button& ok =
       Theme::MakeButton(s, "ReturnBtn", panel, Vec2(0.5f, 0), Vec2(-210, 44), Vec2(380, 116), "");
