@@ -151,6 +151,8 @@ GameObject& Notice(Scene& s, GameObject& canvas, const char* name, const boot::T
   notice.AddComponent<platform::CanvasGroup>().alpha = 0;
   platform::Text& label = hud::Label(s, "Text", notice, "", 56, color);
   label.rectTransform().Stretch();
+  label.outline.enabled = true;  // reads over the pale plaza as over the dark forest
+  label.outline.color = platform::Color(0.02f, 0.03f, 0.1f, 0.85f);
   auto& localized = notice.AddComponent<LocalizedLabel>();
   localized.m_Text = text;
   localized.m_Label = &label;
