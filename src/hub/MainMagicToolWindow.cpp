@@ -21,6 +21,7 @@ void MainMagicToolWindow::Awake() {
   platform::RequireSceneReferences(*this, "MainMagicToolWindow",
                                    {{AllSet(m_MagicToolBtn) ? this : nullptr, "m_MagicToolBtn"},
                                     {AllSet(m_MagicToolText) ? this : nullptr, "m_MagicToolText"},
+                                    VALDRUNE_SCENE_REF(m_NoToolText),
                                     {gameObject().GetComponent<platform::WindowToggle>(), "its window"}});
 }
 
@@ -32,10 +33,15 @@ void MainMagicToolWindow::PUB_Open() {
   m_open = true;  // opened by anyone, the next click on the command button closes it
   const int lang = boot::StoredLanguage(store());
   const boot::SaveReader saved(store());
+  bool anyFound = false;
   for (size_t i = 0; i < m_MagicToolText.size(); ++i) {
+    const bool found = saved.Int(boot::keys::Tool(static_cast<int>(i)), 0) != 0;
     m_MagicToolText[i]->SetText(boot::Localized(m_MagicTool[i], lang));
-    m_MagicToolBtn[i]->SetActive(saved.Int(boot::keys::Tool(static_cast<int>(i)), 0) != 0);
+    m_MagicToolBtn[i]->SetActive(found);
+    anyFound = anyFound || found;
   }
+  m_NoToolText->SetText(boot::Localized(m_NoToolMes, lang));
+  m_NoToolText->gameObject().SetActive(!anyFound);
 }
 
 void MainMagicToolWindow::PUB_Close() {

@@ -25,9 +25,13 @@ class MainMagicToolWindow : public platform::Component {
       {"魔法の弓", "Arrow"},
   }};
 
+  // Said in the list while it has no button to show.
+  static constexpr TextPair m_NoToolMes{"魔道具は\nまだ\nありません", "No magic\ntools\nyet"};
+
   // Set in the scene: by tool number, the list's buttons and their captions.
   std::array<platform::GameObject*, kToolNum> m_MagicToolBtn{};
   std::array<platform::Text*, kToolNum> m_MagicToolText{};
+  platform::Text* m_NoToolText = nullptr;  // active only while no tool has been found
 
   void Awake() override;
   // Runs when the list is shown: the captions in the stored language, and a button for each tool

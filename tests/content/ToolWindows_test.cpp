@@ -105,6 +105,8 @@ TEST_F(ToolWindows, AFindIsAnnouncedAndListedAtOnce) {
   tw.PressButton("ToolBtn");
   for (const char* button : {"BallBtn", "HammerBtn", "AxeBtn", "BowBtn"})
     EXPECT_FALSE(Object(button).activeSelf()) << button << " before its find";
+  EXPECT_TRUE(Object("NoToolText").activeSelf()) << "the empty list says why it is empty";
+  ExpectFits(Get<platform::Text>("NoToolText"), 18);
   tw.store().SetInt(keys::Tool(1), 1);  // as the chest grants it
   Get<hub::MainGetItemWindow>("GetNewMagicToolWindow").PUB_SetItemIndex(1);
   EXPECT_TRUE(Window("GetNewMagicToolWindow").isOn());

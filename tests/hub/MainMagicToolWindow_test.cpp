@@ -32,10 +32,15 @@ class ToolList : public ::testing::Test {
         w->m_MagicToolBtn[i] = &b;
         w->m_MagicToolText[i] = &b.AddComponent<platform::Text>();
       }
+      platform::GameObject& none = s.CreateObject("NoTool", &o);
+      none.AddComponent<platform::RectTransform>();
+      w->m_NoToolText = &none.AddComponent<platform::Text>();
     });
     tw.StepFrames(1);
   }
+  // The buttons shown by number, "-" for a hidden one; "none" when the list says it has none.
   std::string Shown() {
+    if (w->m_NoToolText->gameObject().activeSelf()) return "none";
     std::string out;
     for (size_t i = 0; i < w->m_MagicToolBtn.size(); ++i)
       out += w->m_MagicToolBtn[i]->activeSelf() ? std::to_string(i) : "-";
@@ -53,7 +58,7 @@ TEST_F(ToolList, ListsExactlyTheToolsFound) {
     std::array<int, 4> stored;  // "Tool0".."Tool3"
     const char* shown;
   } cases[] = {
-      {{0, 0, 0, 0}, "----"}, {{1, 0, 0, 0}, "0---"}, {{1, 1, 0, 0}, "01--"},
+      {{0, 0, 0, 0}, "none"}, {{1, 0, 0, 0}, "0---"}, {{1, 1, 0, 0}, "01--"},
       {{0, 1, 1, 1}, "-123"}, {{1, 1, 1, 1}, "0123"},
   };
   for (const auto& c : cases) {
@@ -111,7 +116,8 @@ TEST_F(ToolList, TheCommandButtonTogglesWhoeverClosedTheList) {
 // A find announced while the list is closed shows at its next opening.
 TEST_F(ToolList, AToolFoundSinceTheLastOpeningShowsNextTime) {
   w->BTN_OpenClick();
-  EXPECT_EQ(Shown(), "----");
+  EXPECT_EQ(Shown(), "none");
+  EXPECT_EQ(w->m_NoToolText->text(), "魔道具は\nまだ\nありません");
   w->BTN_OpenClick();
   tw.store().SetInt(keys::Tool(0), 1);
   w->BTN_OpenClick();

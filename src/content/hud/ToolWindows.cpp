@@ -98,6 +98,13 @@ ToolListRefs BuildToolList(Scene& s, GameObject& canvas, Vec2 bottom, float widt
     r.window->m_MagicToolBtn[i] = &b.button->gameObject();
     r.window->m_MagicToolText[i] = b.caption;
   }
+  platform::Text& none = hud::Label(s, "NoToolText", list, "", 30, Theme::kTextDim);
+  none.wrap = false;  // its own line breaks only; a long line shrinks
+  none.bestFit = true;
+  none.minSize = 18;
+  none.maxSize = 30;
+  none.rectTransform().sizeDelta = Vec2(0, 1.6f * kToolButtonHeight);
+  r.window->m_NoToolText = &none;
   hub::MainMagicToolWindow* w = r.window;
   r.toggle->onShown.AddListener(*w, [w] { w->PUB_Open(); });
   r.toggle->onHidden.AddListener(*w, [w] { w->PUB_Close(); });
