@@ -103,6 +103,7 @@ TEST_F(ToolWindows, AFindIsAnnouncedAndListedAtOnce) {
   tw.store().SetInt(keys::LANG, boot::EN);
   Load(false);
   tw.PressButton("ToolBtn");
+  tw.StepFrames(1);  // laid out
   for (const char* button : {"BallBtn", "HammerBtn", "AxeBtn", "BowBtn"})
     EXPECT_FALSE(Object(button).activeSelf()) << button << " before its find";
   EXPECT_TRUE(Object("NoToolText").activeSelf()) << "the empty list says why it is empty";
