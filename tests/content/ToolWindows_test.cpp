@@ -49,6 +49,8 @@ class ToolWindows : public ::testing::Test {
   platform::WindowToggle& Window(const std::string& name) { return Get<platform::WindowToggle>(name); }
   platform::Canvas& HudCanvas() { return Get<platform::Canvas>("HUD"); }
   UiRect RectOf(const std::string& name) { return Get<platform::RectTransform>(name).worldRect(); }
+  // As drawing would before the frame is shown (headless runs draw nothing).
+  void LayOut() { platform::UiSystem::Of(tw.world()).ApplyLayouts(); }
   UiRect CanvasRect() { return UiRect{Vec2(0), HudCanvas().rectTransform().sizeDelta}; }
   // `text` fits its box at the present screen size, in type of `minSize` units or more.
   void ExpectFits(platform::Text& text, int minSize) {
@@ -56,7 +58,8 @@ class ToolWindows : public ::testing::Test {
     const float scale = HudCanvas().scaleFactor();
     const Vec2 box = text.rectTransform().rect().size * scale;
     const platform::TextLayout& layout = text.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
-    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " x " << layout.extent().y;
+    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " x " << layout.extent().y << " in " << box.x
+                                  << " x " << box.y;
     EXPECT_GE(text.laidOutPixelSize(), static_cast<int>(static_cast<float>(minSize) * scale))
         << "box " << box.x << " x " << box.y << " at scale " << scale;
   }
@@ -103,11 +106,12 @@ TEST_F(ToolWindows, AFindIsAnnouncedAndListedAtOnce) {
   tw.store().SetInt(keys::LANG, boot::EN);
   Load(false);
   tw.PressButton("ToolBtn");
-  tw.StepFrames(1);  // laid out
+  LayOut();
   for (const char* button : {"BallBtn", "HammerBtn", "AxeBtn", "BowBtn"})
     EXPECT_FALSE(Object(button).activeSelf()) << button << " before its find";
   EXPECT_TRUE(Object("NoToolText").activeSelf()) << "the empty list says why it is empty";
   ExpectFits(Get<platform::Text>("NoToolText"), 18);
+  EXPECT_LT(RectOf("ToolWindow").size.y, 300.0f) << "the list shrinks to what it shows";
   tw.store().SetInt(keys::Tool(1), 1);  // as the chest grants it
   Get<hub::MainGetItemWindow>("GetNewMagicToolWindow").PUB_SetItemIndex(1);
   EXPECT_TRUE(Window("GetNewMagicToolWindow").isOn());
@@ -141,6 +145,7 @@ TEST_F(ToolWindows, TheFullListIsOnScreenAndClearOfTheHudAtEveryAspect) {
     SCOPED_TRACE(screen.name);
     platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
     tw.StepFrames(1);
+    LayOut();
     const UiRect list = RectOf("ToolWindow");
     EXPECT_GT(list.size.y, 4 * 130.0f) << "four buttons tall";
     EXPECT_TRUE(screens::Inside(list, CanvasRect())) << screens::Describe(list);
@@ -185,6 +190,7 @@ TEST_P(ToolWindowsLanguage, EveryAnnouncementAndTheQuestionFitAtEveryAspect) {
     SCOPED_TRACE(screen.name);
     platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
     tw.StepFrames(1);
+    LayOut();
     for (platform::Text* text : TextsOf("ToolWindow")) ExpectFits(*text, 20);
   }
 }
