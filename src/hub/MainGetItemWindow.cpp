@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "hub/MainMagicToolWindow.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SaveStore.hpp"
@@ -29,6 +30,7 @@ void MainGetItemWindow::Awake() {
   platform::RequireSceneReferences(*this, "MainGetItemWindow",
                                    {{AllSet(m_MagicToolBtn) ? this : nullptr, "m_MagicToolBtn"},
                                     {AllSet(m_MagicToolSprite) ? this : nullptr, "m_MagicToolSprite"},
+                                    VALDRUNE_SCENE_REF(m_ToolList),
                                     VALDRUNE_SCENE_REF(m_BagSprite),
                                     VALDRUNE_SCENE_REF(m_MagicToolImage),
                                     VALDRUNE_SCENE_REF(m_MagicToolTitleText),
@@ -63,6 +65,8 @@ void MainGetItemWindow::ShowTool(int tool, int lang) {
   const auto k = static_cast<size_t>(tool);
   Record(store(), boot::keys::Tool(tool), 1);
   m_MagicToolBtn[k]->SetActive(true);
+  // An open list drops its "none yet" line and shows the new button in its place.
+  if (m_ToolList->isOpen()) m_ToolList->PUB_Open();
   m_MagicToolImage->sprite = m_MagicToolSprite[k];
   m_MagicToolTitleText->SetText(boot::Localized(m_ToolTitle, lang));
   m_MagicToolNameText->SetText(boot::Localized(m_MagicToolName[k], lang));

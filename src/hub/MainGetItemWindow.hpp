@@ -14,6 +14,8 @@ struct Sprite;
 
 namespace hub {
 
+class MainMagicToolWindow;
+
 // Announces a magic tool or the bag just found ("GetNewMagicToolWindow"), on the window toggle of
 // its own object. The chest grants the find in the step that saves it as opened; this window
 // writes the same values again when it opens (harmless), so nothing rests on its being shown.
@@ -42,6 +44,7 @@ class MainGetItemWindow : public platform::Component {
 
   // Set in the scene.
   std::array<platform::GameObject*, kToolNum> m_MagicToolBtn{};  // the tool list's buttons
+  MainMagicToolWindow* m_ToolList = nullptr;                     // redrawn when open
   std::array<const platform::Sprite*, kToolNum> m_MagicToolSprite{};
   const platform::Sprite* m_BagSprite = nullptr;
   platform::Image* m_MagicToolImage = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boot/SaveKeys.hpp"
+#include "hub/MainMagicToolWindow.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Sprite.hpp"
@@ -33,14 +34,30 @@ class GetTool : public ::testing::Test {
       w->m_MagicToolTitleText = &Ui<platform::Text>(s, "Title", o);
       w->m_MagicToolNameText = &Ui<platform::Text>(s, "Name", o);
       w->m_MagicToolExpText = &Ui<platform::Text>(s, "Exp", o);
+      BuildToolList(s);
       for (size_t i = 0; i < w->m_MagicToolBtn.size(); ++i) {
-        w->m_MagicToolBtn[i] = &s.CreateObject("ToolBtn" + std::to_string(i));
-        w->m_MagicToolBtn[i]->SetActive(false);
+        w->m_MagicToolBtn[i] = list->m_MagicToolBtn[i];
         w->m_MagicToolSprite[i] = &sprites[i];
       }
       w->m_BagSprite = &bagSprite;
+      w->m_ToolList = list;
     });
     tw.StepFrames(1);
+  }
+  // The tool list, closed, its buttons hidden as before any find.
+  void BuildToolList(platform::Scene& s) {
+    platform::GameObject& o = s.CreateObject("ToolWindow");
+    o.AddComponent<platform::RectTransform>();
+    list = &o.AddComponent<hub::MainMagicToolWindow>();
+    listToggle = &o.AddComponent<platform::WindowToggle>();
+    listToggle->onShown.AddListener(*list, [this] { list->PUB_Open(); });
+    listToggle->onHidden.AddListener(*list, [this] { list->PUB_Close(); });
+    for (size_t i = 0; i < list->m_MagicToolBtn.size(); ++i) {
+      list->m_MagicToolText[i] = &Ui<platform::Text>(s, "ToolBtn", o);
+      list->m_MagicToolBtn[i] = &list->m_MagicToolText[i]->gameObject();
+      list->m_MagicToolBtn[i]->SetActive(false);
+    }
+    list->m_NoToolText = &Ui<platform::Text>(s, "NoTool", o);
   }
   template <class T>
   T& Ui(platform::Scene& s, const char* name, platform::GameObject& parent) {
@@ -55,6 +72,8 @@ class GetTool : public ::testing::Test {
   platform::Sprite bagSprite{};
   platform::WindowToggle* toggle = nullptr;
   MainGetItemWindow* w = nullptr;
+  hub::MainMagicToolWindow* list = nullptr;
+  platform::WindowToggle* listToggle = nullptr;
 };
 
 TEST_F(GetTool, AnnouncesEachToolInTheStoredLanguageAndListsIt) {
@@ -134,6 +153,17 @@ TEST_F(GetTool, ANumberThatIsNoFindShowsNothingAndRecordsNothing) {
   }
   EXPECT_FALSE(tw.store().HasKey(keys::ItemHave));
   for (int tool = 0; tool < 4; ++tool) EXPECT_FALSE(ButtonShown(tool));
+}
+
+// The list stood open as the chest opened: it takes the new tool in at once.
+TEST_F(GetTool, AnOpenListShowsTheFindAtOnce) {
+  list->BTN_OpenClick();
+  ASSERT_TRUE(list->m_NoToolText->gameObject().activeSelf());
+  tw.store().SetInt(keys::Tool(2), 1);  // the chest's grant
+  w->PUB_SetItemIndex(2);
+  EXPECT_FALSE(list->m_NoToolText->gameObject().activeSelf());
+  EXPECT_TRUE(ButtonShown(2));
+  EXPECT_FALSE(ButtonShown(1));
 }
 
 // Two chests in one moment: the window, already up, shows the second find.

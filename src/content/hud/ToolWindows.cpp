@@ -137,6 +137,7 @@ hub::MainGetItemWindow& BuildGetToolWindow(Scene& s, GameObject& canvas, Clicks&
     w.m_MagicToolSprite[i] = &IconOf(s, kToolIcons[i]);
   }
   w.m_BagSprite = &IconOf(s, Icon::kBag);
+  w.m_ToolList = list.window;
   toggle->onShown.AddListener(w, [&w] { w.PUB_Open(); });
   return w;
 }

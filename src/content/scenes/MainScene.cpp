@@ -329,17 +329,10 @@ void BuildMain(Scene& s) {
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  WireHeroCombat(s,
-                 {hero.object,
-                  hero.pc,
-                  hud.root,
-                  hub.area,
-                  &arrival,
-                  {forest.area},
-                  &music,
-                  hud.mapArrow,
-                  hud.tools.buttons[0]},
-                 clicks);
+  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music};
+  combat.mapArrow = hud.mapArrow;
+  combat.ballButton = hud.tools.buttons[0];
+  WireHeroCombat(s, combat, clicks);
   BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
