@@ -10,6 +10,7 @@
 #include "hub/MainGetItemWindow.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "hub/MainMagicToolWindow.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/LayoutElement.hpp"
@@ -34,6 +35,7 @@ constexpr std::array<const char*, hub::kToolNum> kToolButtonNames{"BallBtn", "Ha
 constexpr float kListPadding = 15;  // leaves the buttons tall enough to stack icon over caption
 constexpr float kToolButtonHeight = 130;
 constexpr float kToolSpacing = 15;
+constexpr float kRaysBreath = 0.9f;  // seconds the light behind a find takes to swell, and to ebb
 // The find's name: warm white, so it stands out from its description.
 constexpr platform::Color kGlow{1, 0.95f, 0.7f, 1};
 
@@ -67,9 +69,13 @@ platform::Text& FittedText(Scene& s, const std::string& name, GameObject& parent
   return text;
 }
 
-// A find held up in light: rays behind, the picture in front; the picture is the one returned.
+// A find held up in light: rays swelling and ebbing behind, the picture in front; the picture is
+// the one returned.
 platform::Image& HeldUp(Scene& s, GameObject& panel, Vec2 centre, float side, Icon icon) {
-  Picture(s, "Radiance", panel, centre, side * 1.7f, Icon::kRadiance);
+  platform::Image& rays = Picture(s, "Radiance", panel, centre, side * 1.7f, Icon::kRadiance);
+  platform::Tweens::Of(s.world())
+      .Scale(rays, rays.transform(), 1.15f, kRaysBreath)
+      .SetLoops(platform::TweenDesc::kEndless, platform::LoopType::kYoyo);
   return Picture(s, "FindImage", panel, centre, side, icon);
 }
 
