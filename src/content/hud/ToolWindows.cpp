@@ -160,9 +160,10 @@ hub::MainMagicBallWindow& BuildMagicBallWindow(Scene& s, GameObject& canvas, Cli
   toggle.windowName = "MagicBallWindow";
   GameObject& panel = hud::Panel(s, "MagicBallWindowPanel", root, Vec2(0.5f), Vec2(0), Vec2(1200, 520));
   panel.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f);
-  HeldUp(s, panel, Vec2(180, -200), 180, Icon::kBall);
-  // Wide enough for the English question's first line whole.
-  w.m_MainText = &FittedText(s, "Question", panel, 44, hud::kWhite, Vec2(320, -50), Vec2(850, 300));
+  HeldUp(s, panel, Vec2(165, -200), 170, Icon::kBall);
+  // The question breaks its lines itself: a line too long for the box shrinks the type instead.
+  w.m_MainText = &FittedText(s, "Question", panel, 44, hud::kWhite, Vec2(300, -50), Vec2(870, 300));
+  w.m_MainText->wrap = false;
   w.m_MainText->alignment = platform::TextAnchor::kMiddleCenter;
   platform::Button& ok =
       Theme::MakeButton(s, "ReturnBtn", panel, Vec2(0.5f, 0), Vec2(-210, 44), Vec2(380, 116), "");
