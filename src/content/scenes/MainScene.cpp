@@ -15,6 +15,7 @@
 #include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
 #include "content/hud/MiniMap.hpp"
+#include "content/hud/ToolWindows.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/scenes/MainCombat.hpp"
@@ -28,6 +29,7 @@
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
 #include "effects/Quit.hpp"
+#include "hub/MainMagicToolWindow.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -226,11 +228,10 @@ void BindButtons(const MainHudRefs& hud, const MainWindowRefs& windows, MainPlay
   MainPlayerController* hero = &pc;
   ui::Bind(*hud.attackButton, pc, clicks, [hero] { hero->BTN_Attack(); });
   ui::Bind(*hud.runButton, pc, clicks, [hero] { hero->BTN_Run(); });
-  ui::Bind(*hud.toolButton, *hud.toolWindow, clicks,
-           [tools = hud.toolWindow] { tools->Toggle(!tools->isOn()); });
-  ui::Bind(*hud.hammerButton, pc, clicks, [hero] { hero->BTN_Hammer(); });
-  ui::Bind(*hud.axeButton, pc, clicks, [hero] { hero->BTN_Axe(); });
-  ui::Bind(*hud.bowButton, pc, clicks, [hero] { hero->BTN_Bow(); });
+  ui::Bind(*hud.toolButton, *hud.tools.window, clicks, [list = hud.tools.window] { list->BTN_OpenClick(); });
+  ui::Bind(*hud.tools.buttons[1], pc, clicks, [hero] { hero->BTN_Hammer(); });
+  ui::Bind(*hud.tools.buttons[2], pc, clicks, [hero] { hero->BTN_Axe(); });
+  ui::Bind(*hud.tools.buttons[3], pc, clicks, [hero] { hero->BTN_Bow(); });
   ui::BindClick(*hud.itemButton, clicks);
   ui::Bind(*hud.examine, pc, clicks, [hero] { hero->PUB_Action(); });
   ui::Bind(*hud.zoomIn, *hud.miniMap, clicks, [map = hud.miniMap] { map->ZoomIn(); });
@@ -324,10 +325,14 @@ void BuildMain(Scene& s) {
   Clicks& clicks = ui::AddClickSounds(s);
   WireHud(s, hud, *hero.pc, clicks);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
+  BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music}, clicks);
+  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music};
+  combat.mapArrow = hud.mapArrow;
+  combat.ballButton = hud.tools.buttons[0];
+  WireHeroCombat(s, combat, clicks);
   BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }

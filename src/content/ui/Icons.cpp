@@ -224,10 +224,23 @@ void HeroMarker(SpriteImage& im) {
   Paint(im, Poly({{64, 120}, {108, 12}, {64, 40}, {20, 12}}), kGold, 7);
 }
 
+// Sixteen rays fading into a glow: the light a new find is held up in.
+void Radiance(SpriteImage& im) {
+  const Vec2 c(64, 64);
+  for (int k = 0; k < 16; ++k) {
+    const float a = static_cast<float>(k) * 22.5f * platform::kDeg2Rad;
+    const Vec2 tip = c + Vec2(std::cos(a), std::sin(a)) * (k % 2 == 0 ? 62.0f : 48.0f);
+    const Vec2 side = Vec2(-std::sin(a), std::cos(a)) * 7.0f;
+    im.Fill(Poly({c + side, tip, c - side}), Vec4(1, 0.86f, 0.35f, 0.55f));
+  }
+  im.FillShaded(Disc(c, 46),
+                [c](Vec2 p) { return Vec4(1, 0.95f, 0.7f, 0.8f * (1 - glm::length(p - c) / 46)); });
+}
+
 using Painter = void (*)(SpriteImage&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::kCount)> kPainters{
     Sword, Shield, Hammer, Axe,   Bow,  Ball, Bag, PotionSmall, PotionMedium, PotionLarge, Flower,
-    Juice, Key,    Coin,   Medal, Star, Gear, Map, Menu,        Boot,         HeroMarker,
+    Juice, Key,    Coin,   Medal, Star, Gear, Map, Menu,        Boot,         HeroMarker,  Radiance,
 };
 
 }  // namespace
