@@ -31,6 +31,7 @@ enum class Icon {
   kMenu,
   kBoot,
   kHeroMarker,  // an arrowhead pointing up
+  kCoinBag,
   kCount
 };
 
