@@ -58,7 +58,8 @@ void MainItemWindow::ShowCount(int idx) {
 }
 
 void MainItemWindow::Use(int idx) {
-  if (idx < 0 || idx >= HEAL_NUM || !m_PlayCon) return;
+  // A fallen hero drinks nothing: the game-over window, not a potion, decides what comes next.
+  if (idx < 0 || idx >= HEAL_NUM || !m_PlayCon || m_PlayCon->m_GameOver) return;
   const auto i = static_cast<size_t>(idx);
   // The stored count, not the one read at opening: a chest or a purchase since then counts too.
   m_num[i] = MainItemStock::Count(store(), idx);

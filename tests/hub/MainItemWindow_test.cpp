@@ -127,6 +127,17 @@ TEST_F(MainItemWindowTest, AHealAtFullHPOrFullMPIsRefusedAndSpendsNothing) {
   EXPECT_EQ(UseSounds(), 0);
 }
 
+TEST_F(MainItemWindowTest, AFallenHeroDrinksNothing) {
+  Build([](platform::SaveStore& st) { st.SetInt(keys::Item(0), 1); });
+  Open();
+  rig.pc().PUB_Damege(100000, false);
+  tw.StepFrames(1);
+  ASSERT_TRUE(rig.pc().m_GameOver);
+  Use(0);
+  EXPECT_EQ(rig.pc().m_HP, 0);
+  EXPECT_EQ(Stored(0), 1);
+}
+
 TEST_F(MainItemWindowTest, APotionRestoresFrom40To70AndNeverMore) {
   Build([](platform::SaveStore& st) { st.SetInt(keys::HP, 1); });
   Open();
