@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
+#include "content/audio/SoundBank.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "hub/MainGetNormalItemWindow.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -96,6 +100,27 @@ TEST_F(ItemWindows, ExaminingDoreOpensHerShopWhereATapBuys) {
   EXPECT_TRUE(Window("ItemAlertWindow").isOn());
   EXPECT_EQ(tw.store().GetInt(keys::Item(2)), 2);
   EXPECT_EQ(tw.store().GetInt(keys::GOLD), 0);
+}
+
+TEST_F(ItemWindows, AnItemUsedAndAPurchaseSoundThroughSEAudioAtTheStoredVolume) {
+  tw.store().SetFloat(keys::SE, 0.25f);
+  Load();
+  const auto starts = [&](content::Sound sound) {
+    const auto& records =
+        dynamic_cast<platform::SilentAudioBackend&>(platform::Audio::Of(tw.world()).backend()).records();
+    const platform::AudioClip* clip = &content::SoundBank::Of(tw.world()).Clip(sound);
+    return std::count_if(records.begin(), records.end(), [&](const platform::PlayRecord& r) {
+      return r.event == platform::PlayRecord::Event::kStart && r.clip == clip && r.volume == 0.25f;
+    });
+  };
+  tw.PressButton("ItemBtn");
+  tw.PressButton("ItemUse0");
+  EXPECT_EQ(starts(content::Sound::kItemUse), 1);
+  tw.PressButton("ItemUse0");  // none left
+  EXPECT_EQ(starts(content::Sound::kItemUse), 1);
+  Window("ItemShopWindow").Show();
+  tw.PressButton("ShopItem0");
+  EXPECT_EQ(starts(content::Sound::kPurchase), 1);
 }
 
 // The HUD's elements, which the open item list must leave clear.
