@@ -32,6 +32,7 @@ enum class Icon {
   kBoot,
   kHeroMarker,  // an arrowhead pointing up
   kRadiance,    // golden rays from the centre: behind a find being announced
+  kCoinBag,
   kCount
 };
 
