@@ -110,9 +110,7 @@ void MainMagicBallWindow::Move() {
 }
 
 void MainMagicBallWindow::MoveOn() {
-  m_CharCon->SetEnabled(false);
-  m_Player->transform().SetPosition(m_move->position());
-  m_CharCon->SetEnabled(true);
+  m_CharCon->Teleport(m_move->position());
   m_PlayCon->PUB_SerchOff();
   for (platform::GameObject* area : m_Area) area->SetActive(false);
   Invoke(&MainMagicBallWindow::StageNameView, kBanner);
