@@ -7,11 +7,22 @@ class MusicPlayer;
 }  // namespace platform
 namespace dungeon {
 class BaseGateController;
+class HintBarMessage;
+}  // namespace dungeon
+namespace effects {
+class ClickOnSoundEffect;
+}
+namespace hub {
+class MainGateWindow;
 }
 
 namespace content {
 
+// The opacity above which a fade or black overlay covers the screen and takes the pointer.
+inline constexpr float kCoverAlpha = 0.05f;
+
 // Black over the screen and away again: 0.7 s in, 0.7 s out, then gone. Every journey spawns one.
+// While it covers the screen, taps and the HUD's keys do nothing.
 platform::Template FadeInOut();
 
 struct TravelRefs {
@@ -26,5 +37,19 @@ struct TravelRefs {
 // examine volume (tag "BaseGate") and the gate's controller.
 dungeon::BaseGateController& BuildExitGate(platform::Scene& scene, const TravelRefs& refs,
                                            platform::GameObject& area, platform::GameObject& spot);
+
+struct ReradodOvezadRefs;
+
+// The world map behind the hub's gate `hubGate` (examined, it opens the map): the journeys into
+// every area built so far, with their arrivals, music and the map arrow's objectives (the forest's:
+// "HammerChestTarget" where the hammer's chest stands, then the boss ring). Areas not built yet
+// are shown closed.
+hub::MainGateWindow& BuildWorldMap(platform::Scene& scene, const TravelRefs& refs,
+                                   const ReradodOvezadRefs& forest, platform::GameObject& hubGate,
+                                   ::effects::ClickOnSoundEffect& clicks);
+
+// "Main" started in the forest (--area forest) as the journey there leaves it: the map's arrow on
+// the forest's objective, the hint bar on the forest's. The area, hero and music are the start's.
+void StartInForest(hub::MainGateWindow& map, const TravelRefs& refs, dungeon::HintBarMessage& hintBar);
 
 }  // namespace content

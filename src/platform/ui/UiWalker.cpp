@@ -36,7 +36,9 @@ bool UiWalker::Enter(GameObject& object, const State& parent, float pixelsPerUni
   }
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     out.alpha *= group->alpha;
-    out.receivesPointers = out.receivesPointers && group->blocksRaycasts && group->interactable;
+    // Hidden by opacity is hidden from pointers too.
+    out.receivesPointers =
+        out.receivesPointers && group->blocksRaycasts && group->interactable && group->alpha > 0;
   }
   if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
     const UiRect pixels{out.world.min * pixelsPerUnit, out.world.size * pixelsPerUnit};
