@@ -36,17 +36,27 @@ void MainGateWindow::Awake() {
     m_CharCon = m_Player->GetComponent<platform::CharacterController>();
     m_PlayCon = m_Player->GetComponent<player::MainPlayerController>();
   }
-  if (platform::GameObject* bar = scene().Find("HintBar")) m_HintBar = bar->GetComponent<dungeon::HintBarMessage>();
+  if (platform::GameObject* bar = scene().Find("HintBar"))
+    m_HintBar = bar->GetComponent<dungeon::HintBarMessage>();
   m_Window = GetComponent<platform::WindowToggle>();
   platform::RequireSceneReferences(
       *this, "MainGateWindow",
-      {VALDRUNE_SCENE_REF(m_TitleText), VALDRUNE_SCENE_REF(m_MainTabText), VALDRUNE_SCENE_REF(m_EventTabText),
-       VALDRUNE_SCENE_REF(m_MainList), VALDRUNE_SCENE_REF(m_EventList), VALDRUNE_SCENE_REF(m_MainTabImg),
-       VALDRUNE_SCENE_REF(m_EventTabImg), VALDRUNE_SCENE_REF(m_BaseArea), VALDRUNE_SCENE_REF(m_MapArrow),
-       {m_FadeInOutImg ? this : nullptr, "m_FadeInOutImg"}, VALDRUNE_SCENE_REF(m_LoadTra),
+      {VALDRUNE_SCENE_REF(m_TitleText),
+       VALDRUNE_SCENE_REF(m_MainTabText),
+       VALDRUNE_SCENE_REF(m_EventTabText),
+       VALDRUNE_SCENE_REF(m_MainList),
+       VALDRUNE_SCENE_REF(m_EventList),
+       VALDRUNE_SCENE_REF(m_MainTabImg),
+       VALDRUNE_SCENE_REF(m_EventTabImg),
+       VALDRUNE_SCENE_REF(m_BaseArea),
+       VALDRUNE_SCENE_REF(m_MapArrow),
+       {m_FadeInOutImg ? this : nullptr, "m_FadeInOutImg"},
+       VALDRUNE_SCENE_REF(m_LoadTra),
        VALDRUNE_SCENE_REF(m_audio),
        // Found, not set: the hero by his tag, the bar by its name, the toggle on this object.
-       VALDRUNE_SCENE_REF(m_CharCon), VALDRUNE_SCENE_REF(m_PlayCon), VALDRUNE_SCENE_REF(m_HintBar),
+       VALDRUNE_SCENE_REF(m_CharCon),
+       VALDRUNE_SCENE_REF(m_PlayCon),
+       VALDRUNE_SCENE_REF(m_HintBar),
        VALDRUNE_SCENE_REF(m_Window)});
   ShowTab(true);
   ShowStageStates();

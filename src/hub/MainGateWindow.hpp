@@ -40,8 +40,9 @@ class MainGateWindow : public platform::Component {
   static constexpr TextPair m_title{"ワールドマップ", "World Map"};
   static constexpr TextPair m_Maintab{"メイン", "MAIN"};
   static constexpr TextPair m_Eventtab{"サブ", "SUB"};
-  static constexpr std::array<TextPair, kMainNum> m_MainAreaName{
-      {{"カービンの森", "Reradod Ovezad"}, {"クレーバー砂漠", "Cleaver Desert"}, {"マスティフの城跡", "Mastiff Castle"}}};
+  static constexpr std::array<TextPair, kMainNum> m_MainAreaName{{{"カービンの森", "Reradod Ovezad"},
+                                                                  {"クレーバー砂漠", "Cleaver Desert"},
+                                                                  {"マスティフの城跡", "Mastiff Castle"}}};
   static constexpr std::array<TextPair, kMainNum> m_MainArealv{
       {{"推奨LV：1〜", "Rec LV：1〜"}, {"推奨LV：12〜", "Rec LV：12〜"}, {"推奨LV：23〜", "Rec LV：23〜"}}};
   static constexpr std::array<TextPair, kEventNum> m_EventAreaName{{{"常闇の祭壇", "Everlasting Darkness"}}};
@@ -130,7 +131,7 @@ class MainGateWindow : public platform::Component {
     platform::GameObject* area;
     platform::Transform* arrival;
     const std::array<platform::GameObject*, 2>* targets;
-    std::string firstKey;  // while 0, the arrow points at objective 0
+    std::string firstKey;   // while 0, the arrow points at objective 0
     std::string secondKey;  // then, while 0, at objective 1
   };
   Stage MainStage(int stageType) const;

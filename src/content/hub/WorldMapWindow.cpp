@@ -38,7 +38,7 @@ constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kPanelSize{1560, 930};
 constexpr Vec2 kBoardSize{1480, 750};
 constexpr Vec2 kCardSize{420, 540};
-constexpr float kCardY = -400;  // card centres below the board's top edge
+constexpr float kCardY = -420;  // card centres below the board's top edge
 constexpr Color kParchment{0.94f, 0.87f, 0.68f, 1};
 constexpr Color kCardFace{1, 0.97f, 0.9f, 1};
 constexpr Color kRoad{0.55f, 0.38f, 0.2f, 0.8f};
@@ -73,7 +73,10 @@ void Forest(SpriteImage& im) {
   } pines[] = {{34, 30, 62, 22}, {94, 30, 58, 20}, {64, 26, 86, 28}};
   for (const auto& pine : pines) {
     Paint(im, Box({pine.x, pine.base - 6}, {5, 10}), Vec4(0.45f, 0.28f, 0.14f, 1));
-    Paint(im, Poly({{pine.x - pine.half, pine.base}, {pine.x + pine.half, pine.base}, {pine.x, pine.base + pine.height}}),
+    Paint(im,
+          Poly({{pine.x - pine.half, pine.base},
+                {pine.x + pine.half, pine.base},
+                {pine.x, pine.base + pine.height}}),
           Vec4(0.13f, 0.5f, 0.2f, 1));
   }
 }
@@ -109,7 +112,12 @@ void Darkness(SpriteImage& im) {
 
 // A closed stage: a padlock.
 void Padlock(SpriteImage& im) {
-  Paint(im, [](Vec2 p) { return SpriteImage::Ring(p, {64, 78}, 24, 7); }, Vec4(0.8f, 0.82f, 0.88f, 1));
+  Paint(
+      im,
+      [](Vec2 p) {
+        return SpriteImage::Ring(p, {64, 78}, 24, 7);
+      },
+      Vec4(0.8f, 0.82f, 0.88f, 1));
   Paint(im, Box({64, 46}, {36, 28}, 8), Vec4(0.95f, 0.75f, 0.25f, 1));
   im.Fill(Disc({64, 50}, 7), kRim);
   im.Fill(Box({64, 38}, {3, 9}), kRim);
@@ -183,6 +191,7 @@ Card StageCard(Scene& s, GameObject& list, const StageLook& look, Vec2 centre, V
   face.sprite = &Theme::Sprites(s).roundedRect();
   face.type = platform::Image::Type::kSliced;
   c.button = &card.AddComponent<platform::Button>();
+  c.button->tints.disabled = Vec4(1);  // the veil below dims a closed stage
   const bool wide = size.x > size.y;
   const Vec2 bandSize = wide ? Vec2(size.y - 40, size.y - 40) : Vec2(size.x - 40, size.y * 0.5f);
   GameObject& band = s.CreateObject("Band", &card);
@@ -193,7 +202,8 @@ Card StageCard(Scene& s, GameObject& list, const StageLook& look, Vec2 centre, V
   const Vec2 textAt = wide ? Vec2(bandSize.x + 50, -40) : Vec2(20, -bandSize.y - 40);
   const float textWidth = wide ? size.x - bandSize.x - 90 : size.x - 40;
   c.name = &hud::Text(s, "Name", card, "", 48, hud::kInk, kTopLeft, textAt, Vec2(textWidth, 90));
-  c.level = &hud::Text(s, "Level", card, "", 38, kBrownInk, kTopLeft, textAt + Vec2(0, -100), Vec2(textWidth, 70));
+  c.level =
+      &hud::Text(s, "Level", card, "", 38, kBrownInk, kTopLeft, textAt + Vec2(0, -100), Vec2(textWidth, 70));
   for (platform::Text* t : {c.name, c.level}) {
     t->alignment = wide ? platform::TextAnchor::kMiddleLeft : platform::TextAnchor::kMiddleCenter;
     t->bestFit = true;
@@ -201,16 +211,20 @@ Card StageCard(Scene& s, GameObject& list, const StageLook& look, Vec2 centre, V
     t->minSize = 20;
   }
   c.name->bold = true;
+  c.name->wrap = false;  // one line, smaller if it must
   platform::Image& veil = hud::Box(s, "Closed", card, Vec2(0.5f), Vec2(0), Vec2(0), kClosedVeil);
   veil.rectTransform().Stretch();
   veil.sprite = &Theme::Sprites(s).roundedRect();
   veil.type = platform::Image::Type::kSliced;
   veil.raycastTarget = false;
-  Picture(s, "Padlock", veil.gameObject(), Vec2(0.5f), Vec2(0), 150,
+  // Over the emblem, clear of the name and level.
+  const Vec2 bandCentre = Vec2(20, -20) + Vec2(bandSize.x, -bandSize.y) * 0.5f;
+  Picture(s, "Padlock", veil.gameObject(), kTopLeft, bandCentre + Vec2(-75, 75), 150,
           WorldMapEmblems::Of(s.world()).Get(Emblem::kPadlock));
   c.closed = &veil.gameObject();
-  c.star = &Picture(s, "Star", card, Vec2(1, 1), Vec2(-14, -14), 96, ui::Icons::Of(s.world()).Get(ui::Icon::kStar))
-                .gameObject();
+  c.star =
+      &Picture(s, "Star", card, Vec2(1, 1), Vec2(-14, -14), 96, ui::Icons::Of(s.world()).Get(ui::Icon::kStar))
+           .gameObject();
   return c;
 }
 
@@ -258,10 +272,11 @@ struct Tab {
   platform::Text* caption = nullptr;
 };
 
-Tab MakeTab(Scene& s, GameObject& panel, const char* name, float x, Clicks& clicks, const hub::MainGateWindow& w,
-            platform::UiEvent<>::Listener action) {
+Tab MakeTab(Scene& s, GameObject& panel, const char* name, float x, Clicks& clicks,
+            const hub::MainGateWindow& w, platform::UiEvent<>::Listener action) {
   platform::Button& b = hud::RoundButton(s, name, panel, kTopLeft, Vec2(x, -75), Vec2(230, 86), hud::kWhite);
-  Tab t{b.gameObject().GetComponent<platform::Image>(), &hud::Label(s, "Caption", b.gameObject(), "", 42, hud::kInk)};
+  Tab t{b.gameObject().GetComponent<platform::Image>(),
+        &hud::Label(s, "Caption", b.gameObject(), "", 42, hud::kInk)};
   t.caption->rectTransform().Stretch();
   t.caption->bold = true;
   ui::Bind(b, w, clicks, std::move(action));

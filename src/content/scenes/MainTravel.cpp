@@ -67,9 +67,9 @@ platform::Template FadeInOut() {
     rect.Stretch();
     root.AddComponent<platform::CanvasGroup>().alpha = 0;
     auto& black = root.AddComponent<platform::Image>();
-  black.color = platform::Color(0, 0, 0, 1);
-  // While it covers the screen it takes every tap; once all but clear, the HUD has them again.
-  black.alphaHitTestMinimumThreshold = kCoverAlpha;
+    black.color = platform::Color(0, 0, 0, 1);
+    // While it covers the screen it takes every tap; once all but clear, the HUD has them again.
+    black.alphaHitTestMinimumThreshold = kCoverAlpha;
     auto& fade = root.AddComponent<::effects::CMN_FadeYoyo>();
     fade.m_EndAlpha = 1;
     fade.m_FadeTime = 0.7f;

@@ -7,7 +7,7 @@ namespace platform {
 // draws every live camera, lowest depth first, into its viewport rectangle.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;      // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees
   // Metres. An orthographic lens may reach behind the camera (a negative near plane); a
   // perspective one uses kMinPerspectiveNear for anything nearer.
   float nearClipPlane = 0.3f;
