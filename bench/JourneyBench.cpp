@@ -38,7 +38,8 @@ class JourneyRun {
     platform::InstallEngine(world_, {});
     world_.scenes().Register("Main", content::BuildMain);
     world_.LoadSceneNow("Main");
-    for (int i = 0; i < 100; ++i) world_.Frame(platform::Clock::kFixedStep);  // settle: land, start-up
+    for (int i = 0; i < 100; ++i)
+      Frame(platform::Clock::kFixedStep);  // settle: land, start-up, the HUD drawn
     map_ = world_.scene().FindComponent<hub::MainGateWindow>(true);
     exit_ = world_.scene().FindComponent<dungeon::BaseGateController>(true);
     if (!map_ || !exit_) throw std::runtime_error("Main has no world map or no exit gate");
@@ -60,17 +61,21 @@ class JourneyRun {
     for (int i = 0; i < kLegFrames; ++i) {
       const double before = platform::FrameStats::ProcessCpuSeconds();
       if (i == 0) start();
-      world_.Frame(kFrame);
-      // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
-      platform::UiSystem& ui = platform::UiSystem::Of(world_);
-      ui.ApplyLayouts();
-      ui.BuildMesh(mesh_);
-      benchmark::DoNotOptimize(mesh_);
+      Frame(kFrame);
       const double ms = (platform::FrameStats::ProcessCpuSeconds() - before) * 1000;
       w.worst = std::max(w.worst, ms);
       w.total += ms;
       ++w.frames;
     }
+  }
+
+  void Frame(float seconds) {
+    world_.Frame(seconds);
+    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
+    platform::UiSystem& ui = platform::UiSystem::Of(world_);
+    ui.ApplyLayouts();
+    ui.BuildMesh(mesh_);
+    benchmark::DoNotOptimize(mesh_);
   }
 
   platform::World world_;
@@ -82,7 +87,7 @@ class JourneyRun {
 void JourneyWorstFrame(benchmark::State& state) {
   JourneyRun run;
   // The first journey wakes the forest's components (their Awake runs when it is first switched
-  // on): counted apart from the journeys after it.
+  // on) and draws its captions and objectives for the first time: counted apart.
   const Worst first = run.Journey();
   double worst = 0, total = 0;
   int frames = 0;
