@@ -86,14 +86,13 @@ void MainGateWindow::PUB_Open() {
 
 // A stage without an area is shown, dimmed and closed: no button leads into nothing.
 void MainGateWindow::ShowStageStates() {
-  for (int i = 0; i < kMainNum; ++i) {
-    const bool open = Enterable(i + 1);
-    if (m_MainAreaBtn[static_cast<size_t>(i)]) m_MainAreaBtn[static_cast<size_t>(i)]->SetInteractable(open);
-    if (m_MainAreaClosed[static_cast<size_t>(i)]) m_MainAreaClosed[static_cast<size_t>(i)]->SetActive(!open);
-  }
-  const bool open = m_Event1Area != nullptr;
-  if (m_EventAreaBtn[0]) m_EventAreaBtn[0]->SetInteractable(open);
-  if (m_EventAreaClosed[0]) m_EventAreaClosed[0]->SetActive(!open);
+  const auto show = [](platform::Button* button, platform::GameObject* closed, bool open) {
+    if (button) button->SetInteractable(open);
+    if (closed) closed->SetActive(!open);
+  };
+  for (size_t i = 0; i < kMainNum; ++i)
+    show(m_MainAreaBtn[i], m_MainAreaClosed[i], Enterable(static_cast<int>(i) + 1));
+  show(m_EventAreaBtn[0], m_EventAreaClosed[0], EventEnterable());
 }
 
 void MainGateWindow::BTN_MainTab() {
@@ -132,33 +131,36 @@ bool MainGateWindow::Enterable(int stageType) const {
   return stage.area && stage.arrival;
 }
 
+bool MainGateWindow::EventEnterable() const {
+  return m_Event1Area && m_Event1Pos;
+}
+
 bool MainGateWindow::Travelling() const {
   return IsInvoking(&MainGateWindow::MainMoveOn) || IsInvoking(&MainGateWindow::EventMoveOn);
 }
 
 void MainGateWindow::BTN_01GreenWood() {
-  if (Travelling() || !Enterable(1)) return;
-  m_areaNum = static_cast<int>(dungeon::STAGE_TYPE::CARBINE);
-  StartJourney(*m_GreenWood, kHintIdx[m_areaNum]);
-  Invoke(&MainGateWindow::MainMoveOn, kArrival);
+  EnterMainStage(dungeon::STAGE_TYPE::CARBINE);
 }
 
 void MainGateWindow::BTN_02Crystal() {
-  if (Travelling() || !Enterable(2)) return;
-  m_areaNum = static_cast<int>(dungeon::STAGE_TYPE::CLEAVER);
-  StartJourney(*m_Clistal, kHintIdx[m_areaNum]);
-  Invoke(&MainGateWindow::MainMoveOn, kArrival);
+  EnterMainStage(dungeon::STAGE_TYPE::CLEAVER);
 }
 
 void MainGateWindow::BTN_03Castle() {
-  if (Travelling() || !Enterable(3)) return;
-  m_areaNum = static_cast<int>(dungeon::STAGE_TYPE::MASTIFF);
-  StartJourney(*m_Dangeon, kHintIdx[m_areaNum]);
+  EnterMainStage(dungeon::STAGE_TYPE::MASTIFF);
+}
+
+void MainGateWindow::EnterMainStage(dungeon::STAGE_TYPE stage) {
+  const int stageType = static_cast<int>(stage);
+  if (Travelling() || !Enterable(stageType)) return;
+  m_areaNum = stageType;
+  StartJourney(*MainStage(stageType).area, kHintIdx[stageType]);
   Invoke(&MainGateWindow::MainMoveOn, kArrival);
 }
 
 void MainGateWindow::BTN_01Event() {
-  if (Travelling() || !m_Event1Area || !m_Event1Pos) return;
+  if (Travelling() || !EventEnterable()) return;
   StartJourney(*m_Event1Area, dungeon::THE_DARK);
   Invoke(&MainGateWindow::EventMoveOn, kArrival);
 }

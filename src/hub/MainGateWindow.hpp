@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/TextPair.hpp"
+#include "dungeon/STAGE_TYPE.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -120,8 +121,9 @@ class MainGateWindow : public platform::Component {
   // Between a stage button and the hero's arrival: a second choice (a double tap, an examine of
   // the gate in the fade) starts nothing.
   bool Travelling() const;
-  // Whether the main stage of `stageType` (1..3) has an area to go to.
+  // Whether the main stage of `stageType` (1..3), or the sub stage, has an area to go to.
   bool Enterable(int stageType) const;
+  bool EventEnterable() const;
   // The objective the map's arrow points at in main stage `stageType` by the stage's two keys, or
   // null when both are done.
   platform::GameObject* ArrowTarget(int stageType) const;
@@ -135,6 +137,7 @@ class MainGateWindow : public platform::Component {
     std::string secondKey;  // then, while 0, at objective 1
   };
   Stage MainStage(int stageType) const;
+  void EnterMainStage(dungeon::STAGE_TYPE stage);
   void ShowTab(bool main);
   void StartJourney(platform::GameObject& area, int hintIdx);
   void Teleport(platform::Transform& arrival);
