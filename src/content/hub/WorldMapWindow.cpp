@@ -237,13 +237,20 @@ GameObject& Board(Scene& s, GameObject& panel) {
                                   Color(0.55f, 0.78f, 1, 1));
   sky.sprite = &Theme::Sprites(s).verticalGradient();
   sky.raycastTarget = false;
-  const Vec2 clouds[] = {{160, -50}, {230, -70}, {620, -40}, {1040, -60}, {1110, -45}, {1330, -70}};
-  for (Vec2 at : clouds) {
-    platform::Image& cloud = hud::Box(s, "Cloud", board, kTopLeft, at, Vec2(140, 56), Color(1, 1, 1, 0.85f));
-    cloud.sprite = &Theme::Sprites(s).roundedRect();
-    cloud.type = platform::Image::Type::kSliced;
-    cloud.raycastTarget = false;
-  }
+  // Each cloud three puffs on a flat base.
+  const Vec2 clouds[] = {{200, -70}, {640, -55}, {1080, -75}, {1340, -50}};
+  const struct {
+    Vec2 offset;
+    float side;
+  } puffs[] = {{{-45, -8}, 46}, {{0, 6}, 66}, {{45, -8}, 46}};
+  for (Vec2 at : clouds)
+    for (const auto& puff : puffs) {
+      platform::Image& p =
+          hud::Box(s, "Cloud", board, kTopLeft, at + puff.offset, Vec2(puff.side), Color(1, 1, 1, 0.9f));
+      p.rectTransform().pivot = Vec2(0.5f);
+      p.sprite = &Theme::Sprites(s).circle();
+      p.raycastTarget = false;
+    }
   return board;
 }
 
