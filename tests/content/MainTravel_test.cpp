@@ -18,6 +18,7 @@
 #include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
@@ -86,8 +87,8 @@ TEST_F(Journey, FromTheHubsGateThroughTheWorldMapIntoTheForest) {
   EXPECT_TRUE(On("CarbineArea"));
   EXPECT_FALSE(On("BaseArea"));
   const Vec3 arrival = content::ReradodOvezadLayout::kOrigin + content::ReradodOvezadLayout::kArrival;
-  EXPECT_LT(glm::distance(Vec3(hero->transform().position().x, 0, hero->transform().position().z), arrival),
-            0.5f);
+  const Vec3 at = hero->transform().position();
+  EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), arrival), 0.5f);
   ASSERT_NE(arrow->Target(), nullptr);
   EXPECT_EQ(arrow->Target()->name(), "HammerChestTarget");
   EXPECT_NEAR(
@@ -95,6 +96,7 @@ TEST_F(Journey, FromTheHubsGateThroughTheWorldMapIntoTheForest) {
                     content::ReradodOvezadLayout::kOrigin + content::ReradodOvezadLayout::kHammerChest),
       0, 1e-3f);
   tw.AdvanceSeconds(1.0f);
+  EXPECT_GT(hero->transform().position().y, arrival.y + 0.9f) << "he stands on the forest floor, not in it";
   EXPECT_EQ(pc->m_StageNameText->text(), "Reradod Ovezad");
   EXPECT_EQ(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text(),
             std::string(dungeon::HintBarMessage::m_CarvinMes[0][1]));
@@ -146,6 +148,19 @@ TEST_F(Journey, AHudHiddenByOpacityIsNotInteractable) {
   hud->alpha = 1;
   Tap("MenuBtn");
   EXPECT_TRUE(Window("MenuWindow").isOn());
+}
+
+// A boss's introduction hides the HUD and fades the screen at once: the fade is no part of the HUD.
+TEST_F(Journey, AJourneysFadeCoversTheScreenWhileTheHudIsHidden) {
+  Load();
+  OpenWorldMap();
+  tw.scene().Find("HUD")->GetComponent<platform::CanvasGroup>()->alpha = 0;
+  tw.PressButton("GreenWoodBtn");
+  tw.AdvanceSeconds(0.35f);
+  platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+  const platform::Graphic* top = ui.Raycast(ui.screenSize() * 0.5f);
+  ASSERT_NE(top, nullptr) << "the black takes the pointer";
+  EXPECT_EQ(top->gameObject().GetComponentInParent<platform::Canvas>()->gameObject().name(), "FadeCanvas");
 }
 
 // A developer's start in the forest is what the journey there leaves.

@@ -330,7 +330,7 @@ void BuildMain(Scene& s) {
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
   WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music}, clicks);
-  const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow};
+  const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, *hub.gate, clicks);
   if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);

@@ -5,6 +5,7 @@
 #include "content/hub/WorldMapWindow.hpp"
 #include "content/hud/HubObjective.hpp"
 #include "content/models/MeshPart.hpp"
+#include "content/ui/Theme.hpp"
 #include "dungeon/BaseGateController.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "dungeon/HintBarMessage.hpp"
@@ -17,6 +18,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
@@ -61,6 +63,13 @@ void ExamineVolume(GameObject& gate) {
 
 }  // namespace
 
+platform::Transform& FadeLayer(Scene& s) {
+  constexpr const char* kName = "FadeCanvas";
+  constexpr int kOverTheHud = 100;  // and under the trailer's canvas
+  if (GameObject* layer = s.Find(kName)) return layer->transform();
+  return ui::Theme::MakeCanvas(s, kName, kOverTheHud).transform();
+}
+
 platform::Template FadeInOut() {
   return [](GameObject& root) {
     auto& rect = root.AddComponent<platform::RectTransform>();
@@ -84,7 +93,7 @@ dungeon::BaseGateController& BuildExitGate(Scene& s, const TravelRefs& r, GameOb
   ExamineVolume(gate);
   auto& controller = gate.AddComponent<dungeon::BaseGateController>();
   controller.m_FadeInOutImg = FadeInOut();
-  controller.m_LoadTra = &r.hudRoot->transform();
+  controller.m_LoadTra = &FadeLayer(s);
   controller.m_BaseArea = r.hubArea;
   controller.m_NowArea = &area;
   controller.m_move = r.hubArrival;
@@ -102,13 +111,16 @@ hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodO
   w.m_BaseArea = r.hubArea;
   w.m_MapArrow = r.mapArrow;
   w.m_FadeInOutImg = FadeInOut();
-  w.m_LoadTra = &r.hudRoot->transform();
+  w.m_LoadTra = &FadeLayer(s);
   w.m_audio = r.music;
   const MusicBank& music = MusicBank::Of(s.world());
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::BASE)] = &music.Clip(Music::kHub);
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CARBINE)] = &music.Clip(Music::kReradodOvezad);
   w.m_GreenWood = forest.area;
-  w.m_GreenWoodPos = &forest.arrival->transform();
+  // The area's arrival is where the hero stands; the teleport places his centre.
+  GameObject& arrival = s.CreateObject("CarbineArrival", forest.arrival);
+  arrival.transform().SetLocalPosition(r.feetToCentre);
+  w.m_GreenWoodPos = &arrival.transform();
   // The hammer's chest comes later, on this spot; the map already leads there.
   GameObject& hammerChest = s.CreateObject("HammerChestTarget", forest.area);
   hammerChest.transform().SetLocalPosition(ReradodOvezadLayout::kHammerChest);

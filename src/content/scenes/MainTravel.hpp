@@ -25,12 +25,18 @@ inline constexpr float kCoverAlpha = 0.05f;
 // While it covers the screen, taps and the HUD's keys do nothing.
 platform::Template FadeInOut();
 
+// Where fades and black overlays are spawned: a canvas of their own over the HUD and its windows,
+// so that they also cover the screen while the HUD is hidden (a boss's introduction fades it out).
+// Made on first use.
+platform::Transform& FadeLayer(platform::Scene& scene);
+
 struct TravelRefs {
-  platform::GameObject* hudRoot = nullptr;  // the fades are spawned on the HUD's canvas
+  platform::GameObject* hudRoot = nullptr;  // the HUD's canvas, which the world map opens on
   platform::GameObject* hubArea = nullptr;
   platform::Transform* hubArrival = nullptr;
   platform::MusicPlayer* music = nullptr;
   platform::MapTargetArrow* mapArrow = nullptr;
+  platform::Vec3 feetToCentre{0};  // from where the hero stands to his mover's centre
 };
 
 // The exit gate home on an area's gate spot (`spot` inside `area`): a portal over the spot, its
