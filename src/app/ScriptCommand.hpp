@@ -9,7 +9,20 @@ namespace app {
 
 // One timed line of an input script (the format is described in ScriptRunner.hpp).
 struct ScriptCommand {
-  enum class Kind { kStick, kTapStick, kPress, kClick, kTouch, kRelease, kKey, kScreenshot, kExpect, kQuit };
+  enum class Kind {
+    kStick,
+    kTapStick,
+    kPress,
+    kClick,
+    kTouch,
+    kRelease,
+    kKey,
+    kScreenshot,
+    kExpect,
+    kExpectActive,
+    kExpectInactive,
+    kQuit
+  };
 
   int line = 0;
   double at = 0;  // seconds of game time since the script started
@@ -18,7 +31,7 @@ struct ScriptCommand {
   double duration = 0;      // seconds the stick or key is held; 0: one frame
   int pointerId = 0;        // touch and release
   platform::InputAction action = platform::InputAction::kAction;
-  std::string text;               // object name of press, file of screenshot, save key of expect
+  std::string text;  // object name of press and expect-active, file of screenshot, save key of expect
   platform::StoreValue expected;  // expect: the stored kind and value
 };
 

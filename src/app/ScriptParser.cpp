@@ -117,11 +117,18 @@ bool Split(std::string_view line, std::vector<std::string>& words, std::string& 
 }
 
 Kind KindOf(const std::string& verb, Words& words) {
-  static const std::pair<const char*, Kind> kVerbs[] = {
-      {"stick", Kind::kStick}, {"tap-stick", Kind::kTapStick},    {"press", Kind::kPress},
-      {"click", Kind::kClick}, {"touch", Kind::kTouch},           {"release", Kind::kRelease},
-      {"key", Kind::kKey},     {"screenshot", Kind::kScreenshot}, {"expect", Kind::kExpect},
-      {"quit", Kind::kQuit}};
+  static const std::pair<const char*, Kind> kVerbs[] = {{"stick", Kind::kStick},
+                                                        {"tap-stick", Kind::kTapStick},
+                                                        {"press", Kind::kPress},
+                                                        {"click", Kind::kClick},
+                                                        {"touch", Kind::kTouch},
+                                                        {"release", Kind::kRelease},
+                                                        {"key", Kind::kKey},
+                                                        {"screenshot", Kind::kScreenshot},
+                                                        {"expect", Kind::kExpect},
+                                                        {"expect-active", Kind::kExpectActive},
+                                                        {"expect-inactive", Kind::kExpectInactive},
+                                                        {"quit", Kind::kQuit}};
   for (const auto& [name, kind] : kVerbs)
     if (verb == name) return kind;
   words.Fail("unknown command \"" + verb + "\"");
@@ -165,6 +172,8 @@ void ReadArguments(ScriptCommand& c, Words& words) {
       break;
     }
     case Kind::kPress:
+    case Kind::kExpectActive:
+    case Kind::kExpectInactive:
       c.text = words.Word("an object name");
       break;
     case Kind::kScreenshot:

@@ -163,6 +163,9 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       return;
     case Kind::kExpect:
       return Expect(c);
+    case Kind::kExpectActive:
+    case Kind::kExpectInactive:
+      return ExpectActive(c, c.kind == Kind::kExpectActive);
     case Kind::kQuit:
       world_.Quit();
       return;
@@ -179,10 +182,23 @@ void ScriptRunner::Expect(const ScriptCommand& c) {
        kExpectationFailed);
 }
 
+void ScriptRunner::ExpectActive(const ScriptCommand& c, bool active) {
+  const platform::GameObject* object = world_.scene().Find(c.text);
+  const std::string where = "in scene \"" + world_.scene().name() + "\"";
+  if (!object) return Fail(c, "no object named \"" + c.text + "\" " + where);
+  if (object->activeInHierarchy() == active) return;
+  Fail(c,
+       "expected " + c.text + " to be " + (active ? "active" : "inactive") + ", found it " +
+           (active ? "inactive" : "active"),
+       kExpectationFailed);
+}
+
 void ScriptRunner::Finish() {
   if (Failed()) return;
-  const auto unreached = std::find_if(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(),
-                                      [](const ScriptCommand& c) { return c.kind == Kind::kExpect; });
+  const auto unreached = std::find_if(
+      commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), [](const ScriptCommand& c) {
+        return c.kind == Kind::kExpect || c.kind == Kind::kExpectActive || c.kind == Kind::kExpectInactive;
+      });
   if (unreached == commands_.end()) return;
   std::ostringstream when;
   when << std::fixed << std::setprecision(2) << elapsed_;

@@ -17,6 +17,8 @@
 //   at 8 screenshot /tmp/a.png     save the next drawn frame as PNG
 //   at 8 expect LV 12              the save holds this kind and value now: an integer, a float
 //   at 8 expect SE 0.5             with a point, or a quoted string ("No"; \" and \\ inside)
+//   at 8 expect-active CarbineArea the object of that name (shown or hidden) is active in the
+//   at 8 expect-inactive BaseArea  hierarchy now, or is not: where the hero is, which window is open
 //   at 9 quit                      end the run
 //
 // `press` finds the one active UI element of that name (an active object with a rectangle on a
@@ -89,6 +91,7 @@ class ScriptRunner {
   void Release(const ScriptCommand& c);
   void PressObject(const ScriptCommand& c);
   void Expect(const ScriptCommand& c);
+  void ExpectActive(const ScriptCommand& c, bool active);
   void TapStick(const ScriptCommand& c);
   void LetGo(const Hold& hold);
   void Fail(const ScriptCommand& c, const std::string& reason, int status = kScriptError);

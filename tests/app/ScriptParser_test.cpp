@@ -24,10 +24,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
       "at 8.5 expect LV 12\n"
       "at 8.5 expect SE 0.5  # a float\n"
       "at 8.5 expect date \"No # not a comment\"\n"
+      "at 8.6 expect-active CarbineArea\n"
+      "at 8.6 expect-inactive BaseArea\n"
       "at 9 quit\n");
   ASSERT_EQ(result.errorLine, 0) << result.error;
   const auto& c = result.commands;
-  ASSERT_EQ(c.size(), 13u);
+  ASSERT_EQ(c.size(), 15u);
   EXPECT_EQ(c[0].kind, Kind::kStick);
   EXPECT_EQ(c[0].line, 3);
   EXPECT_DOUBLE_EQ(c[0].at, 1.5);
@@ -56,8 +58,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(c[10].expected, platform::StoreValue(0.5f));
   EXPECT_EQ(c[11].text, "date");
   EXPECT_EQ(c[11].expected, platform::StoreValue(std::string("No # not a comment")));
-  EXPECT_EQ(c[12].kind, Kind::kQuit);
-  EXPECT_EQ(c[12].line, 15);
+  EXPECT_EQ(c[12].kind, Kind::kExpectActive);
+  EXPECT_EQ(c[12].text, "CarbineArea");
+  EXPECT_EQ(c[13].kind, Kind::kExpectInactive);
+  EXPECT_EQ(c[13].text, "BaseArea");
+  EXPECT_EQ(c[14].kind, Kind::kQuit);
+  EXPECT_EQ(c[14].line, 17);
 }
 
 TEST(ScriptParser, FingersAreWholeNumbersFromOneToTen) {

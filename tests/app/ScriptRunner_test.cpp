@@ -212,6 +212,14 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheRunGoOn) {
   EXPECT_EQ(runner->exitStatus(), 0);
 }
 
+TEST_F(ScriptRunnerTest, ActivityExpectationsThatHoldLetTheRunGoOn) {
+  tw.Build(BuildTwoWindows);
+  Start("at 0 expect-active Shown\nat 0 expect-inactive Lone\nat 0 expect-inactive Hidden\nat 0.1 quit");
+  EXPECT_EQ(FramesUntilQuit(10), 6);
+  runner->Finish();
+  EXPECT_FALSE(runner->Failed()) << runner->error();
+}
+
 TEST_F(ScriptRunnerTest, AnExpectationReadsTheStoreAtItsMoment) {
   Start("at 0.04 expect GOLD 200\nat 1 quit");
   tw.StepFrames(1);
@@ -273,7 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptRunner::kExpectationFailed},
         FailureCase{"ExpectationOfAnAbsentKey", "at 0.02 expect GOLD 0",
                     "play.txt:1: expected GOLD to be int 0, found nothing stored",
-                    ScriptRunner::kExpectationFailed}),
+                    ScriptRunner::kExpectationFailed},
+        FailureCase{"ActiveExpectedOfAHiddenObject", "at 0.02 expect-active Lone",
+                    "play.txt:1: expected Lone to be active, found it inactive",
+                    ScriptRunner::kExpectationFailed},
+        FailureCase{"InactiveExpectedOfAShownObject", "at 0.02 expect-inactive Shown",
+                    "play.txt:1: expected Shown to be inactive, found it active",
+                    ScriptRunner::kExpectationFailed},
+        FailureCase{"ActiveExpectedOfAnUnknownObject", "at 0.02 expect-active Nowhere",
+                    "play.txt:1: no object named \"Nowhere\" in scene \"\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {

@@ -5,7 +5,7 @@
 namespace content {
 
 void HubObjective::Start() {
-  m_Bar->PUB_Message(dungeon::BASE);
+  m_Bar->PUB_Message(m_Area);
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #pragma once
+#include "dungeon/STAGE_IDX.hpp"
 #include "platform/core/Component.hpp"
 
 namespace dungeon {
@@ -7,10 +8,12 @@ class HintBarMessage;
 
 namespace content {
 
-// "Main" always starts in the hub: the hint bar shows the hub's objective from the first frame.
+// The hint bar shows the objective of the area "Main" starts in from the first frame: the hub's,
+// or that of the area a developer started in.
 class HubObjective : public platform::Component {
  public:
   dungeon::HintBarMessage* m_Bar = nullptr;  // set in the scene
+  dungeon::STAGE_IDX m_Area = dungeon::BASE;
 
   void Start() override;
 };

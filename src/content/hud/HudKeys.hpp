@@ -8,6 +8,7 @@
 namespace platform {
 class Button;
 class Input;
+class UiSystem;
 }  // namespace platform
 
 namespace player {
@@ -17,7 +18,8 @@ class MainPlayerController;
 namespace content {
 
 // Desktop controls: the named actions of the input table press the HUD's buttons, so keys, pad
-// and screen all go through the same handlers.
+// and screen all go through the same handlers. A key does only what a tap could: nothing while
+// its button is hidden (the HUD faded out) or covered (a window, a fade over the screen).
 class HudKeys : public platform::Component {
  public:
   static constexpr size_t kBindings = 8;
@@ -25,12 +27,16 @@ class HudKeys : public platform::Component {
   std::array<std::pair<platform::InputAction, platform::Button*>, kBindings> m_Bindings{};
   // The action and roll keys are the joystick's tap: the hero's one action input.
   player::MainPlayerController* m_Hero = nullptr;
+  platform::GameObject* m_Pad = nullptr;  // the joystick's area, which those keys stand for
 
   void Start() override;
   void Update() override;
 
  private:
+  bool Reachable(const platform::GameObject& element) const;
+
   platform::Input* m_Input = nullptr;
+  platform::UiSystem* m_Ui = nullptr;
 };
 
 }  // namespace content

@@ -178,7 +178,7 @@ hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r,
                                           ::effects::ClickOnSoundEffect& clicks) {
   hub::MainMagicBallWindow& ball = BuildMagicBallWindow(s, *r.hudRoot, clicks);
   ball.m_FadeInOutImg = FadeInOut();
-  ball.m_LoadTra = &r.hudRoot->transform();
+  ball.m_LoadTra = &FadeLayer(s);  // over the HUD, like every journey's fade
   ball.m_BaseArea = r.hubArea;
   ball.m_Area = r.areas;
   ball.m_move = r.hubArrival;

@@ -252,6 +252,7 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
                       {A::kMapZoomIn, hud.zoomIn},
                       {A::kMapZoomOut, hud.zoomOut}}};
   keys.m_Hero = &pc;
+  keys.m_Pad = &hud.joystick->gameObject();
 }
 
 void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks& clicks) {
@@ -305,6 +306,7 @@ platform::Transform& HubArrival(Scene& s, GameObject& hub) {
 struct Start {
   Vec3 feet;
   Music music;
+  bool forest = false;
 };
 
 // The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
@@ -313,7 +315,7 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   forest.area->SetActive(true);
   hub.area->SetActive(false);
-  return {forest.arrival->transform().position(), Music::kReradodOvezad};
+  return {forest.arrival->transform().position(), Music::kReradodOvezad, true};
 }
 
 }  // namespace
@@ -342,7 +344,10 @@ void BuildMain(Scene& s) {
   combat.mapArrow = hud.mapArrow;
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
-  BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
+  const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
+  BuildExitGate(s, travel, *forest.area, *forest.returnGate);
+  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, *hub.gate, clicks);
+  if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 

@@ -1,17 +1,29 @@
 #include "content/scenes/MainTravel.hpp"
 
+#include "content/areas/ReradodOvezadArea.hpp"
 #include "content/audio/MusicBank.hpp"
+#include "content/hub/WorldMapWindow.hpp"
+#include "content/hud/HubObjective.hpp"
 #include "content/models/MeshPart.hpp"
+#include "content/ui/Theme.hpp"
 #include "dungeon/BaseGateController.hpp"
+#include "dungeon/EventWindowController.hpp"
+#include "dungeon/HintBarMessage.hpp"
+#include "dungeon/STAGE_IDX.hpp"
+#include "dungeon/STAGE_TYPE.hpp"
 #include "effects/CMN_DestoryObject.hpp"
 #include "effects/CMN_FadeYoyo.hpp"
+#include "hub/MainGateWindow.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/WindowToggle.hpp"
 
 namespace content {
 namespace {
@@ -51,12 +63,22 @@ void ExamineVolume(GameObject& gate) {
 
 }  // namespace
 
+platform::Transform& FadeLayer(Scene& s) {
+  constexpr const char* kName = "FadeCanvas";
+  constexpr int kOverTheHud = 100;  // and under the trailer's canvas
+  if (GameObject* layer = s.Find(kName)) return layer->transform();
+  return ui::Theme::MakeCanvas(s, kName, kOverTheHud).transform();
+}
+
 platform::Template FadeInOut() {
   return [](GameObject& root) {
     auto& rect = root.AddComponent<platform::RectTransform>();
     rect.Stretch();
     root.AddComponent<platform::CanvasGroup>().alpha = 0;
-    root.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 1);
+    auto& black = root.AddComponent<platform::Image>();
+    black.color = platform::Color(0, 0, 0, 1);
+    // While it covers the screen it takes every tap; once all but clear, the HUD has them again.
+    black.alphaHitTestMinimumThreshold = kCoverAlpha;
     auto& fade = root.AddComponent<::effects::CMN_FadeYoyo>();
     fade.m_EndAlpha = 1;
     fade.m_FadeTime = 0.7f;
@@ -71,7 +93,7 @@ dungeon::BaseGateController& BuildExitGate(Scene& s, const TravelRefs& r, GameOb
   ExamineVolume(gate);
   auto& controller = gate.AddComponent<dungeon::BaseGateController>();
   controller.m_FadeInOutImg = FadeInOut();
-  controller.m_LoadTra = &r.hudRoot->transform();
+  controller.m_LoadTra = &FadeLayer(s);
   controller.m_BaseArea = r.hubArea;
   controller.m_NowArea = &area;
   controller.m_move = r.hubArrival;
@@ -79,6 +101,37 @@ dungeon::BaseGateController& BuildExitGate(Scene& s, const TravelRefs& r, GameOb
   controller.m_BaseBGM = &MusicBank::Of(s.world()).Clip(Music::kHub);
   controller.m_MapArrow = r.mapArrow;
   return controller;
+}
+
+hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodOvezadRefs& forest,
+                                   GameObject& hubGate, ::effects::ClickOnSoundEffect& clicks) {
+  const WorldMapRefs map = BuildWorldMapWindow(s, *r.hudRoot, clicks);
+  hubGate.AddComponent<dungeon::EventWindowController>().m_Window = map.toggle;
+  hub::MainGateWindow& w = *map.window;
+  w.m_BaseArea = r.hubArea;
+  w.m_MapArrow = r.mapArrow;
+  w.m_FadeInOutImg = FadeInOut();
+  w.m_LoadTra = &FadeLayer(s);
+  w.m_audio = r.music;
+  const MusicBank& music = MusicBank::Of(s.world());
+  w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::BASE)] = &music.Clip(Music::kHub);
+  w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CARBINE)] = &music.Clip(Music::kReradodOvezad);
+  w.m_GreenWood = forest.area;
+  // The area's arrival is where the hero stands; the teleport places his centre.
+  GameObject& arrival = s.CreateObject("CarbineArrival", forest.arrival);
+  arrival.transform().SetLocalPosition(r.feetToCentre);
+  w.m_GreenWoodPos = &arrival.transform();
+  // The hammer's chest comes later, on this spot; the map already leads there.
+  GameObject& hammerChest = s.CreateObject("HammerChestTarget", forest.area);
+  hammerChest.transform().SetLocalPosition(ReradodOvezadLayout::kHammerChest);
+  w.m_CarvinAreaTgt = {&hammerChest, forest.bossRing};
+  return w;
+}
+
+void StartInForest(hub::MainGateWindow& map, const TravelRefs& r, dungeon::HintBarMessage& hintBar) {
+  r.mapArrow->SetTarget(map.ArrowTarget(static_cast<int>(dungeon::STAGE_TYPE::CARBINE)));
+  map.m_areaNum = static_cast<int>(dungeon::STAGE_TYPE::CARBINE);
+  hintBar.GetComponent<HubObjective>()->m_Area = dungeon::CARVIN;
 }
 
 }  // namespace content

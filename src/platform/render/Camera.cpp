@@ -1,5 +1,6 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/render/RenderRegistry.hpp"
@@ -16,7 +17,8 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
     const float h = orthographicSize;
     return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(fieldOfView * kDeg2Rad, aspect, nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(fieldOfView * kDeg2Rad, aspect, std::max(nearClipPlane, kMinPerspectiveNear),
+                               farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world, float aspect) const {

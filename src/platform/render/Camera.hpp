@@ -7,8 +7,11 @@ namespace platform {
 // draws every live camera, lowest depth first, into its viewport rectangle.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;      // vertical, degrees
-  float nearClipPlane = 0.3f;  // metres
+  float fieldOfView = 60;  // vertical, degrees
+  // Metres. An orthographic lens may reach behind the camera (a negative near plane); a
+  // perspective one uses kMinPerspectiveNear for anything nearer.
+  float nearClipPlane = 0.3f;
+  static constexpr float kMinPerspectiveNear = 0.01f;
   float farClipPlane = 1000;   // metres
   bool orthographic = false;   // top-down maps
   float orthographicSize = 5;  // half the view height in metres, when orthographic

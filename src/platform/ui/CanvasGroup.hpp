@@ -4,7 +4,8 @@
 namespace platform {
 
 // Opacity and input for a whole subtree: alphas multiply down the tree; a group that does not
-// block raycasts (or is not interactable) lets pointers pass through its elements.
+// block raycasts, is not interactable or is fully transparent lets pointers pass through its
+// elements.
 class CanvasGroup : public Component {
  public:
   float alpha = 1;

@@ -26,6 +26,9 @@ class Graphic : public Component {
  public:
   Color color{1};
   bool raycastTarget = true;
+  // A raycast target takes pointers only while its drawn opacity (colour × canvas groups) is at
+  // least this: a fade set to 0.05 stops taking them once it has all but cleared. 0 by default.
+  float alphaHitTestMinimumThreshold = 0;
 
   void Awake() override;
   // Usable before Awake too (scene builders); the graphic adds one at Awake when there is none.

@@ -15,6 +15,17 @@
 
 namespace platform {
 namespace {
+
+bool Within(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+bool TakesPointers(const UiVisit& v) {
+  return v.graphic.raycastTarget && v.receivesPointers &&
+         v.graphic.color.a * v.alpha >= v.graphic.alphaHitTestMinimumThreshold;
+}
 // After the input service has made the frame's pointer events.
 constexpr int kOrderPointerRouting = Input::kOrderInput + 10;
 }  // namespace
@@ -104,11 +115,25 @@ Graphic* UiSystem::Raycast(Vec2 windowPixel) {
   Graphic* hit = nullptr;
   for (const Canvas* canvas : canvases_)
     UiWalker::Walk(*canvas, [&](const UiVisit& v) {
-      if (v.graphic.raycastTarget && v.receivesPointers && v.pixelRect.Contains(p) &&
-          (!v.clipped || v.clip.Contains(p)))
-        hit = &v.graphic;
+      if (TakesPointers(v) && v.pixelRect.Contains(p) && (!v.clipped || v.clip.Contains(p))) hit = &v.graphic;
     });
   return hit;
+}
+
+bool UiSystem::ReachedByPointer(const GameObject& element) {
+  ApplyLayouts();
+  // The first graphic of the element (its own, or its face's) that takes pointers.
+  bool found = false;
+  Vec2 centre{0};
+  for (const Canvas* canvas : canvases_)
+    UiWalker::Walk(*canvas, [&](const UiVisit& v) {
+      if (found || !TakesPointers(v) || !Within(v.graphic.gameObject(), element)) return;
+      found = true;
+      centre = v.pixelRect.center();
+    });
+  if (!found) return false;
+  const Graphic* hit = Raycast(Vec2(centre.x, screenSize_.y - centre.y));
+  return hit && Within(hit->gameObject(), element);
 }
 
 void UiSystem::BuildMesh(UiMesh& mesh) {

@@ -15,6 +15,7 @@ namespace platform {
 
 class Canvas;
 class Font;
+class GameObject;
 class Graphic;
 class ProceduralSprites;
 class UiMesh;
@@ -63,6 +64,10 @@ class UiSystem {
   bool Dispatch(const PointerEvent& event) { return router_.Dispatch(event); }
   // The topmost graphic under a window pixel (origin top left) that takes pointers, or null.
   Graphic* Raycast(Vec2 windowPixel);
+  // Whether a pointer at the centre of `element` (an object with a graphic) would reach it or
+  // what it holds: false while it is hidden, does not take pointers or lies under a cover (a
+  // window's backdrop, a fade). Keys that press on-screen buttons ask this first.
+  bool ReachedByPointer(const GameObject& element);
 
   // Fills `mesh` with every canvas's quads, in drawing order.
   void BuildMesh(UiMesh& mesh);

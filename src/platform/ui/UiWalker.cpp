@@ -17,12 +17,23 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
 
 }  // namespace
 
+void UiWalker::ApplyGroup(const GameObject& object, State& state) {
+  const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+  if (!group || !group->enabled()) return;
+  state.alpha *= group->alpha;
+  // Hidden by opacity is hidden from pointers too.
+  state.receivesPointers =
+      state.receivesPointers && group->blocksRaycasts && group->interactable && group->alpha > 0;
+}
+
 UiWalker::State UiWalker::RootState(const Canvas& canvas) {
   const RectTransform& rect = canvas.rectTransform();
   const UiRect local = rect.rect();
   const UiFrame frame = rect.frame();
-  return State{frame, local,   UiRect{frame.ToCanvas(local.min), local.size * frame.scale}, 1, true,
-               false, UiRect{}};
+  State root{frame, local,   UiRect{frame.ToCanvas(local.min), local.size * frame.scale}, 1, true,
+             false, UiRect{}};
+  ApplyGroup(canvas.gameObject(), root);  // a whole canvas fades with a group of its own
+  return root;
 }
 
 bool UiWalker::Enter(GameObject& object, const State& parent, float pixelsPerUnit, State& out,
@@ -34,10 +45,7 @@ bool UiWalker::Enter(GameObject& object, const State& parent, float pixelsPerUni
     out.local = rect->RectFor(parent.local);
     out.world = UiRect{out.frame.ToCanvas(out.local.min), out.local.size * out.frame.scale};
   }
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
-    out.alpha *= group->alpha;
-    out.receivesPointers = out.receivesPointers && group->blocksRaycasts && group->interactable;
-  }
+  ApplyGroup(object, out);
   if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
     const UiRect pixels{out.world.min * pixelsPerUnit, out.world.size * pixelsPerUnit};
     out.clip = parent.clipped ? Intersect(parent.clip, pixels) : pixels;

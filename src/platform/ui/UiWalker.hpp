@@ -42,6 +42,7 @@ class UiWalker {
   static bool Enter(GameObject& object, const State& parent, float pixelsPerUnit, State& out,
                     Graphic*& graphic);
   static State RootState(const Canvas& canvas);
+  static void ApplyGroup(const GameObject& object, State& state);
 };
 
 }  // namespace platform

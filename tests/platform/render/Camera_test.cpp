@@ -25,5 +25,30 @@ TEST(CameraTest, ALaggingViewIsRedrawnEveryFewFramesAndAtOnceWhenNew) {
   }
 }
 
+// Depth in normalized device coordinates of a point `ahead` metres in front of the camera.
+float DepthOf(const Camera& camera, float ahead) {
+  const Vec4 clip = camera.ProjectionMatrix(16.0f / 9.0f) * Vec4(0, 0, ahead, 1);
+  return clip.z / clip.w;
+}
+
+// A hint sign's close-up asks for a near plane of −5: an orthographic lens then sees behind it;
+// a perspective one keeps the smallest positive near plane instead of a broken projection.
+TEST(CameraTest, ANegativeNearPlaneHoldsOnlyForAnOrthographicLens) {
+  Camera camera;
+  camera.nearClipPlane = -5;
+  const struct {
+    bool orthographic;
+    float ahead;
+    bool seen;
+  } cases[] = {{false, 0.5f, true}, {false, 0.02f, true}, {false, 0.005f, false},
+               {true, -3, true},    {true, -6, false},    {true, 0.5f, true}};
+  for (const auto& c : cases) {
+    camera.orthographic = c.orthographic;
+    const float depth = DepthOf(camera, c.ahead);
+    const bool inside = (c.orthographic || c.ahead > 0) && depth >= -1 && depth <= 1;
+    EXPECT_EQ(inside, c.seen) << (c.orthographic ? "orthographic " : "perspective ") << c.ahead;
+  }
+}
+
 }  // namespace
 }  // namespace platform

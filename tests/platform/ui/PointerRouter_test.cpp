@@ -77,6 +77,62 @@ TEST_F(PointerRouterTest, AGroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Below", "Below"}));
 }
 
+// A HUD hidden by opacity (the boss's introduction fades it out) takes no taps, whether the
+// group is on an element or on the canvas itself.
+TEST_F(PointerRouterTest, AGroupFadedOutLetsThePointerThrough) {
+  AddButton("Below", {100, 100}, {200, 100});
+  Button& above = AddButton("Above", {100, 100}, {200, 100});
+  auto& group = above.gameObject().AddComponent<CanvasGroup>();
+  group.alpha = 0;
+  Tap(0, {150, 150});
+  group.alpha = 0.01f;
+  Tap(0, {150, 150});
+  auto& whole = canvas->gameObject().AddComponent<CanvasGroup>();
+  whole.alpha = 0;
+  Tap(0, {150, 150});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Below", "Above"}));
+}
+
+// A fade over the screen: while it covers it, nothing under it is reached; once all but clear,
+// taps go through again.
+TEST_F(PointerRouterTest, AFadeTakesThePointerOnlyWhileItCoversTheScreen) {
+  Button& button = AddButton("Button", {100, 100}, {200, 100});
+  Image* black = nullptr;
+  world.Build([&](Scene& scene) {
+    GameObject& fade = scene.CreateObject("Fade", &canvas->gameObject());
+    fade.AddComponent<RectTransform>().Stretch();
+    black = &fade.AddComponent<Image>();
+    black->color = Color(0, 0, 0, 1);
+    black->alphaHitTestMinimumThreshold = 0.05f;
+  });
+  UiSystem& ui = UiSystem::Of(world.world());
+  Tap(0, {150, 150});
+  EXPECT_FALSE(ui.ReachedByPointer(button.gameObject()));
+  black->color.a = 0.06f;
+  Tap(0, {150, 150});
+  black->color.a = 0.04f;
+  Tap(0, {150, 150});
+  EXPECT_TRUE(ui.ReachedByPointer(button.gameObject()));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
+}
+
+TEST_F(PointerRouterTest, AnElementIsReachedByPointerUnlessHiddenOrCovered) {
+  Button& button = AddButton("Button", {100, 100}, {200, 100});
+  UiSystem& ui = UiSystem::Of(world.world());
+  EXPECT_TRUE(ui.ReachedByPointer(button.gameObject()));
+  auto& group = button.gameObject().AddComponent<CanvasGroup>();
+  group.alpha = 0;
+  EXPECT_FALSE(ui.ReachedByPointer(button.gameObject()));
+  group.alpha = 1;
+  Button& cover = AddButton("Cover", {0, 0}, {1920, 1080});
+  EXPECT_FALSE(ui.ReachedByPointer(button.gameObject()));
+  EXPECT_TRUE(ui.ReachedByPointer(cover.gameObject()));
+  cover.gameObject().SetActive(false);
+  EXPECT_TRUE(ui.ReachedByPointer(button.gameObject()));
+  button.gameObject().SetActive(false);
+  EXPECT_FALSE(ui.ReachedByPointer(button.gameObject()));
+}
+
 TEST_F(PointerRouterTest, DraggingOffAButtonAndReleasingOutsideDoesNotClick) {
   Button& button = AddButton("Button", {100, 100}, {200, 100});
   Send(0, P::kPress, {150, 150});
