@@ -33,6 +33,8 @@ enum class Sound {
   kPotion,
   kHeal,
   kError,
+  kBarrierRumble,
+  kSolveChime,
   kCount
 };
 
