@@ -29,7 +29,7 @@ constexpr const char* kGroupName = "CarvinSwitchGroup";
 constexpr int kFadeCanvasOrder = 20;  // above the HUD and its windows
 
 const Vec3 kCrystalGlow{0.35f, 0.85f, 1.0f};
-const Vec3 kBarrierGlow{0.7f, 0.45f, 1.0f};
+const Vec3 kBarrierGlow{0.42f, 0.16f, 0.85f};
 
 Mat4 At(Vec3 position, Vec3 scale = Vec3(1)) {
   return glm::translate(Mat4(1), position) * glm::scale(Mat4(1), scale);
@@ -38,9 +38,9 @@ Mat4 At(Vec3 position, Vec3 scale = Vec3(1)) {
 // A crystal of two cones base to base, standing on its lower tip.
 platform::MeshPtr Crystal(Vec4 colour) {
   platform::MeshBuilder b;
-  b.Append(*prim::Cone(0.22f, 0.5f, 6, colour), At(Vec3(0, 0.25f, 0)));
-  b.Append(*prim::Cone(0.22f, 0.25f, 6, colour),
-           glm::translate(Mat4(1), Vec3(0, -0.125f, 0)) * glm::rotate(Mat4(1), platform::kPi, Vec3(1, 0, 0)));
+  b.Append(*prim::Cone(0.3f, 0.7f, 6, colour), At(Vec3(0, 0.35f, 0)));
+  b.Append(*prim::Cone(0.3f, 0.35f, 6, colour),
+           glm::translate(Mat4(1), Vec3(0, -0.175f, 0)) * glm::rotate(Mat4(1), platform::kPi, Vec3(1, 0, 0)));
   return b.Build();
 }
 
@@ -62,7 +62,7 @@ void BuildPost(Scene& s, GameObject& sw) {
 // The unlit crystal of a switch not yet struck: dull blue-grey, turning slowly.
 GameObject& DarkLook(Scene& s, GameObject& sw) {
   GameObject& look = s.CreateObject("SwitchOff", &sw);
-  MeshPart(s, "Crystal", Crystal(Vec4(1)), {0.42f, 0.5f, 0.62f, 1}, Vec3(0, 1.55f, 0), &look);
+  MeshPart(s, "Crystal", Crystal(Vec4(1)), {0.42f, 0.5f, 0.62f, 1}, Vec3(0, 1.62f, 0), &look);
   return look;
 }
 
@@ -70,11 +70,11 @@ GameObject& DarkLook(Scene& s, GameObject& sw) {
 GameObject& LitLook(Scene& s, GameObject& sw) {
   GameObject& look = s.CreateObject("SwitchOn", &sw);
   platform::MeshRenderer& crystal =
-      MeshPart(s, "Crystal", Crystal(Vec4(1)), {0.6f, 0.95f, 1, 1}, Vec3(0, 1.55f, 0), &look);
+      MeshPart(s, "Crystal", Crystal(Vec4(1)), {0.6f, 0.95f, 1, 1}, Vec3(0, 1.62f, 0), &look);
   crystal.material.emissive = kCrystalGlow;
   crystal.castShadows = false;
-  platform::MeshRenderer& ring = MeshPart(s, "Ring", prim::Torus(0.42f, 0.035f, 16, 4), {0.7f, 1, 1, 1},
-                                          Vec3(0, 1.5f, 0), &look, Vec3(0), Vec3(1, 0.6f, 1));
+  platform::MeshRenderer& ring = MeshPart(s, "Ring", prim::Torus(0.5f, 0.045f, 16, 4), {0.7f, 1, 1, 1},
+                                          Vec3(0, 1.6f, 0), &look, Vec3(0), Vec3(1, 0.6f, 1));
   ring.material.emissive = kCrystalGlow;
   ring.castShadows = false;
   return look;
@@ -111,13 +111,14 @@ GameObject& BuildBarrier(Scene& s, GameObject& area) {
     const float height = i % 2 == 0 ? 2.4f : 2.0f;
     wood.Append(*prim::Cylinder(0.16f, height, 6, {0.3f, 0.2f, 0.14f, 1}), At(Vec3(x, height / 2, 0)));
     wood.Append(*prim::Cone(0.2f, 0.45f, 6, {0.36f, 0.25f, 0.17f, 1}), At(Vec3(x, height + 0.22f, 0)));
-    light.Append(*prim::Torus(0.2f, 0.05f, 8, 3, Vec4(1)), At(Vec3(x, height * 0.7f, 0)));
+    light.Append(*prim::Torus(0.21f, 0.07f, 8, 3, Vec4(1)), At(Vec3(x, height * 0.7f, 0)));
+    light.Append(*prim::Sphere(0.1f, 6, 3, Vec4(1)), At(Vec3(x, height + 0.5f, 0)));
   }
   for (const float y : {0.7f, 1.5f})
-    light.Append(*prim::Box(Vec3(L::kBarrierWidth, 0.07f, 0.07f), Vec4(1)), At(Vec3(0, y, 0)));
+    light.Append(*prim::Box(Vec3(L::kBarrierWidth, 0.1f, 0.1f), Vec4(1)), At(Vec3(0, y, 0)));
   barrier.AddComponent<platform::MeshRenderer>().mesh = wood.Build();
   platform::MeshRenderer& glow =
-      MeshPart(s, "BarrierLight", light.Build(), {0.8f, 0.65f, 1, 1}, Vec3(0), &barrier);
+      MeshPart(s, "BarrierLight", light.Build(), {0.55f, 0.3f, 0.95f, 1}, Vec3(0), &barrier);
   glow.material.emissive = kBarrierGlow;
   glow.castShadows = false;
   auto& solid = barrier.AddComponent<platform::BoxCollider>();

@@ -9,8 +9,10 @@ namespace content {
 // The forest's switch puzzle: three crystal switches in the second clearing that the sword wakes,
 // and the barrier of glowing stakes they lower, which closes the path on toward the boss ring.
 struct ForestPuzzleLayout {
-  // In the area's own space: around the clearing at (14, 26), clear of the three paths leaving it.
-  static constexpr std::array<platform::Vec3, 3> kSwitches{{{20, 0, 25}, {16.5f, 0, 20.5f}, {8.5f, 0, 24}}};
+  // In the area's own space: round the middle of the clearing at (14, 26), between the three paths
+  // leaving it, so all three are in sight on the way in.
+  static constexpr std::array<platform::Vec3, 3> kSwitches{
+      {{17.9f, 0, 22.9f}, {13.7f, 0, 31}, {9.2f, 0, 24.7f}}};
   // Across the path from that clearing to the next, a stride beyond the clearing's edge.
   static constexpr platform::Vec3 kBarrier{5.26f, 0, 31.83f};
   static constexpr platform::Vec3 kBarrierWay{-0.832f, 0, 0.555f};  // along the path, away from the clearing
