@@ -15,6 +15,7 @@
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -98,6 +99,7 @@ class ForestPuzzle : public ::testing::Test {
     EXPECT_EQ(Brain().defaultBlend.style, platform::CameraBrain::BlendStyle::kEaseInOut);
     EXPECT_FALSE(Named("SwitchBlackFade").activeSelf());
     EXPECT_FALSE(pc->m_EventOn);
+    EXPECT_TRUE(Named("MiniMapCamera").GetComponent<platform::Camera>()->isActiveAndEnabled());
     tw.StepFrames(2);
     EXPECT_EQ(Brain().ActiveVirtualCamera(), Named("PlayerFollowVC").GetComponent<platform::VirtualCamera>());
     const Vec3 before = pc->transform().position();
@@ -127,6 +129,8 @@ TEST_F(ForestPuzzle, TheSwordLightsEachCrystalAndTheThirdLowersTheBarrierForGood
   EXPECT_EQ(tw.store().GetInt(std::string(ForestPuzzleLayout::kGroupKey)), 1);
   EXPECT_TRUE(group->Playing());
   EXPECT_EQ(Brain().ActiveVirtualCamera(), &BarrierCamera()) << "the view is on the barrier";
+  EXPECT_FALSE(Named("MiniMapCamera").GetComponent<platform::Camera>()->isActiveAndEnabled())
+      << "the map goes with the HUD";
   tw.AdvanceSeconds(6);
   EXPECT_FALSE(Named("SwitchBarrier").activeSelf());
   ExpectPlayable();

@@ -127,10 +127,12 @@ GameObject& BuildBarrier(Scene& s, GameObject& area) {
   return barrier;
 }
 
-// From the clearing, a little above the hero's own view, the barrier in the middle of the frame.
+// From the clearing, a little above the hero's own view and left of the hint sign, the barrier
+// in the middle of the frame.
 platform::VirtualCamera& BuildBarrierCamera(Scene& s, GameObject& area) {
   GameObject& look = s.CreateObject("SwitchBarrierVC", &area);
-  look.transform().SetLocalPosition(L::kBarrier - L::kBarrierWay * 7.0f + Vec3(0, 3.6f, 0));
+  const Vec3 right(L::kBarrierWay.z, 0, -L::kBarrierWay.x);  // the barrier's length, seen from the clearing
+  look.transform().SetLocalPosition(L::kBarrier - L::kBarrierWay * 7.5f - right * 2.5f + Vec3(0, 4.2f, 0));
   look.transform().LookAt(area.transform().position() + L::kBarrier + Vec3(0, 1.0f, 0));
   auto& camera = look.AddComponent<platform::VirtualCamera>();
   camera.priority = 0;
