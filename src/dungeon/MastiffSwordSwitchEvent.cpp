@@ -20,7 +20,7 @@ void MastiffSwordSwitchEvent::Awake() {
                                     {m_key.empty() ? nullptr : this, "m_key"},
                                     // Found, not set: the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   // No fades here, so the brain keeps its usual blend.
   m_Scene.Bind(*this, {m_Canvas, m_VCam, nullptr, nullptr, m_PlayCon});
   m_SwitchFlag = SwitchSaved(store(), m_key);
@@ -41,8 +41,8 @@ void MastiffSwordSwitchEvent::OnTriggerEnter(platform::Collider& other) {
   m_SwitchFlag = true;
   ShowSwitchLook(m_On, m_Off, true);
   SaveSwitch(store(), m_key);
-  m_Sounds.Play(m_Sounds.press);
-  m_Sounds.Play(m_Sounds.solve);
+  m_Cues.Press();
+  m_Cues.Solve();
   m_Scene.Hold();
   m_Scene.HudOff();
   m_Scene.CameraOn();
@@ -51,7 +51,7 @@ void MastiffSwordSwitchEvent::OnTriggerEnter(platform::Collider& other) {
 
 void MastiffSwordSwitchEvent::Step1() {
   Place(1);
-  m_Sounds.Play(m_Sounds.move);
+  m_Cues.Move();
   Invoke(&MastiffSwordSwitchEvent::Step2, 2);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "dungeon/SwitchCues.hpp"
 #include "dungeon/SwitchCutScene.hpp"
-#include "dungeon/SwitchSounds.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -27,7 +27,7 @@ class MastiffSwordSwitchEvent : public platform::Component {
   platform::VirtualCamera* m_VCam = nullptr;
   std::string m_key;
   platform::GameObject* m_Canvas = nullptr;
-  SwitchSounds m_Sounds;  // press, move, solve
+  SwitchCues m_Cues;  // press, move, solve
 
   void Awake() override;
   // Switched off in its scene: the object is in place at once and the view is the hero's again.

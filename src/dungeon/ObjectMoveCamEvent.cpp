@@ -19,7 +19,7 @@ void ObjectMoveCamEvent::Awake() {
                                     // Found, not set: the brain on "DangeonCamera", the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_BCam),
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   m_Scene.Bind(*this, {m_Canvas, m_VCam, m_BCam, m_BlackFade, m_PlayCon});
   if (SwitchSaved(store(), m_key)) Sink(1);
 }
@@ -48,7 +48,7 @@ void ObjectMoveCamEvent::OffStep1() {
 
 void ObjectMoveCamEvent::OffStep2() {
   Sink(1);
-  m_Sounds.Play(m_Sounds.move);
+  m_Cues.Move();
   Invoke(&ObjectMoveCamEvent::OffStep3, 1.5f);
 }
 

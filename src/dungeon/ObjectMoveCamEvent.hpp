@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "dungeon/SwitchCues.hpp"
 #include "dungeon/SwitchCutScene.hpp"
-#include "dungeon/SwitchSounds.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -27,7 +27,7 @@ class ObjectMoveCamEvent : public platform::Component {
   platform::GameObject* m_Canvas = nullptr;
   platform::GameObject* m_BlackFade = nullptr;
   std::string m_key;
-  SwitchSounds m_Sounds;  // move
+  SwitchCues m_Cues;  // move
 
   void Awake() override;
   // Switched off in its scene: the object is down at once and the view is the hero's again.

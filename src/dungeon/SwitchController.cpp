@@ -15,7 +15,7 @@ void SwitchController::Awake() {
                                     VALDRUNE_SCENE_REF(m_Off),
                                     VALDRUNE_SCENE_REF(m_Mng),
                                     {m_key.empty() ? nullptr : this, "m_key"}});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   m_SwitchFlag = SwitchSaved(store(), m_key);
   ShowSwitchLook(m_On, m_Off, m_SwitchFlag);
 }
@@ -25,7 +25,7 @@ void SwitchController::OnTriggerEnter(platform::Collider& other) {
   m_SwitchFlag = true;
   ShowSwitchLook(m_On, m_Off, true);
   SaveSwitch(store(), m_key);
-  m_Sounds.Play(m_Sounds.press);
+  m_Cues.Press();
   m_Mng->PUB_SwitchOn();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "dungeon/SwitchSounds.hpp"
+#include "dungeon/SwitchCues.hpp"
 #include "platform/core/Component.hpp"
 
 namespace dungeon {
@@ -17,7 +17,7 @@ class SwitchController : public platform::Component {
   platform::GameObject* m_Off = nullptr;  // the unpressed look
   SwitchManeger* m_Mng = nullptr;
   std::string m_key;
-  SwitchSounds m_Sounds;  // press
+  SwitchCues m_Cues;  // press
 
   void Awake() override;
   void OnTriggerEnter(platform::Collider& other) override;

@@ -24,7 +24,7 @@ void SwitchManeger::Awake() {
                                     // Found, not set: the brain on "DangeonCamera", the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_BCam),
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   m_Scene.Bind(*this, {m_Canvas, m_VCam, m_BCam, m_BlackFade, m_PlayCon});
   m_Obj->SetActive(!Solved());
   m_cnt_key = boot::keys::SwitchCount(m_active_key);
@@ -53,7 +53,7 @@ void SwitchManeger::PUB_SwitchOn() {
   m_Scene.BlackIn();
   m_Scene.HudOff();
   SaveSwitch(store(), m_active_key);
-  m_Sounds.Play(m_Sounds.solve);
+  m_Cues.Solve();
   Invoke(&SwitchManeger::Step1, 0.5f);
 }
 
@@ -66,7 +66,7 @@ void SwitchManeger::Step1() {
 
 void SwitchManeger::Step2() {
   platform::Tweens::Of(world()).Scale(*this, m_Obj->transform(), 0.0f, kShrinkSeconds);
-  m_Sounds.Play(m_Sounds.move);
+  m_Cues.Move();
   m_Scene.BlackFade(1, 2);
   Invoke(&SwitchManeger::Step3, 2.5f);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "dungeon/SwitchCues.hpp"
 #include "dungeon/SwitchCutScene.hpp"
-#include "dungeon/SwitchSounds.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -28,7 +28,7 @@ class SwitchManeger : public platform::Component {
   platform::VirtualCamera* m_VCam = nullptr;
   platform::GameObject* m_Canvas = nullptr;
   platform::GameObject* m_BlackFade = nullptr;
-  SwitchSounds m_Sounds;  // move (the object shrinking), solve
+  SwitchCues m_Cues;  // move (the object shrinking), solve
 
   void Awake() override;
   // A group switched off in its cut-scene (the return orb, a retry) ends the scene at once.

@@ -12,14 +12,14 @@ void SwitchNumberController::Awake() {
   m_Mng = parent ? parent->GetComponentInParent<SwitchNumberManager>() : nullptr;
   // Found, not set: the row's manager above the button.
   platform::RequireSceneReferences(*this, "SwitchNumberController", {VALDRUNE_SCENE_REF(m_Mng)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
 }
 
 void SwitchNumberController::OnTriggerEnter(platform::Collider& other) {
   if (m_Exec || !other.gameObject().CompareTag("Hammer")) return;
   m_Exec = true;
   MoveTo(kPressedY, 0.5f);
-  m_Sounds.Play(m_Sounds.press);
+  m_Cues.Press();
   m_Mng->PUB_Cheack(m_num);
 }
 

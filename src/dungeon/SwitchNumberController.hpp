@@ -1,5 +1,5 @@
 #pragma once
-#include "dungeon/SwitchSounds.hpp"
+#include "dungeon/SwitchCues.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -19,7 +19,7 @@ class SwitchNumberController : public platform::Component {
 
   // Set in the scene.
   int m_num = 0;
-  SwitchSounds m_Sounds;  // press
+  SwitchCues m_Cues;  // press
 
   void Awake() override;
   void OnTriggerEnter(platform::Collider& other) override;

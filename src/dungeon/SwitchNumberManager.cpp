@@ -20,7 +20,7 @@ void SwitchNumberManager::Awake() {
        {m_key.empty() ? nullptr : this, "m_key"},
        // Found, not set: the hero by his tag.
        VALDRUNE_SCENE_REF(m_PlayCon)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   // The brain is not needed: this scene never fades, so it blends as the brain always does.
   m_Scene.Bind(*this, {m_Canvas, m_VCam, nullptr, nullptr, m_PlayCon});
   ShowSaved();
@@ -57,7 +57,7 @@ void SwitchNumberManager::PUB_Cheack(int idx) {
   ++m_idx;
   if (static_cast<size_t>(m_idx) < m_SW.size()) return;
   SaveSwitch(store(), m_key);
-  m_Sounds.Play(m_Sounds.solve);
+  m_Cues.Solve();
   m_Scene.Hold();
   m_Scene.HudOff();
   m_Scene.CameraOn();
@@ -71,7 +71,7 @@ void SwitchNumberManager::Reset() {
 
 void SwitchNumberManager::Step1() {
   PlaceObject();
-  m_Sounds.Play(m_Sounds.move);
+  m_Cues.Move();
   Invoke(&SwitchNumberManager::Step2, 2);
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/SwitchCues.hpp"
 #include "dungeon/SwitchCutScene.hpp"
-#include "dungeon/SwitchSounds.hpp"
 #include "platform/core/Component.hpp"
 
 namespace platform {
@@ -30,7 +30,7 @@ class SwitchNumberManager : public platform::Component {
   platform::GameObject* m_Canvas = nullptr;
   platform::GameObject* m_Obj = nullptr;
   std::string m_key;
-  SwitchSounds m_Sounds;  // move (the object coming), solve
+  SwitchCues m_Cues;  // move (the object coming), solve
 
   void Awake() override;
   // Leaving the area returns an unsolved row to waiting, and ends a cut-scene at once.

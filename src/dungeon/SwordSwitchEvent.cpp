@@ -17,7 +17,7 @@ void SwordSwitchEvent::Awake() {
                                     VALDRUNE_SCENE_REF(m_Mng),
                                     {!m_CamMove || m_Mng2 ? this : nullptr, "m_Mng2 (with m_CamMove)"},
                                     {m_key.empty() ? nullptr : this, "m_key"}});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   m_SwitchFlag = SwitchSaved(store(), m_key);
   ShowSwitchLook(m_On, m_Off, m_SwitchFlag);
 }
@@ -27,7 +27,7 @@ void SwordSwitchEvent::OnTriggerEnter(platform::Collider& other) {
   m_SwitchFlag = true;
   ShowSwitchLook(m_On, m_Off, true);
   SaveSwitch(store(), m_key);
-  m_Sounds.Play(m_Sounds.press);
+  m_Cues.Press();
   m_Mng->PUB_UnLockSwitch();
   if (m_CamMove) m_Mng2->PUB_UnLockEvent();
 }

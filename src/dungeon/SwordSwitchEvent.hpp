@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "dungeon/SwitchSounds.hpp"
+#include "dungeon/SwitchCues.hpp"
 #include "platform/core/Component.hpp"
 
 namespace dungeon {
@@ -20,7 +20,7 @@ class SwordSwitchEvent : public platform::Component {
   ObjectMoveCamEvent* m_Mng2 = nullptr;  // required with m_CamMove
   std::string m_key;
   bool m_CamMove = false;
-  SwitchSounds m_Sounds;  // press
+  SwitchCues m_Cues;  // press
 
   void Awake() override;
   void OnTriggerEnter(platform::Collider& other) override;

@@ -28,7 +28,7 @@ void TimerSwitchEvent::Awake() {
                                     // Found, not set: the brain on "DangeonCamera", the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_BCam),
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
-  m_Sounds.Bind(scene());
+  m_Cues.Bind(scene());
   m_Scene.Bind(*this, {m_Canvas, m_VCam, m_BCam, m_BlackFade, m_PlayCon});
   if (SwitchSaved(store(), m_key)) {
     m_Onflag = true;
@@ -64,7 +64,7 @@ void TimerSwitchEvent::OnTriggerEnter(platform::Collider& other) {
   m_Exec = true;
   m_Scene.HudOff();
   MoveButton(kButtonPressedY);
-  m_Sounds.Play(m_Sounds.press);
+  m_Cues.Press();
   m_Scene.Hold();
   Invoke(&TimerSwitchEvent::Step1, 1);
 }
@@ -76,7 +76,7 @@ void TimerSwitchEvent::Step1() {
 
 void TimerSwitchEvent::Step2() {
   MoveObject(kSunkY);
-  m_Sounds.Play(m_Sounds.move);
+  m_Cues.Move();
   Invoke(&TimerSwitchEvent::Step3, 1.5f);
 }
 
@@ -131,7 +131,7 @@ void TimerSwitchEvent::OffStep2() {
   // Opened for good while the camera came round: it stays down.
   if (!m_Onflag) {
     MoveObject(kRaisedY);
-    m_Sounds.Play(m_Sounds.move);
+    m_Cues.Move();
   }
   Invoke(&TimerSwitchEvent::OffStep3, 1.5f);
 }
@@ -159,7 +159,7 @@ void TimerSwitchEvent::OffStep5() {
 void TimerSwitchEvent::PUB_UnLockSwitch() {
   OpenForGood();
   SaveSwitch(store(), m_key);
-  m_Sounds.Play(m_Sounds.solve);
+  m_Cues.Solve();
 }
 
 void TimerSwitchEvent::PUB_BrakeUnLockSwitch() {

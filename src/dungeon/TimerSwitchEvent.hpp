@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "dungeon/SwitchCues.hpp"
 #include "dungeon/SwitchCutScene.hpp"
-#include "dungeon/SwitchSounds.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -39,7 +39,7 @@ class TimerSwitchEvent : public platform::Component {
   platform::GameObject* m_TimerLabel = nullptr;
   platform::Text* m_TimerText = nullptr;
   std::string m_key;
-  SwitchSounds m_Sounds;  // press (the button), move (the object), solve (opened for good)
+  SwitchCues m_Cues;  // press (the button), move (the object), solve (opened for good)
 
   void Awake() override;
   void OnEnable() override;

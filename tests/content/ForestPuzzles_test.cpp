@@ -17,6 +17,7 @@
 #include "platform/physics/CharacterController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/WindowToggle.hpp"
@@ -131,7 +132,10 @@ TEST_F(ForestPuzzle, TheSwordLightsEachCrystalAndTheThirdLowersTheBarrierForGood
   EXPECT_EQ(Brain().ActiveVirtualCamera(), &BarrierCamera()) << "the view is on the barrier";
   EXPECT_FALSE(Named("MiniMapCamera").GetComponent<platform::Camera>()->isActiveAndEnabled())
       << "the map goes with the HUD";
-  tw.AdvanceSeconds(6);
+  tw.AdvanceSeconds(2.8f);
+  EXPECT_TRUE(Named("SwitchBarrierDust").GetComponent<platform::ParticleSystem>()->IsAlive())
+      << "dust thrown up as it sinks";
+  tw.AdvanceSeconds(3.2f);
   EXPECT_FALSE(Named("SwitchBarrier").activeSelf());
   ExpectPlayable();
   EXPECT_GT(RunThroughTheBarrier(), 2);

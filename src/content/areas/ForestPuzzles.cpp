@@ -3,12 +3,15 @@
 #include <string>
 
 #include "content/audio/SoundBank.hpp"
+#include "content/effects/KeptEffect.hpp"
+#include "content/effects/ParticleLooks.hpp"
 #include "content/models/MeshPart.hpp"
 #include "dungeon/SwitchController.hpp"
 #include "dungeon/SwitchManeger.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/Primitives.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -53,7 +56,6 @@ void BuildPost(Scene& s, GameObject& sw) {
   b.Append(*prim::Cylinder(0.28f, 0.14f, 8, {0.4f, 0.4f, 0.38f, 1}), At(Vec3(0, 1.17f, 0)));
   GameObject& stone = s.CreateObject("Post", &sw);
   stone.AddComponent<platform::MeshRenderer>().mesh = b.Build();
-  stone.transform().SetLocalPosition(Vec3(0, 0, 0));
   auto& solid = s.CreateObject("PostSolid", &sw).AddComponent<platform::BoxCollider>();
   solid.size = Vec3(0.8f, 1.4f, 0.8f);
   solid.center = Vec3(0, 0.7f, 0);
@@ -93,7 +95,7 @@ dungeon::SwitchController& BuildSwitch(Scene& s, GameObject& group, dungeon::Swi
   controller.m_Off = &DarkLook(s, sw);
   controller.m_Mng = &mng;
   controller.m_key = std::string(L::kSwitchKeys[static_cast<size_t>(index)]);
-  controller.m_Sounds.press = &SoundBank::Of(s.world()).Clip(Sound::kSwitch);
+  controller.m_Cues.press = &SoundBank::Of(s.world()).Clip(Sound::kSwitch);
   return controller;
 }
 
@@ -161,8 +163,12 @@ void BuildForestPuzzles(Scene& s, GameObject& area) {
   mng.m_active_key = std::string(L::kGroupKey);
   mng.m_VCam = &BuildBarrierCamera(s, area);
   const SoundBank& sounds = SoundBank::Of(s.world());
-  mng.m_Sounds.move = &sounds.Clip(Sound::kBarrierRumble);
-  mng.m_Sounds.solve = &sounds.Clip(Sound::kSolveChime);
+  mng.m_Cues.move = &sounds.Clip(Sound::kBarrierRumble);
+  mng.m_Cues.solve = &sounds.Clip(Sound::kSolveChime);
+  platform::ParticleSystem& dust =
+      effects::KeptEffect(s, area, effects::BarrierDust(L::kBarrierWidth), "SwitchBarrierDust", L::kBarrier);
+  dust.transform().SetRotation(mng.m_Obj->transform().rotation());
+  mng.m_Cues.moveEffect = &dust;
   for (int i = 0; i < static_cast<int>(L::kSwitches.size()); ++i) BuildSwitch(s, group, mng, i);
 }
 

@@ -1,16 +1,22 @@
-#include "dungeon/SwitchSounds.hpp"
+#include "dungeon/SwitchCues.hpp"
 
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/render/ParticleSystem.hpp"
 
 namespace dungeon {
 
-void SwitchSounds::Bind(const platform::Scene& scene) {
+void SwitchCues::Bind(const platform::Scene& scene) {
   platform::GameObject* se = scene.FindWithTag("SEAudio");
   player_ = se ? se->GetComponent<platform::SoundPlayer>() : nullptr;
 }
 
-void SwitchSounds::Play(const platform::AudioClip* clip) const {
+void SwitchCues::Move() const {
+  Play(move);
+  if (moveEffect) moveEffect->Play();
+}
+
+void SwitchCues::Play(const platform::AudioClip* clip) const {
   if (player_ && clip) player_->PlayOneShot(*clip);
 }
 
