@@ -23,8 +23,9 @@ struct HintSign {
 };
 
 // The entrance tells of the sword switches, the second clearing warns of the mines on the bend
-// beyond it, the third tells of the rocks the hammer breaks.
-constexpr std::array<HintSign, 3> kSigns{{
+// beyond it, the third tells of the rocks the hammer breaks; by the barrier of light, how the
+// three crystal switches lower it.
+constexpr std::array<HintSign, 4> kSigns{{
     {{-4, 0, 5},
      200,
      "光る<color=orange>スイッチ</color>は\n剣で叩くと動き出す",
@@ -37,6 +38,10 @@ constexpr std::array<HintSign, 3> kSigns{{
      220,
      "道をふさぐ大岩は\n<color=orange>ハンマー</color>なら砕けそうだ",
      "The boulders barring the way\nmight crumble under\na <color=orange>hammer</color>."},
+    {{9.4f, 0, 32.6f},
+     145,
+     "光の柵は\n三つの<color=orange>クリスタル</color>を\n剣で叩くと沈む",
+     "Strike all three\n<color=orange>crystals</color> with the sword\nto lower the barrier."},
 }};
 
 constexpr float kReach = 1.4f;  // metres around the board where the hero may read it

@@ -11,6 +11,7 @@
 
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
+#include "content/areas/ForestPuzzles.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -548,6 +549,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
   r.mineField = &BuildMineField(s, area, shapes);
   BuildForestHintSigns(s, area);
+  BuildForestPuzzles(s, area);
   area.SetActive(false);
   return r;
 }

@@ -37,6 +37,8 @@ enum class Sound {
   kBossDeath,
   kItemUse,
   kPurchase,
+  kBarrierRumble,
+  kSolveChime,
   kCount
 };
 

@@ -466,6 +466,31 @@ Synth::Sound Purchase() {
   return sound;
 }
 
+// Stone grinding down into the earth: a low rumble that swells and settles, with grit on top.
+Synth::Sound BarrierRumble() {
+  const Envelope swell{0.15f, 0.4f, 0.7f, 0.45f};
+  SynthLayer ground = Air(260, 90, 30, swell, 0.6f, 1.0f, 69);
+  ground.drive = 1.5f;
+  SynthLayer sub{.wave = Wave::kSine, .hz = 48, .endHz = 36, .hold = 1.0f, .envelope = swell, .gain = 0.6f};
+  SynthLayer grit = Air(2600, 1200, 700, {0.2f, 0.3f, 0.4f, 0.4f}, 0.5f, 0.18f, 70);
+  return {{ground, sub, grit, Delayed(Struck(Wave::kSine, 90, 45, 0.3f, 0.5f), 1.1f)}, 0.8f};
+}
+
+// A rising run of bells: the puzzle is solved.
+Synth::Sound SolveChime() {
+  Synth::Sound sound{{}, 0.5f};
+  const float run[] = {783.99f, 987.77f, 1174.7f, 1568.0f};
+  for (int i = 0; i < 4; ++i) {
+    SynthLayer bell = Delayed(Struck(Wave::kSine, run[i], 0, 0.7f, 0.55f), 0.11f * static_cast<float>(i));
+    bell.fmRatio = 3.5f;
+    bell.fmIndex = 0.6f;
+    bell.pan = -0.25f + 0.17f * static_cast<float>(i);
+    sound.layers.push_back(bell);
+  }
+  sound.layers.push_back(Delayed(Air(15000, 0, 7000, {0.1f, 0.4f, 0.0f, 0.3f}, 0.1f, 0.05f, 71), 0.33f));
+  return sound;
+}
+
 }  // namespace
 
 Synth::Sound SoundRecipe(Sound sound) {
@@ -530,6 +555,10 @@ Synth::Sound SoundRecipe(Sound sound) {
       return ItemUse();
     case Sound::kPurchase:
       return Purchase();
+    case Sound::kBarrierRumble:
+      return BarrierRumble();
+    case Sound::kSolveChime:
+      return SolveChime();
     case Sound::kCount:
       break;
   }

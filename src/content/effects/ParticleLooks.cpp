@@ -396,4 +396,16 @@ platform::Template ChestSparkles() {
   };
 }
 
+platform::Template BarrierDust(float length) {
+  return [length](GameObject& root) {
+    ParticleDesc d = Puffs(56, Vec4(0.6f, 0.52f, 0.4f, 0.8f), 1.0f, 1.5f);
+    d.shape = ParticleShape::kBox;
+    d.boxSize = Vec3(length * 0.7f, 0.2f, 0.8f);  // the barrier shrinks toward its middle
+    d.angle = 35;
+    d.startSpeed = {0.8f, 1.8f};
+    d.startSize = {0.8f, 1.3f};
+    Add(root, d, true);
+  };
+}
+
 }  // namespace content::effects

@@ -24,5 +24,7 @@ platform::Template LockOnMarker();
 platform::Template GateGlow();
 platform::Template MagicAura();
 platform::Template ChestSparkles();
+// Dust thrown up along a barrier `length` metres long (its local X) as it sinks into the ground.
+platform::Template BarrierDust(float length);
 
 }  // namespace content::effects

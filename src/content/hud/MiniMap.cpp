@@ -43,6 +43,14 @@ void MiniMap::Start() {
   if (m_Arrow) m_Arrow->gameObject().SetActive(false);
 }
 
+void MiniMap::OnEnable() {
+  m_MapCamera->SetEnabled(true);
+}
+
+void MiniMap::OnDisable() {
+  if (!gameObject().IsBeingDestroyed()) m_MapCamera->SetEnabled(false);
+}
+
 float MiniMap::Distance() const {
   return m_MapCamera->orthographicSize;
 }

@@ -32,6 +32,9 @@ class MiniMap : public platform::Component {
 
   void Awake() override;
   void Start() override;
+  // The map is part of the HUD: hidden with it (in a cut-scene), its camera draws nothing either.
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
   void ZoomIn() { Zoom(-m_ZoomStep); }

@@ -5,6 +5,7 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ForestPuzzles.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -334,6 +335,7 @@ void BuildMain(Scene& s) {
   hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
   Clicks& clicks = ui::AddClickSounds(s);
   WireHud(s, hud, *hero.pc, clicks);
+  WireForestPuzzles(s, *hud.root);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
   WireItems(s, hud, hub, clicks);

@@ -1,0 +1,32 @@
+#include "dungeon/SwitchController.hpp"
+
+#include "dungeon/SwitchLook.hpp"
+#include "dungeon/SwitchManeger.hpp"
+#include "dungeon/SwitchSave.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneReferences.hpp"
+#include "platform/physics/Collider.hpp"
+
+namespace dungeon {
+
+void SwitchController::Awake() {
+  platform::RequireSceneReferences(*this, "SwitchController",
+                                   {VALDRUNE_SCENE_REF(m_On),
+                                    VALDRUNE_SCENE_REF(m_Off),
+                                    VALDRUNE_SCENE_REF(m_Mng),
+                                    {m_key.empty() ? nullptr : this, "m_key"}});
+  m_Cues.Bind(scene());
+  m_SwitchFlag = SwitchSaved(store(), m_key);
+  ShowSwitchLook(m_On, m_Off, m_SwitchFlag);
+}
+
+void SwitchController::OnTriggerEnter(platform::Collider& other) {
+  if (m_SwitchFlag || !other.gameObject().CompareTag("Sword")) return;
+  m_SwitchFlag = true;
+  ShowSwitchLook(m_On, m_Off, true);
+  SaveSwitch(store(), m_key);
+  m_Cues.Press();
+  m_Mng->PUB_SwitchOn();
+}
+
+}  // namespace dungeon
