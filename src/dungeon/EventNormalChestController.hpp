@@ -1,0 +1,54 @@
+#pragma once
+#include "dungeon/ChestLid.hpp"
+#include "platform/core/Component.hpp"
+
+namespace platform {
+class AudioClip;
+class ParticleSystem;
+class SoundPlayer;
+}  // namespace platform
+namespace player {
+class MainPlayerController;
+}
+
+namespace dungeon {
+
+// An item chest (examine tag "NormalChest"): a healing item (ITEM_TYPE 0..4), a castle key (20) or
+// 100 gold (50); opened once, "NormalChest" + m_ID. The content is granted in the step that marks
+// the chest opened; the item-get window, 0.8 s later, only shows it.
+class EventNormalChestController : public platform::Component {
+ public:
+  static constexpr int kHealNum = 5;     // ITEM_TYPE HEAL_NUM
+  static constexpr int kCastleKey = 20;  // ITEM_TYPE CATHLE_KEY
+  static constexpr int kGold100 = 50;    // ITEM_TYPE GOLD_100
+  static constexpr int kGold100Amount = 100;
+
+  // Whether `item` is a content the item-get window can show.
+  static constexpr bool IsChestItem(int item) {
+    return (item >= 0 && item < kHealNum) || item == kCastleKey || item == kGold100;
+  }
+
+  // Set in the scene.
+  platform::Transform* m_ChestTra = nullptr;  // the lid
+  int m_ChestItem = 0;
+  int m_ID = 0;
+  FindWindow m_ShowFind;                          // "GetNewItemWindow"'s PUB_SetItemIndex
+  platform::ParticleSystem* m_EF = nullptr;       // optional: the glow rising from the opened chest
+  const platform::AudioClip* m_OpenSE = nullptr;  // optional: the lid's creak
+
+  // Found on creation.
+  player::MainPlayerController* m_PlayCon = nullptr;
+
+  void Awake() override;
+  void PUB_Open();
+  void Box_Open();
+
+  bool IsOpened() const;
+
+ private:
+  void Grant();
+
+  platform::SoundPlayer* m_audio = nullptr;
+};
+
+}  // namespace dungeon
