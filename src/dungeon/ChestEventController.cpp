@@ -20,14 +20,10 @@ void ChestEventController::Awake() {
   if (platform::GameObject* hero = scene().FindWithTag("Player"))
     m_PlayCon = hero->GetComponent<player::MainPlayerController>();
   if (platform::GameObject* bar = scene().Find("HintBar")) m_HintBar = bar->GetComponent<HintBarMessage>();
-  m_audio = ChestLid::FindSEAudio(*this);
   platform::RequireSceneReferences(*this, "ChestEventController",
-                                   {VALDRUNE_SCENE_REF(m_ChestTra),
-                                    VALDRUNE_SCENE_REF(m_MapArrow),
-                                    {m_ShowFind ? this : nullptr, "m_ShowFind"},
+                                   {VALDRUNE_SCENE_REF(m_ChestTra), VALDRUNE_SCENE_REF(m_MapArrow),
                                     // Found, not set: the hero by his tag, the bar by its name.
-                                    VALDRUNE_SCENE_REF(m_PlayCon),
-                                    VALDRUNE_SCENE_REF(m_HintBar)});
+                                    VALDRUNE_SCENE_REF(m_PlayCon), VALDRUNE_SCENE_REF(m_HintBar)});
   assert(((m_ChestItem >= 0 && m_ChestItem < kToolNum) || m_ChestItem == kBag) &&
          "a magic-tool chest holds a TOOL_TYPE 0..3 or the bag (100)");
   if (!IsOpened()) return;
@@ -42,7 +38,7 @@ bool ChestEventController::IsOpened() const {
 void ChestEventController::PUB_Open() {
   if (IsOpened()) return;
   ChestLid::Turn(*this, *m_ChestTra, kLidOpen, ChestLid::kOpenSeconds);
-  ChestLid::Opened(*this, *m_PlayCon, m_audio, m_EF, m_OpenSE);
+  ChestLid::Opened(*this, *m_PlayCon, m_EF);
   Grant();
   Invoke(&ChestEventController::Box_Open, ChestLid::kWindowDelay);
 }
@@ -58,7 +54,7 @@ void ChestEventController::Grant() {
 }
 
 void ChestEventController::Box_Open() {
-  m_ShowFind(m_ChestItem);
+  if (m_ShowFind) m_ShowFind(m_ChestItem);
   if (m_AreaTgt) m_MapArrow->SetTarget(&m_AreaTgt->gameObject());
   if (m_ChestItem == kAxe) m_HintBar->PUB_Message(CLEVAR);
   if (m_ChestItem == kHammer) m_HintBar->PUB_Message(CARVIN);

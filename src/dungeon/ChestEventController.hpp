@@ -3,10 +3,8 @@
 #include "platform/core/Component.hpp"
 
 namespace platform {
-class AudioClip;
 class MapTargetArrow;
 class ParticleSystem;
-class SoundPlayer;
 }  // namespace platform
 namespace player {
 class MainPlayerController;
@@ -30,10 +28,9 @@ class ChestEventController : public platform::Component {
   platform::Transform* m_ChestTra = nullptr;  // the lid
   int m_ChestItem = 0;
   platform::MapTargetArrow* m_MapArrow = nullptr;
-  platform::Transform* m_AreaTgt = nullptr;       // optional: the stage's next objective
-  FindWindow m_ShowFind;                          // "GetNewMagicToolWindow"'s PUB_SetItemIndex
-  platform::ParticleSystem* m_EF = nullptr;       // optional: the glow rising from the opened chest
-  const platform::AudioClip* m_OpenSE = nullptr;  // optional: the lid's creak
+  platform::Transform* m_AreaTgt = nullptr;  // optional: the stage's next objective
+  FindWindow m_ShowFind;                     // optional: "GetNewMagicToolWindow"'s PUB_SetItemIndex
+  platform::ParticleSystem* m_EF = nullptr;  // optional: the glow rising from the opened chest
 
   // Found on creation.
   player::MainPlayerController* m_PlayCon = nullptr;
@@ -48,7 +45,6 @@ class ChestEventController : public platform::Component {
   void Grant();
 
   HintBarMessage* m_HintBar = nullptr;
-  platform::SoundPlayer* m_audio = nullptr;
 };
 
 }  // namespace dungeon

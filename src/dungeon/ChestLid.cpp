@@ -1,6 +1,5 @@
 #include "dungeon/ChestLid.hpp"
 
-#include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -15,17 +14,10 @@ void ChestLid::Turn(platform::Component& owner, platform::Transform& lid, platfo
 }
 
 void ChestLid::Opened(platform::Component& chest, player::MainPlayerController& hero,
-                      platform::SoundPlayer* se, platform::ParticleSystem* glow,
-                      const platform::AudioClip* creak) {
+                      platform::ParticleSystem* glow) {
   chest.gameObject().SetTag("Untagged");
   hero.PUB_SerchOff();
   if (glow) glow->Play();
-  if (se && creak) se->PlayOneShot(*creak);
-}
-
-platform::SoundPlayer* ChestLid::FindSEAudio(const platform::Component& chest) {
-  platform::GameObject* se = chest.scene().FindWithTag("SEAudio");
-  return se ? se->GetComponent<platform::SoundPlayer>() : nullptr;
 }
 
 }  // namespace dungeon

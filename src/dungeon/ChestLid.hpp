@@ -1,15 +1,13 @@
 #pragma once
-// What both kinds of chest share: the lid's turn, the glow and creak of opening, the hero's
+// What both kinds of chest share: the lid's turn, the glow of opening, the hero's
 // examine button taken away. Not a component: each chest holds one.
 #include <functional>
 
 #include "platform/core/Math.hpp"
 
 namespace platform {
-class AudioClip;
 class Component;
 class ParticleSystem;
-class SoundPlayer;
 class Transform;
 }  // namespace platform
 namespace player {
@@ -29,12 +27,9 @@ struct ChestLid {
 
   // Turns `lid` to `euler` (degrees, local) over `seconds`, owned by `owner`.
   static void Turn(platform::Component& owner, platform::Transform& lid, platform::Vec3 euler, float seconds);
-  // The chest's own object untagged (no second examine), the hero's button off, the glow and creak.
+  // The chest's own object untagged (no second examine), the hero's button off, the glow started.
   static void Opened(platform::Component& chest, player::MainPlayerController& hero,
-                     platform::SoundPlayer* se, platform::ParticleSystem* glow,
-                     const platform::AudioClip* creak);
-  // The scene's sound-effect player (the object tagged "SEAudio"), or nullptr.
-  static platform::SoundPlayer* FindSEAudio(const platform::Component& chest);
+                     platform::ParticleSystem* glow);
 };
 
 }  // namespace dungeon

@@ -4,7 +4,6 @@
 
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
-#include "platform/audio/SoundPlayer.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -18,8 +17,6 @@ namespace dungeon {
 void DoorControler::Awake() {
   if (platform::GameObject* hero = scene().FindWithTag("Player"))
     m_PlayCon = hero->GetComponent<player::MainPlayerController>();
-  if (platform::GameObject* se = scene().FindWithTag("SEAudio"))
-    m_audio = se->GetComponent<platform::SoundPlayer>();
   m_Volume = GetComponent<platform::BoxCollider>();
   platform::RequireSceneReferences(*this, "DoorControler",
                                    {VALDRUNE_SCENE_REF(m_DoorClose),
@@ -65,7 +62,6 @@ void DoorControler::PUB_Open() {
   m_DoorClose->SetActive(false);
   m_DoorOpen->SetActive(true);
   m_EF->Play();
-  if (m_audio && m_OpenSE) m_audio->PlayOneShot(*m_OpenSE);
   if (m_Hinge) {
     m_Hinge->SetLocalEulerAngles(platform::Vec3(0));
     platform::Tweens::Of(world()).LocalRotate(*this, *m_Hinge, platform::Vec3(0, kSwingDegrees, 0),

@@ -8,10 +8,8 @@
 #include "platform/core/Scene.hpp"
 
 namespace platform {
-class AudioClip;
 class BoxCollider;
 class ParticleSystem;
-class SoundPlayer;
 }  // namespace platform
 namespace player {
 class MainPlayerController;
@@ -40,8 +38,6 @@ class DoorControler : public platform::Component {
   platform::Transform* m_EasyMessageTra = nullptr;
   // Optional: the open leaf's hinge, swung open when the key turns (and found open on a reload).
   platform::Transform* m_Hinge = nullptr;
-  // Optional: the clunk of the lock, played through the object tagged "SEAudio".
-  const platform::AudioClip* m_OpenSE = nullptr;
 
   // Found on creation.
   player::MainPlayerController* m_PlayCon = nullptr;
@@ -57,7 +53,6 @@ class DoorControler : public platform::Component {
   void SayNoKey();
 
   platform::BoxCollider* m_Volume = nullptr;
-  platform::SoundPlayer* m_audio = nullptr;
 };
 
 }  // namespace dungeon

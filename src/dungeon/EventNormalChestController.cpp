@@ -16,10 +16,8 @@ constexpr platform::Vec3 kLidOpen{-90, 0, 0};
 void EventNormalChestController::Awake() {
   if (platform::GameObject* hero = scene().FindWithTag("Player"))
     m_PlayCon = hero->GetComponent<player::MainPlayerController>();
-  m_audio = ChestLid::FindSEAudio(*this);
   platform::RequireSceneReferences(*this, "EventNormalChestController",
                                    {VALDRUNE_SCENE_REF(m_ChestTra),
-                                    {m_ShowFind ? this : nullptr, "m_ShowFind"},
                                     // Found, not set: the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
   assert(IsChestItem(m_ChestItem) && "an item chest holds an ITEM_TYPE 0..4, 20 or 50");
@@ -35,7 +33,7 @@ bool EventNormalChestController::IsOpened() const {
 void EventNormalChestController::PUB_Open() {
   if (IsOpened()) return;
   ChestLid::Turn(*this, *m_ChestTra, kLidOpen, ChestLid::kOpenSeconds);
-  ChestLid::Opened(*this, *m_PlayCon, m_audio, m_EF, m_OpenSE);
+  ChestLid::Opened(*this, *m_PlayCon, m_EF);
   Grant();
   Invoke(&EventNormalChestController::Box_Open, ChestLid::kWindowDelay);
 }
@@ -63,7 +61,7 @@ void EventNormalChestController::Grant() {
 }
 
 void EventNormalChestController::Box_Open() {
-  m_ShowFind(m_ChestItem);
+  if (m_ShowFind) m_ShowFind(m_ChestItem);
 }
 
 }  // namespace dungeon

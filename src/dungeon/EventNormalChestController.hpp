@@ -3,9 +3,7 @@
 #include "platform/core/Component.hpp"
 
 namespace platform {
-class AudioClip;
 class ParticleSystem;
-class SoundPlayer;
 }  // namespace platform
 namespace player {
 class MainPlayerController;
@@ -32,9 +30,8 @@ class EventNormalChestController : public platform::Component {
   platform::Transform* m_ChestTra = nullptr;  // the lid
   int m_ChestItem = 0;
   int m_ID = 0;
-  FindWindow m_ShowFind;                          // "GetNewItemWindow"'s PUB_SetItemIndex
-  platform::ParticleSystem* m_EF = nullptr;       // optional: the glow rising from the opened chest
-  const platform::AudioClip* m_OpenSE = nullptr;  // optional: the lid's creak
+  FindWindow m_ShowFind;                     // optional: "GetNewItemWindow"'s PUB_SetItemIndex
+  platform::ParticleSystem* m_EF = nullptr;  // optional: the glow rising from the opened chest
 
   // Found on creation.
   player::MainPlayerController* m_PlayCon = nullptr;
@@ -47,8 +44,6 @@ class EventNormalChestController : public platform::Component {
 
  private:
   void Grant();
-
-  platform::SoundPlayer* m_audio = nullptr;
 };
 
 }  // namespace dungeon

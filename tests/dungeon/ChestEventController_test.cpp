@@ -25,7 +25,6 @@ class ToolChest : public ::testing::Test {
       chest->m_ShowFind = [this](int item) { shown.push_back(item); };
       chest->m_EF = &s.CreateObject("Glow", &o).AddComponent<platform::ParticleSystem>();
       chest->m_EF->playOnAwake = false;
-      chest->m_OpenSE = &rig.sound;
     });
     tw.StepFrames(1);
   }

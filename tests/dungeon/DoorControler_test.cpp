@@ -31,7 +31,6 @@ class Door : public ::testing::Test {
       door->m_EasyMessage = [](platform::GameObject& root) {
         herotest::AddUi<platform::Text>(root.scene(), "Text", &root);
       };
-      door->m_OpenSE = &rig.sound;
     });
   }
   std::vector<std::string> Messages() const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/audio/SoundBank.hpp"
@@ -548,6 +549,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
   r.mineField = &BuildMineField(s, area, shapes);
   BuildForestHintSigns(s, area);
+  BuildForestChests(s, area, *r.bossRing);
   area.SetActive(false);
   return r;
 }

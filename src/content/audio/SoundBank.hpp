@@ -33,6 +33,7 @@ enum class Sound {
   kPotion,
   kHeal,
   kError,
+  kRockBreak,
   kCount
 };
 

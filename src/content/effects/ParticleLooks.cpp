@@ -396,4 +396,38 @@ platform::Template ChestSparkles() {
   };
 }
 
+platform::Template ChestGlow() {
+  return [](GameObject& root) {
+    ParticleDesc motes = Burst(40);
+    motes.shape = ParticleShape::kSphere;
+    motes.radius = 0.35f;
+    motes.startSpeed = {0.2f, 0.6f};
+    motes.startSize = {0.1f, 0.2f};
+    motes.lifetime = {1.0f, 1.6f};
+    motes.gravity = Vec3(0, 2.2f, 0);
+    motes.colorOverLife = Colors(
+        {{0, Vec4(1, 0.97f, 0.75f, 1)}, {0.6f, Vec4(1, 0.85f, 0.35f, 0.8f)}, {1, Vec4(1, 0.7f, 0.2f, 0)}});
+    motes.sizeOverLife = Sizes({{0, 0.4f}, {0.3f, 1}, {1, 0.3f}});
+    Add(root, motes, true);
+  };
+}
+
+platform::Template RockShatter() {
+  return [](GameObject& root) {
+    ParticleDesc chunks = Burst(26);
+    chunks.blend = ParticleBlend::kAlpha;
+    chunks.shape = ParticleShape::kSphere;
+    chunks.radius = 0.8f;
+    chunks.startSpeed = {3, 6.5f};
+    chunks.startSize = {0.25f, 0.55f};
+    chunks.lifetime = {0.7f, 1.1f};
+    chunks.gravity = Vec3(0, -14, 0);
+    chunks.drag = 0.6f;
+    chunks.colorOverLife = Colors({{0, Vec4(0.55f, 0.53f, 0.5f, 1)},
+                                   {0.8f, Vec4(0.45f, 0.43f, 0.4f, 1)},
+                                   {1, Vec4(0.4f, 0.38f, 0.36f, 0)}});
+    Add(root, chunks, true);
+  };
+}
+
 }  // namespace content::effects

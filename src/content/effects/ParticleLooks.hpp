@@ -24,5 +24,9 @@ platform::Template LockOnMarker();
 platform::Template GateGlow();
 platform::Template MagicAura();
 platform::Template ChestSparkles();
+// An opened chest's light: a column of gold motes rising out of it.
+platform::Template ChestGlow();
+// A boulder breaking: grey chunks thrown out and falling.
+platform::Template RockShatter();
 
 }  // namespace content::effects

@@ -5,12 +5,14 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ForestChests.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hub/ZidodoArea.hpp"
+#include "content/hud/ConversationLooks.hpp"
 #include "content/hud/HudKeys.hpp"
 #include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
@@ -329,6 +331,8 @@ void BuildMain(Scene& s) {
   platform::Transform& arrival = HubArrival(s, *hub.area);
   WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music}, clicks);
   BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
+  WireChests(*forest.area, *hud.mapArrow, {}, {});
+  BuildReviewWindow(s, *hud.root, clicks);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
