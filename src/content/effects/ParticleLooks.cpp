@@ -398,11 +398,11 @@ platform::Template ChestSparkles() {
 
 platform::Template ChestGlow() {
   return [](GameObject& root) {
-    ParticleDesc motes = Burst(40);
+    ParticleDesc motes = Burst(70);
     motes.shape = ParticleShape::kSphere;
-    motes.radius = 0.35f;
-    motes.startSpeed = {0.2f, 0.6f};
-    motes.startSize = {0.1f, 0.2f};
+    motes.radius = 0.4f;
+    motes.startSpeed = {0.3f, 0.9f};
+    motes.startSize = {0.18f, 0.34f};
     motes.lifetime = {1.0f, 1.6f};
     motes.gravity = Vec3(0, 2.2f, 0);
     motes.colorOverLife = Colors(
@@ -414,13 +414,13 @@ platform::Template ChestGlow() {
 
 platform::Template RockShatter() {
   return [](GameObject& root) {
-    ParticleDesc chunks = Burst(26);
+    ParticleDesc chunks = Burst(70);
     chunks.blend = ParticleBlend::kAlpha;
     chunks.shape = ParticleShape::kSphere;
-    chunks.radius = 0.8f;
-    chunks.startSpeed = {3, 6.5f};
-    chunks.startSize = {0.25f, 0.55f};
-    chunks.lifetime = {0.7f, 1.1f};
+    chunks.radius = 2.2f;
+    chunks.startSpeed = {3, 7};
+    chunks.startSize = {0.35f, 0.9f};
+    chunks.lifetime = {1.0f, 1.5f};
     chunks.gravity = Vec3(0, -14, 0);
     chunks.drag = 0.6f;
     chunks.colorOverLife = Colors({{0, Vec4(0.55f, 0.53f, 0.5f, 1)},
