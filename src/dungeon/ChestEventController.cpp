@@ -6,6 +6,7 @@
 #include "boot/SaveReader.hpp"
 #include "dungeon/HintBarMessage.hpp"
 #include "dungeon/STAGE_IDX.hpp"
+#include "hub/TOOL_TYPE.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
@@ -24,8 +25,7 @@ void ChestEventController::Awake() {
                                    {VALDRUNE_SCENE_REF(m_ChestTra), VALDRUNE_SCENE_REF(m_MapArrow),
                                     // Found, not set: the hero by his tag, the bar by its name.
                                     VALDRUNE_SCENE_REF(m_PlayCon), VALDRUNE_SCENE_REF(m_HintBar)});
-  assert(((m_ChestItem >= 0 && m_ChestItem < kToolNum) || m_ChestItem == kBag) &&
-         "a magic-tool chest holds a TOOL_TYPE 0..3 or the bag (100)");
+  assert(hub::IsToolFind(m_ChestItem) && "a magic-tool chest holds a TOOL_TYPE 0..3 or the bag (100)");
   if (!IsOpened()) return;
   ChestLid::Turn(*this, *m_ChestTra, kLidOpen, ChestLid::kOpenedSeconds);
   gameObject().SetTag("Untagged");
@@ -46,7 +46,7 @@ void ChestEventController::PUB_Open() {
 // The bag raises the carrying limit; a tool is found for good.
 void ChestEventController::Grant() {
   const std::string flag = boot::keys::Chest(m_ChestItem);
-  if (m_ChestItem == kBag) {
+  if (m_ChestItem == static_cast<int>(hub::TOOL_TYPE::BAG1)) {
     store().SetMany({{flag, 1}, {boot::keys::ItemHave, boot::defaults::ItemHaveWithBag}});
   } else {
     store().SetMany({{flag, 1}, {boot::keys::Tool(m_ChestItem), 1}});
@@ -54,10 +54,10 @@ void ChestEventController::Grant() {
 }
 
 void ChestEventController::Box_Open() {
-  if (m_ShowFind) m_ShowFind(m_ChestItem);
+  m_ShowFind(m_ChestItem);
   if (m_AreaTgt) m_MapArrow->SetTarget(&m_AreaTgt->gameObject());
-  if (m_ChestItem == kAxe) m_HintBar->PUB_Message(CLEVAR);
-  if (m_ChestItem == kHammer) m_HintBar->PUB_Message(CARVIN);
+  if (m_ChestItem == static_cast<int>(hub::TOOL_TYPE::AXE)) m_HintBar->PUB_Message(CLEVAR);
+  if (m_ChestItem == static_cast<int>(hub::TOOL_TYPE::HAMMER)) m_HintBar->PUB_Message(CARVIN);
 }
 
 }  // namespace dungeon

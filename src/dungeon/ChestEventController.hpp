@@ -19,11 +19,6 @@ class HintBarMessage;
 // chest opened; its window, 0.8 s later, only shows it.
 class ChestEventController : public platform::Component {
  public:
-  static constexpr int kBag = 100;  // TOOL_TYPE BAG1
-  static constexpr int kToolNum = 4;
-  static constexpr int kHammer = 1;
-  static constexpr int kAxe = 2;
-
   // Set in the scene.
   platform::Transform* m_ChestTra = nullptr;  // the lid
   int m_ChestItem = 0;

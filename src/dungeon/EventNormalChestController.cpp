@@ -4,6 +4,7 @@
 
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
+#include "hub/MainItemStock.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "player/MainPlayerController.hpp"
@@ -18,9 +19,10 @@ void EventNormalChestController::Awake() {
     m_PlayCon = hero->GetComponent<player::MainPlayerController>();
   platform::RequireSceneReferences(*this, "EventNormalChestController",
                                    {VALDRUNE_SCENE_REF(m_ChestTra),
+                                    {m_ShowFind ? this : nullptr, "m_ShowFind"},
                                     // Found, not set: the hero by his tag.
                                     VALDRUNE_SCENE_REF(m_PlayCon)});
-  assert(IsChestItem(m_ChestItem) && "an item chest holds an ITEM_TYPE 0..4, 20 or 50");
+  assert(hub::MainItemStock::IsChestItem(m_ChestItem) && "an item chest holds an ITEM_TYPE 0..4, 20 or 50");
   if (!IsOpened()) return;
   ChestLid::Turn(*this, *m_ChestTra, kLidOpen, ChestLid::kOpenedSeconds);
   gameObject().SetTag("Untagged");
@@ -38,30 +40,15 @@ void EventNormalChestController::PUB_Open() {
   Invoke(&EventNormalChestController::Box_Open, ChestLid::kWindowDelay);
 }
 
-// A healing item beyond the carrying limit is lost, as the shop would refuse it; keys have no
-// limit. Stock and flag go in one commit; gold goes through the hero (doubling, cap, "GOLD") right
-// before the flag, so a crash between them can only leave the chest to be opened again.
+// The flag and the content in one commit: quitting can never keep one without the other.
 void EventNormalChestController::Grant() {
-  const std::string flag = boot::keys::NormalChest(m_ID);
-  const boot::SaveReader saved(store());
-  if (m_ChestItem == kGold100) {
-    m_PlayCon->PUB_UpdateGold(kGold100Amount);
-    store().SetInt(flag, 1);
-    return;
-  }
-  const std::string stock = boot::keys::Item(m_ChestItem);
-  const int limit = m_ChestItem == kCastleKey ? boot::defaults::COUNT_MAX
-                                              : saved.Int(boot::keys::ItemHave, boot::defaults::ItemHave);
-  const int count = saved.Int(stock, 0);
-  if (count < limit) {
-    store().SetMany({{flag, 1}, {stock, count + 1}});
-  } else {
-    store().SetInt(flag, 1);
-  }
+  platform::SaveStore::Group group(store());
+  store().SetInt(boot::keys::NormalChest(m_ID), 1);
+  hub::MainItemStock::GrantChestItem(store(), *m_PlayCon, m_ChestItem);
 }
 
 void EventNormalChestController::Box_Open() {
-  if (m_ShowFind) m_ShowFind(m_ChestItem);
+  m_ShowFind(m_ChestItem);
 }
 
 }  // namespace dungeon

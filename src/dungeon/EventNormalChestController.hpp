@@ -16,16 +16,6 @@ namespace dungeon {
 // the chest opened; the item-get window, 0.8 s later, only shows it.
 class EventNormalChestController : public platform::Component {
  public:
-  static constexpr int kHealNum = 5;     // ITEM_TYPE HEAL_NUM
-  static constexpr int kCastleKey = 20;  // ITEM_TYPE CATHLE_KEY
-  static constexpr int kGold100 = 50;    // ITEM_TYPE GOLD_100
-  static constexpr int kGold100Amount = 100;
-
-  // Whether `item` is a content the item-get window can show.
-  static constexpr bool IsChestItem(int item) {
-    return (item >= 0 && item < kHealNum) || item == kCastleKey || item == kGold100;
-  }
-
   // Set in the scene.
   platform::Transform* m_ChestTra = nullptr;  // the lid
   int m_ChestItem = 0;

@@ -12,6 +12,8 @@
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/HammerBrakeObject.hpp"
+#include "hub/MainGetItemWindow.hpp"
+#include "hub/MainGetNormalItemWindow.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -201,17 +203,19 @@ void BuildForestChests(Scene& s, GameObject& area, GameObject& bossRing) {
   BuildRocks(s, area);
 }
 
-void WireChests(GameObject& area, platform::MapTargetArrow& arrow, const dungeon::FindWindow& tools,
-                const dungeon::FindWindow& items) {
+void WireChests(Scene& s, GameObject& area, platform::MapTargetArrow& arrow) {
+  auto* tools = s.Find("GetNewMagicToolWindow")->GetComponent<hub::MainGetItemWindow>();
+  auto* items = s.Find("GetNewItemWindow")->GetComponent<hub::MainGetNormalItemWindow>();
   std::vector<dungeon::ChestEventController*> toolChests;
   area.GetComponentsInChildren(toolChests, true);
   for (dungeon::ChestEventController* chest : toolChests) {
     chest->m_MapArrow = &arrow;
-    chest->m_ShowFind = tools;
+    chest->m_ShowFind = [tools](int find) { tools->PUB_SetItemIndex(find); };
   }
   std::vector<dungeon::EventNormalChestController*> itemChests;
   area.GetComponentsInChildren(itemChests, true);
-  for (dungeon::EventNormalChestController* chest : itemChests) chest->m_ShowFind = items;
+  for (dungeon::EventNormalChestController* chest : itemChests)
+    chest->m_ShowFind = [items](int item) { items->PUB_SetItemIndex(item); };
 }
 
 }  // namespace content

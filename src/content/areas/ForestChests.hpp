@@ -1,5 +1,4 @@
 #pragma once
-#include "dungeon/ChestLid.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -15,9 +14,8 @@ namespace content {
 // breaks.
 void BuildForestChests(platform::Scene& s, platform::GameObject& area, platform::GameObject& bossRing);
 
-// Gives every chest under `area` the map's arrow and the windows that show their finds: `tools`
-// for the magic-tool chests, `items` for the item chests.
-void WireChests(platform::GameObject& area, platform::MapTargetArrow& arrow, const dungeon::FindWindow& tools,
-                const dungeon::FindWindow& items);
+// Gives every chest under `area` the map's arrow and the get window that shows its find: the
+// scene's "GetNewMagicToolWindow" for the magic-tool chests, its "GetNewItemWindow" for the others.
+void WireChests(platform::Scene& s, platform::GameObject& area, platform::MapTargetArrow& arrow);
 
 }  // namespace content

@@ -33,6 +33,10 @@ enum class Sound {
   kPotion,
   kHeal,
   kError,
+  kBossSlam,
+  kBossDeath,
+  kItemUse,
+  kPurchase,
   kRockBreak,
   kCount
 };

@@ -388,6 +388,84 @@ Synth::Sound Error() {
   return sound;
 }
 
+// Claws into the ground from a leap: a deep boom, a crack of earth and rubble falling after.
+Synth::Sound BossSlam() {
+  SynthLayer boom = Struck(Wave::kSine, 90, 30, 0.9f, 1.0f);
+  boom.drive = 3;
+  SynthLayer crack = Air(5000, 300, 80, {0.001f, 0.35f, 0.0f, 0.2f}, 0.02f, 0.9f, 69);
+  crack.drive = 2;
+  SynthLayer rubble = Delayed(Air(1800, 400, 200, {0.05f, 0.5f, 0.2f, 0.4f}, 0.3f, 0.35f, 70), 0.12f);
+  return {{boom, crack, rubble, Struck(Wave::kSquare, 60, 35, 0.3f, 0.3f)}, 0.9f};
+}
+
+// The last howl of a boss, falling away, and the weight of it hitting the ground.
+Synth::Sound BossDeath() {
+  SynthLayer howl{.wave = Wave::kSaw,
+                  .hz = 260,
+                  .endHz = 90,
+                  .slideSeconds = 1.4f,
+                  .vibratoHz = 5,
+                  .vibratoCents = 70,
+                  .hold = 1.0f,
+                  .envelope = {0.08f, 0.3f, 0.7f, 0.5f},
+                  .gain = 0.7f,
+                  .lowPassHz = 2600,
+                  .lowPassEndHz = 500,
+                  .resonance = 1.4f,
+                  .drive = 2};
+  SynthLayer breath = Air(2500, 600, 250, {0.1f, 0.4f, 0.4f, 0.4f}, 0.8f, 0.35f, 71);
+  SynthLayer thud = Delayed(Struck(Wave::kSine, 80, 32, 0.6f, 1.0f), 1.45f);
+  thud.drive = 2;
+  SynthLayer dust = Delayed(Air(1200, 200, 60, {0.005f, 0.5f, 0.0f, 0.3f}, 0.05f, 0.5f, 72), 1.45f);
+  return {{howl, breath, thud, dust}, 0.85f};
+}
+
+// A gulp that rises, then a sparkle of high bells: an item drunk and working.
+Synth::Sound ItemUse() {
+  Synth::Sound sound{{}, 0.55f};
+  const float gulps[] = {220.0f, 300.0f};
+  for (int i = 0; i < 2; ++i)
+    sound.layers.push_back(SynthLayer{.wave = Wave::kSine,
+                                      .hz = gulps[i],
+                                      .endHz = gulps[i] * 2.2f,
+                                      .slideSeconds = 0.06f,
+                                      .delay = 0.1f * static_cast<float>(i),
+                                      .hold = 0.03f,
+                                      .envelope = {0.004f, 0.05f, 0.0f, 0.03f},
+                                      .gain = 0.8f,
+                                      .lowPassHz = 1400});
+  const float sparkle[] = {2093.0f, 2637.0f, 3136.0f, 4186.0f};
+  for (int i = 0; i < 4; ++i) {
+    SynthLayer bell =
+        Delayed(Struck(Wave::kSine, sparkle[i], 0, 0.35f, 0.3f), 0.22f + 0.05f * static_cast<float>(i));
+    bell.fmRatio = 3;
+    bell.fmIndex = 0.4f;
+    bell.pan = -0.4f + 0.25f * static_cast<float>(i);
+    sound.layers.push_back(bell);
+  }
+  return sound;
+}
+
+// A till: the drawer's clack, then its bell, then coins settling.
+Synth::Sound Purchase() {
+  Synth::Sound sound{{}, 0.55f};
+  sound.layers.push_back(Air(3000, 800, 400, {0.001f, 0.03f, 0.0f, 0.01f}, 0.0f, 0.8f, 71));
+  sound.layers.push_back(Struck(Wave::kSquare, 180, 90, 0.05f, 0.4f));
+  for (float hz : {1760.0f, 2217.5f}) {
+    SynthLayer bell = Delayed(Struck(Wave::kSine, hz, 0, 0.7f, 0.45f), 0.06f);
+    bell.fmRatio = 3.5f;
+    bell.fmIndex = 0.8f;
+    sound.layers.push_back(bell);
+  }
+  for (int i = 0; i < 3; ++i) {
+    SynthLayer coin = Delayed(Struck(Wave::kSquare, 2637.0f + 200.0f * static_cast<float>(i), 0, 0.08f, 0.2f),
+                              0.22f + 0.06f * static_cast<float>(i));
+    coin.lowPassHz = 7000;
+    sound.layers.push_back(coin);
+  }
+  return sound;
+}
+
 // A boulder giving way: a dull crack, the heavy split and a patter of falling pieces.
 Synth::Sound RockBreak() {
   SynthLayer crack = Air(5000, 400, 300, {0.001f, 0.09f, 0.0f, 0.05f}, 0.005f, 1.0f, 51);
@@ -464,6 +542,14 @@ Synth::Sound SoundRecipe(Sound sound) {
       return Heal();
     case Sound::kError:
       return Error();
+    case Sound::kBossSlam:
+      return BossSlam();
+    case Sound::kBossDeath:
+      return BossDeath();
+    case Sound::kItemUse:
+      return ItemUse();
+    case Sound::kPurchase:
+      return Purchase();
     case Sound::kRockBreak:
       return RockBreak();
     case Sound::kCount:
