@@ -4,6 +4,7 @@
 
 #include "dungeon/DungeonRig.hpp"
 #include "dungeon/MonsterRoomSenser.hpp"
+#include "enemies/MonsterRig.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CharacterController.hpp"
 #include "platform/render/VirtualCamera.hpp"
@@ -244,6 +245,51 @@ TEST(RoomScene, AnInterruptedSceneLeavesTheGamePlayable) {
       EXPECT_EQ(r.room->m_MidleBoss->transform().position(), r.room->m_InitPos->position());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A real guardian (a monster whose owner is its room): the end of its death animation opens the
+// room instead of telling a respawn group, and pays the hero as any monster does.
+TEST(RoomGuardian, TheEndOfItsDeathAnimationOpensItsRoom) {
+  testworld::TestWorld tw;
+  monstertest::MonsterRig rig(tw);
+  dungeon::MonsterRoom* room = nullptr;
+  monstertest::Monster* guardian = nullptr;
+  rig.Build([&](platform::Scene& s, monstertest::MonsterRig& r) {
+    platform::GameObject& o = s.CreateObject("MonsterRoom");
+    o.transform().SetPosition(Vec3(20, 0, 0));
+    room = &o.AddComponent<dungeon::MonsterRoom>();
+    // The rig files its monsters with a group; this one's owner is the room.
+    platform::GameObject& unused = s.CreateObject("UnusedGroup");
+    unused.SetActive(false);
+    monstertest::Group post{&o, &unused.AddComponent<enemies::EnemyManager>(), {}};
+    guardian = &r.AddMonster(s, post, [](enemies::MainEnemyController& c) { c.m_MonsterRoom = true; });
+    room->m_MidleBoss = guardian->root;
+    room->m_InitPos = &s.CreateObject("Post", &o).transform();
+    room->m_DoorLock = &s.CreateObject("Barrier", &o);
+    room->m_Senser = &s.CreateObject("EntrySenser", &o);
+    room->m_Senser->AddComponent<dungeon::MonsterRoomSenser>();
+    room->m_OBJ = &s.CreateObject("Reward", &o);
+    room->m_key = "Room1";
+    room->m_VCam = &s.CreateObject("DoorVC", &o).AddComponent<platform::VirtualCamera>();
+    room->m_VCam2 = &s.CreateObject("RewardVC", &o).AddComponent<platform::VirtualCamera>();
+    room->m_Canvas = &s.CreateObject("HUD");
+  });
+  tw.StepFrames(1);
+  ASSERT_TRUE(guardian->root->activeSelf());
+  while (!guardian->con->m_DeathFlag)
+    guardian->con->PUB_DamegeHit(1000, enemies::MainEnemyController::kHammerHit);
+  guardian->con->ANM_DieEnd();
+  EXPECT_EQ(tw.store().GetInt("Room1"), 1);
+  EXPECT_FALSE(room->m_Senser->activeSelf());
+  EXPECT_TRUE(room->InScene());
+  EXPECT_GT(rig.pc().m_GOLD, 0) << "paid as any monster";
+  tw.AdvanceSeconds(8.1f);
+  EXPECT_TRUE(room->m_OBJ->activeSelf());
+  EXPECT_FALSE(room->InScene());
 }
 
 }  // namespace
