@@ -1,6 +1,6 @@
 #pragma once
 // What both kinds of chest share: the lid's turn, the glow of opening, the hero's
-// examine button taken away. Not a component: each chest holds one.
+// examine button taken away. Not a component: both chests call it.
 #include <functional>
 
 #include "platform/core/Math.hpp"
