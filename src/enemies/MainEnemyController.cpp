@@ -7,6 +7,7 @@
 
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
+#include "dungeon/MonsterRoom.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "hub/MainGetNewMedalWindow.hpp"
 #include "platform/anim/Animator.hpp"
@@ -71,7 +72,8 @@ void MainEnemyController::Awake() {
   if (platform::GameObject* window = scene().Find("GetNewMedalWindow"))
     m_NewMedalWindow = window->GetComponent<hub::MainGetNewMedalWindow>();
   m_Manager = gameObject().parent();
-  if (m_Manager) m_Group = m_Manager->GetComponent<EnemyManager>();
+  if (m_Manager && m_MonsterRoom) m_Room = m_Manager->GetComponent<dungeon::MonsterRoom>();
+  if (m_Manager && !m_MonsterRoom) m_Group = m_Manager->GetComponent<EnemyManager>();
   RequireReferences();
   RequireTagOnRootOnly();
   m_MoveParam = m_animator->ParameterId("move");
@@ -97,7 +99,7 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_animator),
        {m_animator ? m_animator->controller.get() : nullptr, "the controller of m_animator"},
        VALDRUNE_SCENE_REF(m_CharCon),
-       VALDRUNE_SCENE_REF(m_Group),
+       {m_MonsterRoom ? static_cast<const void*>(m_Room) : m_Group, m_MonsterRoom ? "m_Room" : "m_Group"},
        {m_MagicAnimation ? static_cast<const void*>(m_MagicEF) : this, "the effect of the child \"MagicEF\""},
        {m_DeathEffect ? this : nullptr, "m_DeathEffect"}});
 }
@@ -338,7 +340,11 @@ void MainEnemyController::ANM_DieEnd() {
   gameObject().SetActive(false);
   AttackVolume(false);
   m_AttackFrame = m_RotationFrame = false;
-  m_Group->PUB_DeathMonster();
+  if (m_MonsterRoom) {
+    m_Room->PUB_UnLock();
+  } else {
+    m_Group->PUB_DeathMonster();
+  }
   PayOut();
   DrawMedal();
 }

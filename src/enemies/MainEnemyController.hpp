@@ -21,6 +21,9 @@ class MainGetNewMedalWindow;
 namespace player {
 class MainPlayerController;
 }
+namespace dungeon {
+class MonsterRoom;
+}
 
 namespace enemies {
 
@@ -59,6 +62,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
   float stopDistance = 1;         // units: closer than this the monster attacks
   bool m_MagicAnimation = false;  // casts a spell through its child "MagicEF"
   int m_MonsterType = 0;          // a MONSTER_TYPE: medal and name on the hero's target panel
+  bool m_MonsterRoom = false;     // the owner is a monster room's guardian post, not a respawn group
   const platform::AudioClip* m_DamegeSE = nullptr;
   const platform::AudioClip* m_DieSE = nullptr;
 
@@ -127,6 +131,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
   platform::GameObject* m_MagicObj = nullptr;
   platform::GameObject* m_Manager = nullptr;
   EnemyManager* m_Group = nullptr;
+  dungeon::MonsterRoom* m_Room = nullptr;
   hub::MainGetNewMedalWindow* m_NewMedalWindow = nullptr;  // "GetNewMedalWindow", found once
   platform::Ref<platform::GameObject> m_DeathEffectObj;
   std::vector<platform::ParticleSystem*> m_DeathSystems;  // of m_DeathEffectObj

@@ -6,6 +6,9 @@
 
 #include "boot/TextPair.hpp"
 #include "dungeon/BaseGateController.hpp"
+#include "dungeon/ChestEventController.hpp"
+#include "dungeon/DoorControler.hpp"
+#include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "dungeon/HintWindowController.hpp"
 #include "platform/anim/Animator.hpp"
@@ -62,13 +65,22 @@ void EnterBaseGate(GameObject& target) {
 void OpenHintWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::HintWindowController>()) c->PUB_Open();
 }
+void OpenChest(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::ChestEventController>()) c->PUB_Open();
+}
+void OpenItemChest(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::EventNormalChestController>()) c->PUB_Open();
+}
+void OpenDoor(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::DoorControler>()) c->PUB_Open();
+}
 constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"BaseEvent", &OpenEventWindow},
     {"BaseGate", &EnterBaseGate},
     {"BossGate", nullptr},
-    {"Chest", nullptr},
-    {"NormalChest", nullptr},
-    {"Door", nullptr},
+    {"Chest", &OpenChest},
+    {"NormalChest", &OpenItemChest},
+    {"Door", &OpenDoor},
     {"WindowEvent", &OpenHintWindow},
 }};
 }  // namespace

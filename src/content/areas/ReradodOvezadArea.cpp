@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/areas/ForestPuzzles.hpp"
@@ -550,6 +551,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   r.mineField = &BuildMineField(s, area, shapes);
   BuildForestHintSigns(s, area);
   BuildForestPuzzles(s, area);
+  BuildForestChests(s, area, *r.bossRing);
   area.SetActive(false);
   return r;
 }

@@ -12,9 +12,10 @@ struct ReradodOvezadLayout {
   static constexpr platform::Vec3 kArrival{0, 0, 3};   // where the hero comes in, facing +Z
   static constexpr platform::Vec3 kReturnGate{0, 0, -4};
   static constexpr platform::Vec3 kBossRing{6, 0, 118};
-  // Where the magic-tool chests stand: the return orb's by the entrance, the hammer's at the end of
-  // the side path to the east (the map's first objective until it is opened).
-  static constexpr platform::Vec3 kMagicBallChest{-5, 0, 6};
+  // Where the magic-tool chests stand: the return orb's by the entrance (on the path west, clear of
+  // the entrance's hint sign), the hammer's at the end of the side path to the east (the map's first
+  // objective until it is opened).
+  static constexpr platform::Vec3 kMagicBallChest{-7, 0, 9};
   static constexpr platform::Vec3 kHammerChest{38, 0, 55};
   static constexpr float kBossRingRadius = 9;
 };

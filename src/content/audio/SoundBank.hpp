@@ -39,6 +39,7 @@ enum class Sound {
   kPurchase,
   kBarrierRumble,
   kSolveChime,
+  kRockBreak,
   kCount
 };
 

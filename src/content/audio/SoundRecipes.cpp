@@ -491,6 +491,26 @@ Synth::Sound SolveChime() {
   return sound;
 }
 
+// A boulder giving way: a dull crack, the heavy split and a patter of falling pieces.
+Synth::Sound RockBreak() {
+  SynthLayer crack = Air(5000, 400, 300, {0.001f, 0.09f, 0.0f, 0.05f}, 0.005f, 1.0f, 51);
+  crack.drive = 2;
+  SynthLayer split = Struck(Wave::kSine, 80, 35, 0.45f, 0.9f);
+  split.drive = 2.5f;
+  Synth::Sound sound{
+      {crack, split, Delayed(Air(1200, 150, 0, {0.01f, 0.4f, 0.0f, 0.2f}, 0.02f, 0.6f, 52), 0.03f)}, 0.9f};
+  // Pieces landing one after another, a fixed scatter so the break sounds the same every time.
+  const float pieces[] = {0.16f, 0.22f, 0.27f, 0.35f, 0.41f, 0.52f};
+  uint32_t seed = 53;
+  for (const float at : pieces) {
+    SynthLayer knock = Struck(Wave::kSine, 260 + 35 * static_cast<float>(seed % 5), 120, 0.05f, 0.3f);
+    sound.layers.push_back(Delayed(knock, at));
+    sound.layers.push_back(
+        Delayed(Air(3000, 0, 600, {0.001f, 0.03f, 0.0f, 0.02f}, 0.002f, 0.35f, seed++), at));
+  }
+  return sound;
+}
+
 }  // namespace
 
 Synth::Sound SoundRecipe(Sound sound) {
@@ -559,6 +579,8 @@ Synth::Sound SoundRecipe(Sound sound) {
       return BarrierRumble();
     case Sound::kSolveChime:
       return SolveChime();
+    case Sound::kRockBreak:
+      return RockBreak();
     case Sound::kCount:
       break;
   }

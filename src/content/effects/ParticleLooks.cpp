@@ -408,4 +408,38 @@ platform::Template BarrierDust(float length) {
   };
 }
 
+platform::Template ChestGlow() {
+  return [](GameObject& root) {
+    ParticleDesc motes = Burst(70);
+    motes.shape = ParticleShape::kSphere;
+    motes.radius = 0.4f;
+    motes.startSpeed = {0.3f, 0.9f};
+    motes.startSize = {0.18f, 0.34f};
+    motes.lifetime = {1.0f, 1.6f};
+    motes.gravity = Vec3(0, 2.2f, 0);
+    motes.colorOverLife = Colors(
+        {{0, Vec4(1, 0.97f, 0.75f, 1)}, {0.6f, Vec4(1, 0.85f, 0.35f, 0.8f)}, {1, Vec4(1, 0.7f, 0.2f, 0)}});
+    motes.sizeOverLife = Sizes({{0, 0.4f}, {0.3f, 1}, {1, 0.3f}});
+    Add(root, motes, true);
+  };
+}
+
+platform::Template RockShatter() {
+  return [](GameObject& root) {
+    ParticleDesc chunks = Burst(70);
+    chunks.blend = ParticleBlend::kAlpha;
+    chunks.shape = ParticleShape::kSphere;
+    chunks.radius = 2.2f;
+    chunks.startSpeed = {3, 7};
+    chunks.startSize = {0.35f, 0.9f};
+    chunks.lifetime = {1.0f, 1.5f};
+    chunks.gravity = Vec3(0, -14, 0);
+    chunks.drag = 0.6f;
+    chunks.colorOverLife = Colors({{0, Vec4(0.55f, 0.53f, 0.5f, 1)},
+                                   {0.8f, Vec4(0.45f, 0.43f, 0.4f, 1)},
+                                   {1, Vec4(0.4f, 0.38f, 0.36f, 0)}});
+    Add(root, chunks, true);
+  };
+}
+
 }  // namespace content::effects

@@ -26,5 +26,9 @@ platform::Template MagicAura();
 platform::Template ChestSparkles();
 // Dust thrown up along a barrier `length` metres long (its local X) as it sinks into the ground.
 platform::Template BarrierDust(float length);
+// An opened chest's light: a column of gold motes rising out of it.
+platform::Template ChestGlow();
+// A boulder breaking: grey chunks thrown out and falling.
+platform::Template RockShatter();
 
 }  // namespace content::effects

@@ -5,6 +5,7 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
@@ -12,6 +13,7 @@
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hub/ZidodoArea.hpp"
+#include "content/hud/ConversationLooks.hpp"
 #include "content/hud/HudKeys.hpp"
 #include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
@@ -350,6 +352,8 @@ void BuildMain(Scene& s) {
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, *hub.gate, clicks);
   if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);
+  WireChests(s, *forest.area, *hud.mapArrow);
+  BuildReviewWindow(s, *hud.root, clicks);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 

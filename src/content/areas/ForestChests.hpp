@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Scene.hpp"
+
+namespace platform {
+class MapTargetArrow;
+}
+
+namespace content {
+
+// The forest's one-time objects, in the area's own space under `area`: the Magic Ball's chest
+// ("Chest0") by the entrance, the Magic Hammer's ("Chest1") at the end of the eastern side path
+// (the map's next objective once opened: `bossRing`), three item chests in the clearings (potions
+// and 100 G) and the boulders across the last path before the boss ring, which only the hammer
+// breaks.
+void BuildForestChests(platform::Scene& s, platform::GameObject& area, platform::GameObject& bossRing);
+
+// Gives every chest under `area` the map's arrow and the get window that shows its find: the
+// scene's "GetNewMagicToolWindow" for the magic-tool chests, its "GetNewItemWindow" for the others.
+void WireChests(platform::Scene& s, platform::GameObject& area, platform::MapTargetArrow& arrow);
+
+}  // namespace content
