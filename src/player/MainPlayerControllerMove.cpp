@@ -6,6 +6,7 @@
 
 #include "boot/TextPair.hpp"
 #include "dungeon/BaseGateController.hpp"
+#include "dungeon/BossGateController.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "dungeon/HintWindowController.hpp"
 #include "platform/anim/Animator.hpp"
@@ -59,13 +60,16 @@ void OpenEventWindow(GameObject& target) {
 void EnterBaseGate(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::BaseGateController>()) c->PUB_Move();
 }
+void EnterBossGate(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::BossGateController>()) c->PUB_Move();
+}
 void OpenHintWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::HintWindowController>()) c->PUB_Open();
 }
 constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"BaseEvent", &OpenEventWindow},
     {"BaseGate", &EnterBaseGate},
-    {"BossGate", nullptr},
+    {"BossGate", &EnterBossGate},
     {"Chest", nullptr},
     {"NormalChest", nullptr},
     {"Door", nullptr},
