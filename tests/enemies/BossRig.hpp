@@ -213,6 +213,8 @@ struct BossRig {
     gate->m_BossNameSubStr = {"森の番人", "Keeper of the Forest"};
     gate->m_BossAnimator = animator;
     gate->m_BossControl = boss;
+    gate->m_BossIdx = con->m_BossIdx;  // the gate and the boss of one room share the flag
+    gate->m_EventFlag = con->m_EventFlag;
     gate->m_Coll = &volume;
     gate->m_EF = &s.CreateObject("GateEF", &g);
     gate->m_EF2 = &s.CreateObject("GateEF2", &g);
