@@ -164,7 +164,7 @@ void MainBossController::DecidePause(float dt) {
   if (m_ActionTime < m_ActionInterval) return;
   m_IdleFlag = false;
   m_ActionTime = 0;
-  if (random().Range(0, kPauseDraws) == 2) {
+  if (random().Range(0, kPauseDraws) == kPauseDraw) {
     m_IdleFlag = true;
     m_animator->SetBool(m_MoveParam, false);
   }

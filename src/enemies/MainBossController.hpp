@@ -41,7 +41,8 @@ class MainBossController : public platform::Component, public platform::Animatio
   static constexpr float kSpecialMax = 35;
   static constexpr float kPauseMin = 3;  // seconds between pause decisions, both ends possible
   static constexpr float kPauseMax = 6;
-  static constexpr int kPauseDraws = 4;  // one pause decision in this many pauses
+  static constexpr int kPauseDraws = 4;  // a decision pauses when its draw of 0 .. 3 is kPauseDraw
+  static constexpr int kPauseDraw = 2;
   static constexpr float kChargeScale = 15;
   static constexpr float kChargeTime = 2.5f;  // seconds the charge effect grows
   static constexpr float kCapsuleLift = 100;  // units the dying body rises out of every sensor
