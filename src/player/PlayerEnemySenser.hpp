@@ -7,8 +7,8 @@ namespace player {
 
 class MainPlayerController;
 
-// The hero's lock-on sensor: turns monsters and bosses coming near into the lock-on target. It keeps the
-// volumes of the monsters that entered, so that when the target is released the nearest monster
+// The hero's lock-on sensor: turns monsters and bosses coming near into the lock-on target. It
+// keeps the volumes of those that entered, so that when the target is released the nearest one
 // still overlapping is taken.
 class PlayerEnemySenser : public platform::Component {
  public:
