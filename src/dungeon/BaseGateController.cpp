@@ -54,9 +54,7 @@ void BaseGateController::PUB_Move() {
 }
 
 void BaseGateController::MoveOn() {
-  m_CharCon->SetEnabled(false);
-  m_Player->transform().SetPosition(m_move->position());
-  m_CharCon->SetEnabled(true);
+  m_CharCon->Teleport(m_move->position());
   m_PlayCon->PUB_SerchOff();
   m_NowArea->SetActive(false);
   Invoke(&BaseGateController::StageNameView, kCaption);

@@ -15,8 +15,17 @@ void CameraRig::Awake() {
 
 void CameraRig::LateUpdate() {
   platform::Transform& self = transform();
-  self.SetPosition(platform::SmoothDamp(self.position(), target->position(), currentVelocity, smoothTime,
-                                        time().DeltaTime()));
+  const platform::Vec3 goal = target->position();
+  const bool teleported = tracking && glm::distance(goal, lastTarget) > snapDistance;
+  lastTarget = goal;
+  tracking = true;
+  if (teleported) {
+    self.SetPosition(goal);
+    currentVelocity = platform::Vec3(0);
+    return;
+  }
+  self.SetPosition(
+      platform::SmoothDamp(self.position(), goal, currentVelocity, smoothTime, time().DeltaTime()));
 }
 
 }  // namespace effects

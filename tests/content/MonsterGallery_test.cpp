@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/dev/MonsterGalleryDirector.hpp"
 #include "content/dev/MonsterGalleryScene.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -43,6 +46,35 @@ TEST_F(MonsterGallery, PlaysEveryStateInTurn) {
   }
 }
 
+TEST_F(MonsterGallery, ShowsWereWolfBesideThemGoingThroughItsOwnStates) {
+  ASSERT_EQ(director->bosses.size(), 1u);
+  const auto& boss = director->bosses.front();
+  EXPECT_EQ(boss.animator->gameObject().name(), "Were Wolf");
+  EXPECT_EQ(boss.animator->gameObject().tag(), "Boss");
+  const platform::Text* english = tw.scene()
+                                      .Find("Were WolfLabel")
+                                      ->FindChild("NameENRow")
+                                      ->FindChild("NameEN")
+                                      ->GetComponent<platform::Text>();
+  EXPECT_EQ(english->text(), "Were Wolf");
+  tw.StepFrames(1);
+  bool charged = false;
+  bool burst = false;
+  for (const char* state : {"Idle", "Move", "Attack", "SPAttack", "Voice", "Die", "Idle"}) {
+    EXPECT_EQ(boss.animator->currentStateName(), state);
+    EXPECT_EQ(boss.state->text(), state);
+    const int entry = director->bossEntry();
+    while (director->bossEntry() == entry) {
+      tw.AdvanceSeconds(0.1f);
+      charged = charged || boss.charge->gameObject().activeInHierarchy();
+      burst = burst || !boss.burst->Particles().empty();
+    }
+    tw.AdvanceSeconds(0.3f);
+  }
+  EXPECT_TRUE(charged && burst) << "the special attack shows its charge and its slam";
+  EXPECT_FALSE(boss.charge->gameObject().activeInHierarchy());
+}
+
 // The names stay under their monsters on screen at a wide and a square aspect.
 TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
   auto* canvas = tw.scene().Find("Canvas")->GetComponent<platform::Canvas>();
@@ -51,13 +83,15 @@ TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
     canvas->SetScreenSize(screen);
     tw.StepFrames(2);
     float last = -1;
-    for (const auto& e : director->exhibits) {
+    std::vector<content::MonsterGalleryDirector::Exhibit> row = director->exhibits;
+    row.insert(row.end(), director->bosses.begin(), director->bosses.end());
+    for (const auto& e : row) {
       const platform::Vec2 at = e.label->anchorMin;
       EXPECT_GT(at.x, 0.0f);
       EXPECT_LT(at.x, 1.0f);
       EXPECT_GT(at.y, 0.0f);
       EXPECT_LT(at.y, 1.0f);
-      EXPECT_GT(at.x, last) << "the kinds stand left to right in order";
+      EXPECT_GT(at.x, last) << "the kinds stand left to right in order, the boss last";
       last = at.x;
     }
   }

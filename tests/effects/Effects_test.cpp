@@ -255,4 +255,23 @@ TEST_F(EffectsTest, CameraRigTrailsThePlayerWithoutOvershooting) {
   EXPECT_NEAR(last, 10.0f, 0.05f);  // a second is five smoothing times
 }
 
+// A teleport (a gate, the return orb) must not sweep the view across the world behind the fade.
+TEST_F(EffectsTest, CameraRigMeetsATeleportedPlayerAtOnce) {
+  GameObject* rig = nullptr;
+  GameObject* player = nullptr;
+  tw.Build([&](platform::Scene& scene) {
+    player = &scene.CreateObject("Hero");
+    player->SetTag("Player");
+    rig = &scene.CreateObject("Rig");
+    rig->AddComponent<effects::CameraRig>();
+  });
+  tw.StepFrames(5);
+  player->transform().SetPosition({400, 0, 3});
+  tw.StepFrames(1);
+  EXPECT_EQ(rig->transform().position(), platform::Vec3(400, 0, 3));
+  player->transform().SetPosition({401, 0, 3});  // walking on: smooth again
+  tw.StepFrames(1);
+  EXPECT_LT(rig->transform().position().x, 401.0f);
+}
+
 }  // namespace

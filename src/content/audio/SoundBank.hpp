@@ -33,6 +33,8 @@ enum class Sound {
   kPotion,
   kHeal,
   kError,
+  kBossSlam,
+  kBossDeath,
   kCount
 };
 

@@ -388,6 +388,38 @@ Synth::Sound Error() {
   return sound;
 }
 
+// Claws into the ground from a leap: a deep boom, a crack of earth and rubble falling after.
+Synth::Sound BossSlam() {
+  SynthLayer boom = Struck(Wave::kSine, 90, 30, 0.9f, 1.0f);
+  boom.drive = 3;
+  SynthLayer crack = Air(5000, 300, 80, {0.001f, 0.35f, 0.0f, 0.2f}, 0.02f, 0.9f, 69);
+  crack.drive = 2;
+  SynthLayer rubble = Delayed(Air(1800, 400, 200, {0.05f, 0.5f, 0.2f, 0.4f}, 0.3f, 0.35f, 70), 0.12f);
+  return {{boom, crack, rubble, Struck(Wave::kSquare, 60, 35, 0.3f, 0.3f)}, 0.9f};
+}
+
+// The last howl of a boss, falling away, and the weight of it hitting the ground.
+Synth::Sound BossDeath() {
+  SynthLayer howl{.wave = Wave::kSaw,
+                  .hz = 260,
+                  .endHz = 90,
+                  .slideSeconds = 1.4f,
+                  .vibratoHz = 5,
+                  .vibratoCents = 70,
+                  .hold = 1.0f,
+                  .envelope = {0.08f, 0.3f, 0.7f, 0.5f},
+                  .gain = 0.7f,
+                  .lowPassHz = 2600,
+                  .lowPassEndHz = 500,
+                  .resonance = 1.4f,
+                  .drive = 2};
+  SynthLayer breath = Air(2500, 600, 250, {0.1f, 0.4f, 0.4f, 0.4f}, 0.8f, 0.35f, 71);
+  SynthLayer thud = Delayed(Struck(Wave::kSine, 80, 32, 0.6f, 1.0f), 1.45f);
+  thud.drive = 2;
+  SynthLayer dust = Delayed(Air(1200, 200, 60, {0.005f, 0.5f, 0.0f, 0.3f}, 0.05f, 0.5f, 72), 1.45f);
+  return {{howl, breath, thud, dust}, 0.85f};
+}
+
 }  // namespace
 
 Synth::Sound SoundRecipe(Sound sound) {
@@ -444,6 +476,10 @@ Synth::Sound SoundRecipe(Sound sound) {
       return Heal();
     case Sound::kError:
       return Error();
+    case Sound::kBossSlam:
+      return BossSlam();
+    case Sound::kBossDeath:
+      return BossDeath();
     case Sound::kCount:
       break;
   }

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/dev/MonsterGalleryDirector.hpp"
+#include "content/models/BossModels.hpp"
 #include "content/models/MonsterModels.hpp"
 #include "content/models/RigBuilder.hpp"
+#include "content/monsters/BossBody.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
 #include "content/ui/Theme.hpp"
 #include "hub/MainMedalWindow.hpp"
@@ -26,6 +28,10 @@ using platform::Vec4;
 namespace prim = platform::primitives;
 
 constexpr float kSpacing = 2.2f;  // metres between monsters
+// Were Wolf stands right of Oak Head, with room for its reach; the row's middle is between them.
+constexpr float kBossX = -3 * kSpacing - 3.2f;
+constexpr float kRowLeft = 3 * kSpacing + 1.6f;
+constexpr float kRowRight = kBossX - 2.6f;
 
 // Green Slime on the left of the picture: the camera looks along -Z, its right is -X.
 float ExhibitX(int kind) {
@@ -44,12 +50,15 @@ void AddGlade(Scene& scene) {
   for (int i = 0; i < MonsterModels::kKindCount; ++i)
     rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
              Vec3(ExhibitX(i), 0.03f, 0));
+  rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
+           Vec3(kBossX, 0.03f, 0));
 }
 
 platform::Camera& AddCamera(Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
-  camera.transform().SetPosition(Vec3(0, 2.6f, 9));
-  camera.transform().LookAt(Vec3(0, 0.7f, 0));
+  const float middle = (kRowLeft + kRowRight) * 0.5f;
+  camera.transform().SetPosition(Vec3(middle, 2.8f, 9));
+  camera.transform().LookAt(Vec3(middle, 1.0f, 0));
   auto& c = camera.AddComponent<platform::Camera>();
   c.fieldOfView = 50;
   return c;
@@ -66,17 +75,33 @@ platform::Text& StyledLabel(Scene& scene, const std::string& name, GameObject& p
   return label;
 }
 
-MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
-  const MonsterParts monster = BuildMonster(scene, nullptr, kind);
-  monster.root->transform().SetPosition(Vec3(ExhibitX(kind), 0.06f, 0));
-  GameObject& tag = scene.CreateObject(monster.root->name() + "Label", &canvas);
+// The name label under an exhibit (named after it), with an empty line for its last event.
+MonsterGalleryDirector::Exhibit Label(Scene& scene, GameObject& canvas, GameObject& exhibit, int kind,
+                                      platform::Animator* animator) {
+  GameObject& tag = scene.CreateObject(exhibit.name() + "Label", &canvas);
   auto& rect = tag.AddComponent<platform::RectTransform>();
   rect.Place(Vec2(0.5f), Vec2(0, -60), Vec2(240, 110));
   const boot::TextPair& name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)];
   StyledLabel(scene, "NameEN", tag, std::string(name[boot::EN]), 28, ui::Theme::kGold, 0).bold = true;
   StyledLabel(scene, "NameJP", tag, std::string(name[boot::JP]), 24, ui::Theme::kText, -34);
   platform::Text& event = StyledLabel(scene, "Event", tag, "", 18, ui::Theme::kTextDim, -64);
-  return {monster.animator, &rect, &event};
+  return {animator, &rect, &event};
+}
+
+MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
+  const MonsterParts monster = BuildMonster(scene, nullptr, kind);
+  monster.root->transform().SetPosition(Vec3(ExhibitX(kind), 0.06f, 0));
+  return Label(scene, canvas, *monster.root, kind, monster.animator);
+}
+
+MonsterGalleryDirector::Exhibit AddBoss(Scene& scene, GameObject& canvas, int kind) {
+  const BossBodyParts boss = BuildBossBody(scene, nullptr, kind);
+  boss.root->transform().SetPosition(Vec3(kBossX, 0.06f, 0));
+  MonsterGalleryDirector::Exhibit exhibit = Label(scene, canvas, *boss.root, kind, boss.animator);
+  exhibit.state = &StyledLabel(scene, "State", exhibit.label->gameObject(), "", 22, ui::Theme::kGold, -92);
+  exhibit.charge = boss.charge;
+  exhibit.burst = boss.burst;
+  return exhibit;
 }
 
 }  // namespace
@@ -92,10 +117,11 @@ void BuildMonsterGallery(Scene& scene) {
       &ui::Theme::Label(scene, "StateName", panel, "", ui::Theme::kTitleSize, ui::Theme::kGold);
   director.stateName->bold = true;
   director.camera = &camera;
-  director.rowHalfWidth = 3 * kSpacing + 1.2f;
+  director.rowHalfWidth = (kRowLeft - kRowRight) * 0.5f;
   director.canvas = &canvas;
   for (int kind = 0; kind < MonsterModels::kKindCount; ++kind)
     director.exhibits.push_back(AddExhibit(scene, canvas.gameObject(), kind));
+  director.bosses.push_back(AddBoss(scene, canvas.gameObject(), BossModels::kWereWolf));
 }
 
 }  // namespace content

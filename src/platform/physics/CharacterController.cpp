@@ -37,6 +37,13 @@ void CharacterController::OnDisable() {
   Collider::OnDisable();
 }
 
+void CharacterController::Teleport(Vec3 position) {
+  const bool wasEnabled = enabled();
+  SetEnabled(false);
+  transform().SetPosition(position);
+  SetEnabled(wasEnabled);
+}
+
 Capsule CharacterController::CapsuleAt(Vec3 position) const {
   const Vec3 scale = glm::abs(transform().lossyScale());
   const float worldRadius = radius * std::max(scale.x, scale.z);

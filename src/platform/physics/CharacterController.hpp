@@ -30,6 +30,9 @@ class CharacterController final : public Collider {
   // Moves by a horizontal velocity (units/s; y is ignored) for one DeltaTime, with gravity.
   // Returns isGrounded().
   bool SimpleMove(Vec3 velocity);
+  // Puts the mover's object at `position` at once, as gates and the return orb do: switched off
+  // around the move, so nothing is swept on the way and nothing is drawn between there and here.
+  void Teleport(Vec3 position);
   // Whether the last move touched walkable ground.
   bool isGrounded() const { return grounded_; }
   CollisionFlags collisionFlags() const { return static_cast<CollisionFlags>(flags_); }

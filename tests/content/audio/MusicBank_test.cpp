@@ -50,10 +50,36 @@ TEST(MusicBank, EveryTrackOfEveryPieceHasNotes) {
 }
 
 TEST(MusicBank, ALoopingPieceJoinsItsEndToItsStartWithoutAJump) {
-  const auto samples = Sequencer::Render(content::MusicScore(Music::kTutorial));
-  EXPECT_NEAR(Peak(samples, 0, samples.size()), 0.85f, 1e-4f);
-  for (size_t channel = 0; channel < 2; ++channel)
-    EXPECT_LT(std::fabs(samples[samples.size() - 2 + channel] - samples[channel]), 0.05f);
+  for (Music piece : {Music::kTutorial, Music::kBoss}) {
+    const auto samples = Sequencer::Render(content::MusicScore(piece));
+    EXPECT_NEAR(Peak(samples, 0, samples.size()), 0.85f, 1e-4f) << content::MusicBank::Name(piece);
+    for (size_t channel = 0; channel < 2; ++channel)
+      EXPECT_LT(std::fabs(samples[samples.size() - 2 + channel] - samples[channel]), 0.05f)
+          << content::MusicBank::Name(piece);
+  }
+}
+
+// Notes and hits of every part, per second of music.
+double NotesPerSecond(const Sequencer::Song& song) {
+  size_t notes = 0;
+  for (const Sequencer::Track& track : song.tracks) notes += Sequencer::Notes(song, track).size();
+  return static_cast<double>(notes) / (song.beats * Sequencer::SecondsPerBeat(song));
+}
+
+// The fight's theme: two 32-beat halves at a driving tempo (about 25 s before it repeats, so a
+// minute-long fight does not hear it loop twice), busier than the forest it interrupts.
+TEST(MusicBank, TheBossThemeDrivesThroughALongLoop) {
+  const Sequencer::Song boss = content::MusicScore(Music::kBoss);
+  EXPECT_GE(boss.bpm, 140);
+  EXPECT_EQ(boss.beats, 64);
+  const double seconds = static_cast<double>(Sequencer::LoopFrames(boss)) / platform::AudioClip::kSampleRate;
+  EXPECT_NEAR(seconds, 64 * Sequencer::SecondsPerBeat(boss), 1e-3);
+  EXPECT_GT(seconds, 20);
+  for (const Sequencer::Track& track : boss.tracks) {
+    const auto notes = Sequencer::Notes(boss, track);
+    EXPECT_LE(notes.back().beat + notes.back().length, boss.beats + 1e-6) << "no part runs past the loop";
+  }
+  EXPECT_GT(NotesPerSecond(boss), 1.3 * NotesPerSecond(content::MusicScore(Music::kReradodOvezad)));
 }
 
 TEST(MusicBank, TheStingsDieAwayBeforeTheirEnd) {

@@ -91,6 +91,19 @@ TEST_F(MoverTest, SlidesAlongAWall) {
   EXPECT_TRUE(mover->collisionFlags() & platform::kCollisionSides);
 }
 
+// A gate puts the hero beyond a wall at once and he walks on from there.
+TEST_F(MoverTest, ATeleportPassesWallsAndLeavesTheMoverWorking) {
+  world.Build([&](Scene&) { Solid(Vec3(2, 1, 0), Vec3(0.2f, 2, 40)); });
+  mover->Teleport(Vec3(6, 0, 0));
+  EXPECT_EQ(Feet(), Vec3(6, 0, 0));
+  EXPECT_TRUE(mover->enabled());
+  Walk(Vec3(2, 0, 0), 0.5f);
+  EXPECT_NEAR(Feet().x, 7, 0.15f);
+  mover->SetEnabled(false);
+  mover->Teleport(Vec3(10, 0, 0));
+  EXPECT_FALSE(mover->enabled()) << "a mover switched off stays off";
+}
+
 class Tunnelling : public MoverTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(Tunnelling, ThinWallsStopFastMovers) {

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Scene.hpp"
+
+namespace content {
+
+// The jointed models of the bosses, keyed by their MONSTER_TYPE, each standing on its parent's
+// origin and facing +Z, well above the hero's 1.8 m so it reads as a boss from his camera. Today
+// there is Were Wolf (7); Lizardman (15), Hell Knight (17) and Night King (30) join it here. The
+// joints are named by the constants below; each boss has the joints its clips turn (BossClips).
+class BossModels {
+ public:
+  static constexpr int kWereWolf = 7;
+
+  static constexpr const char* kHips = "Hips";
+  static constexpr const char* kSpine = "Spine";
+  static constexpr const char* kHead = "Head";
+  static constexpr const char* kJaw = "Jaw";
+  static constexpr const char* kTail = "Tail";
+  static constexpr const char* kUpperArmL = "UpperArm.L";
+  static constexpr const char* kUpperArmR = "UpperArm.R";
+  static constexpr const char* kLowerArmL = "LowerArm.L";
+  static constexpr const char* kLowerArmR = "LowerArm.R";
+  static constexpr const char* kHandL = "Hand.L";
+  static constexpr const char* kHandR = "Hand.R";
+  static constexpr const char* kThighL = "Thigh.L";
+  static constexpr const char* kThighR = "Thigh.R";
+  static constexpr const char* kShinL = "Shin.L";
+  static constexpr const char* kShinR = "Shin.R";
+  static constexpr const char* kFootL = "Foot.L";
+  static constexpr const char* kFootR = "Foot.R";
+
+  struct Built {
+    platform::GameObject* strike = nullptr;  // where the normal attack volume sits (moves with the blow)
+    float height = 1;                        // metres from the feet to the top of the model
+    float girth = 1;                         // metres across the body at its widest, arms aside
+  };
+
+  // Whether `monsterType` has a boss model.
+  static bool Has(int monsterType);
+  // Builds the boss `monsterType` (Has() must hold) under `parent`.
+  static Built Build(platform::Scene& scene, platform::GameObject& parent, int monsterType);
+};
+
+}  // namespace content
