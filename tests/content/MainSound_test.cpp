@@ -51,6 +51,7 @@ class MainSound : public ::testing::Test {
 
 TEST_F(MainSound, EveryButtonOfTheHudAndTheWindowsClicksOnce) {
   pc->m_SerchBtn->SetActive(true);
+  for (int tool = 1; tool < 4; ++tool) tw.store().SetInt(boot::keys::Tool(tool), 1);  // listed when found
   // In an order that opens each window before its buttons.
   const char* buttons[] = {"AttackBtn",        "RunBtn",
                            "ToolBtn",          "HammerBtn",

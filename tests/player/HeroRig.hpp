@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/HintBarMessage.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/Animator.hpp"
@@ -28,6 +29,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -89,6 +91,7 @@ struct HeroRig {
   platform::GameObject* lockOn = nullptr;
   platform::WindowToggle* gameOver = nullptr;
   hub::MainMagicBallWindow* ball = nullptr;
+  dungeon::HintBarMessage* hint = nullptr;  // the rig's own, when the test brings none
   platform::GameObject* hubArea = nullptr;
   platform::GameObject* arrival = nullptr;
   int arrowsMade = 0;
@@ -150,6 +153,7 @@ struct HeroRig {
       WireCombat(s);
       BuildStick(s);
       configure(s, *pc);
+      if (!s.Find("HintBar")) BuildHintBar(s);
     });
   }
   // Weapons on their anchors, the hero's sounds, hit volumes, mover and animator.
@@ -218,10 +222,19 @@ struct HeroRig {
     gameOver->windowName = "GameOverWindow";
     BuildBall(s);
   }
-  // The return orb's window with the hub it teleports to.
+  // The return orb's window with the hub it teleports to, its notices and the map's arrow.
   void BuildBall(platform::Scene& s) {
     platform::GameObject& window = s.CreateObject("MagicBallWindow");
+    window.AddComponent<platform::RectTransform>();
     ball = &window.AddComponent<hub::MainMagicBallWindow>();
+    window.AddComponent<platform::WindowToggle>().windowName = "MagicBallWindow";
+    ball->m_MainText = &AddUi<platform::Text>(s, "Question", &window);
+    ball->m_OkText = &AddUi<platform::Text>(s, "ReturnCaption", &window);
+    ball->m_NgText = &AddUi<platform::Text>(s, "CancelCaption", &window);
+    ball->m_MapArrow = &s.CreateObject("MapArrow").AddComponent<platform::MapTargetArrow>();
+    ball->m_MPCharge = pc->m_MPCharge;
+    ball->m_NoUse = &s.CreateObject("NoUse");
+    ball->m_NoUse->SetActive(false);
     ball->m_FadeInOutImg = [](platform::GameObject&) {};
     ball->m_LoadTra = &s.CreateObject("LoadTra").transform();
     hubArea = &s.CreateObject("HubArea");
@@ -231,6 +244,12 @@ struct HeroRig {
     ball->m_move = &arrival->transform();
     ball->m_audio = &s.CreateObject("BGM").AddComponent<platform::MusicPlayer>();
     ball->m_BaseBGM = &combatSound;
+  }
+  // The objective line the orb's return refreshes, unless the test brought its own.
+  void BuildHintBar(platform::Scene& s) {
+    platform::GameObject& bar = s.CreateObject("HintBar");
+    hint = &bar.AddComponent<dungeon::HintBarMessage>();
+    hint->m_Mes = &AddUi<platform::Text>(s, "HintMes", &bar);
   }
   // The stick on a headless canvas (1920 × 1080 at scale 1): an 800 × 600 area in the lower left
   // with its base in the middle.

@@ -13,7 +13,10 @@
 namespace testworld {
 
 TestWorld::TestWorld(uint64_t seed, platform::EngineDesc engine)
-    : world_(std::make_unique<platform::World>(std::make_unique<platform::SaveStore>(), seed)) {
+    : TestWorld(std::make_unique<platform::SaveStore>(), seed, std::move(engine)) {}
+
+TestWorld::TestWorld(std::unique_ptr<platform::SaveStore> store, uint64_t seed, platform::EngineDesc engine)
+    : world_(std::make_unique<platform::World>(std::move(store), seed)) {
   // Tests read the log through Recent(); keep the terminal quiet.
   world_->log().SetSink(nullptr);
   world_->log().SetEnabled(true);

@@ -19,6 +19,9 @@ class TestDevice;
 class TestWorld {
  public:
   explicit TestWorld(uint64_t seed = 1, platform::EngineDesc engine = {});
+  // A world on `store` instead (one with a backend of the test's, or a save file's).
+  explicit TestWorld(std::unique_ptr<platform::SaveStore> store, uint64_t seed = 1,
+                     platform::EngineDesc engine = {});
 
   platform::World& world() { return *world_; }
   platform::Scene& scene() { return world_->scene(); }

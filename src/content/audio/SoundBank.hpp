@@ -35,6 +35,8 @@ enum class Sound {
   kError,
   kBossSlam,
   kBossDeath,
+  kItemUse,
+  kPurchase,
   kCount
 };
 

@@ -420,6 +420,52 @@ Synth::Sound BossDeath() {
   return {{howl, breath, thud, dust}, 0.85f};
 }
 
+// A gulp that rises, then a sparkle of high bells: an item drunk and working.
+Synth::Sound ItemUse() {
+  Synth::Sound sound{{}, 0.55f};
+  const float gulps[] = {220.0f, 300.0f};
+  for (int i = 0; i < 2; ++i)
+    sound.layers.push_back(SynthLayer{.wave = Wave::kSine,
+                                      .hz = gulps[i],
+                                      .endHz = gulps[i] * 2.2f,
+                                      .slideSeconds = 0.06f,
+                                      .delay = 0.1f * static_cast<float>(i),
+                                      .hold = 0.03f,
+                                      .envelope = {0.004f, 0.05f, 0.0f, 0.03f},
+                                      .gain = 0.8f,
+                                      .lowPassHz = 1400});
+  const float sparkle[] = {2093.0f, 2637.0f, 3136.0f, 4186.0f};
+  for (int i = 0; i < 4; ++i) {
+    SynthLayer bell =
+        Delayed(Struck(Wave::kSine, sparkle[i], 0, 0.35f, 0.3f), 0.22f + 0.05f * static_cast<float>(i));
+    bell.fmRatio = 3;
+    bell.fmIndex = 0.4f;
+    bell.pan = -0.4f + 0.25f * static_cast<float>(i);
+    sound.layers.push_back(bell);
+  }
+  return sound;
+}
+
+// A till: the drawer's clack, then its bell, then coins settling.
+Synth::Sound Purchase() {
+  Synth::Sound sound{{}, 0.55f};
+  sound.layers.push_back(Air(3000, 800, 400, {0.001f, 0.03f, 0.0f, 0.01f}, 0.0f, 0.8f, 71));
+  sound.layers.push_back(Struck(Wave::kSquare, 180, 90, 0.05f, 0.4f));
+  for (float hz : {1760.0f, 2217.5f}) {
+    SynthLayer bell = Delayed(Struck(Wave::kSine, hz, 0, 0.7f, 0.45f), 0.06f);
+    bell.fmRatio = 3.5f;
+    bell.fmIndex = 0.8f;
+    sound.layers.push_back(bell);
+  }
+  for (int i = 0; i < 3; ++i) {
+    SynthLayer coin = Delayed(Struck(Wave::kSquare, 2637.0f + 200.0f * static_cast<float>(i), 0, 0.08f, 0.2f),
+                              0.22f + 0.06f * static_cast<float>(i));
+    coin.lowPassHz = 7000;
+    sound.layers.push_back(coin);
+  }
+  return sound;
+}
+
 }  // namespace
 
 Synth::Sound SoundRecipe(Sound sound) {
@@ -480,6 +526,10 @@ Synth::Sound SoundRecipe(Sound sound) {
       return BossSlam();
     case Sound::kBossDeath:
       return BossDeath();
+    case Sound::kItemUse:
+      return ItemUse();
+    case Sound::kPurchase:
+      return Purchase();
     case Sound::kCount:
       break;
   }

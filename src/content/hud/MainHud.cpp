@@ -22,7 +22,6 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "player/FixedFloatingJoystick.hpp"
 
 namespace content {
@@ -35,14 +34,10 @@ namespace {
 constexpr Pair kFight{"たたかう", "FIGHT"};
 constexpr Pair kRun{"にげる", "RUN"};
 constexpr Pair kMagic{"魔道具", "MAGIC"};
-constexpr Pair kHammer{"ハンマー", "Hammer"};
-constexpr Pair kAxe{"アックス", "Axe"};
-constexpr Pair kBow{"ボウ", "Bow"};
 constexpr Pair kItem{"アイテム", "ITEM"};
 constexpr Pair kExamine{"タップして調べる", "Tap to check"};
 constexpr Pair kMenu{"メニュー", "MENU"};
 constexpr float kStateButton = 170;  // side of the three state buttons, reference units
-constexpr float kToolPitch = 145;    // from one tool button to the next in the tool window
 
 void BuildStatus(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
   platform::GameObject& panel =
@@ -165,25 +160,7 @@ void BuildActions(platform::Scene& s, platform::GameObject& canvas, MainHudRefs&
   r.toolButton = &StateButton(s, canvas, "ToolBtn", ui::Icon::kBall, kMagic, Vec2(-495, 135), r.toolImage);
 
   // The tool window opens above the magic button, clear of the attack button beside it.
-  platform::GameObject& tools = hud::Panel(s, "ToolWindow", canvas, Vec2(1, 0), Vec2(-495, 235),
-                                           Vec2(kStateButton, 3 * kToolPitch + 20));
-  tools.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f, 0);
-  r.toolWindow = &tools.AddComponent<platform::WindowToggle>();
-  r.toolWindow->windowName = "ToolWindow";
-  const struct {
-    const Pair* caption;
-    ui::Icon icon;
-    platform::Button** out;
-  } entries[] = {{&kHammer, ui::Icon::kHammer, &r.hammerButton},
-                 {&kAxe, ui::Icon::kAxe, &r.axeButton},
-                 {&kBow, ui::Icon::kBow, &r.bowButton}};
-  float y = 3 * kToolPitch - kToolPitch / 2;
-  for (const auto& e : entries) {
-    *e.out = CommandButton(s, tools, std::string((*e.caption)[1]) + "Btn", Vec2(0.5f, 0), Vec2(0, y),
-                           Vec2(kStateButton - 30, 130), e.icon, *e.caption)
-                 .button;
-    y -= kToolPitch;
-  }
+  r.tools = BuildToolList(s, canvas, Vec2(-495, 235), kStateButton);
 
   r.itemButton =
       CommandButton(s, canvas, "ItemBtn", Vec2(1, 0), Vec2(-705, 80), Vec2(170, 100), ui::Icon::kBag, kItem)

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "content/hud/ToolWindows.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -10,7 +11,6 @@ class Image;
 class MapTargetArrow;
 class Slider;
 class Text;
-class WindowToggle;
 }  // namespace platform
 
 namespace player {
@@ -49,10 +49,7 @@ struct MainHudRefs {
   platform::Image* attackImage = nullptr;
   platform::Image* runImage = nullptr;
   platform::Image* toolImage = nullptr;
-  platform::WindowToggle* toolWindow = nullptr;
-  platform::Button* hammerButton = nullptr;
-  platform::Button* axeButton = nullptr;
-  platform::Button* bowButton = nullptr;
+  ToolListRefs tools;  // the tool command list the magic button opens
   platform::Button* itemButton = nullptr;
   platform::GameObject* examineButton = nullptr;
   platform::Button* examine = nullptr;

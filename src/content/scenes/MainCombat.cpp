@@ -7,6 +7,7 @@
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/hud/LocalizedLabel.hpp"
+#include "content/hud/ToolWindows.hpp"
 #include "content/models/MeshPart.hpp"
 #include "content/scenes/MainTravel.hpp"
 #include "content/ui/ButtonSounds.hpp"
@@ -140,20 +141,29 @@ void BuildLockOn(Scene& s, GameObject& hero, MainPlayerController& pc) {
   KeptLook(s, effects::StepInDust(), dustHome, "DushStepEffect", Vec3(0));
 }
 
-void BuildNotice(Scene& s, GameObject& canvas, MainPlayerController& pc) {
-  GameObject& notice = s.CreateObject("MPCharge", &canvas);
+// A notice in the middle of the screen that rises, fades and hides itself again.
+GameObject& Notice(Scene& s, GameObject& canvas, const char* name, const boot::TextPair& text,
+                   platform::Color color) {
+  GameObject& notice = s.CreateObject(name, &canvas);
   auto& rect = notice.AddComponent<platform::RectTransform>();
   rect.Place(Vec2(0.5f), Vec2(0, 60), Vec2(900, 90));
   rect.pivot = Vec2(0.5f);
   notice.AddComponent<platform::CanvasGroup>().alpha = 0;
-  platform::Text& text = hud::Label(s, "Text", notice, "", 56, platform::Color(0.55f, 0.75f, 1, 1));
-  text.rectTransform().Stretch();
-  auto& label = notice.AddComponent<LocalizedLabel>();
-  label.m_Text = {"MPが足りません！", "I need more MP！"};
-  label.m_Label = &text;
+  platform::Text& label = hud::Label(s, "Text", notice, "", 56, color);
+  label.rectTransform().Stretch();
+  label.outline.enabled = true;  // reads over the pale plaza as over the dark forest
+  label.outline.color = platform::Color(0.02f, 0.03f, 0.1f, 0.85f);
+  auto& localized = notice.AddComponent<LocalizedLabel>();
+  localized.m_Text = text;
+  localized.m_Label = &label;
   notice.AddComponent<::effects::CMN_FadeUpOneTime>();
   notice.SetActive(false);
-  pc.m_MPCharge = &notice;
+  return notice;
+}
+
+void BuildNotice(Scene& s, GameObject& canvas, MainPlayerController& pc) {
+  pc.m_MPCharge = &Notice(s, canvas, "MPCharge", {"MPが足りません！", "I need more MP！"},
+                          platform::Color(0.55f, 0.75f, 1, 1));
 }
 
 void BuildDeathCamera(Scene& s, GameObject& hero, MainPlayerController& pc) {
@@ -164,8 +174,9 @@ void BuildDeathCamera(Scene& s, GameObject& hero, MainPlayerController& pc) {
   pc.m_Vcam->priority = 0;
 }
 
-hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r) {
-  auto& ball = s.CreateObject("MagicBallWindow", r.hudRoot).AddComponent<hub::MainMagicBallWindow>();
+hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r,
+                                          ::effects::ClickOnSoundEffect& clicks) {
+  hub::MainMagicBallWindow& ball = BuildMagicBallWindow(s, *r.hudRoot, clicks);
   ball.m_FadeInOutImg = FadeInOut();
   ball.m_LoadTra = &r.hudRoot->transform();
   ball.m_BaseArea = r.hubArea;
@@ -173,6 +184,11 @@ hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r) {
   ball.m_move = r.hubArrival;
   ball.m_audio = r.music;
   ball.m_BaseBGM = &MusicBank::Of(s.world()).Clip(Music::kHub);
+  ball.m_MapArrow = r.mapArrow;
+  ball.m_MPCharge = r.pc->m_MPCharge;
+  ball.m_NoUse = &Notice(s, *r.hudRoot, "NoUse", {"ここでは使えません！", "It won't work here!"},
+                         platform::Color(1, 0.7f, 0.45f, 1));
+  ui::Bind(*r.ballButton, ball, clicks, [b = &ball] { b->PUB_BtnOpen(); });
   return ball;
 }
 
@@ -225,7 +241,7 @@ void WireHeroCombat(Scene& s, const MainCombatRefs& r, ::effects::ClickOnSoundEf
   BuildDeathCamera(s, *r.hero, pc);
   BuildTargetPanel(s, *r.hudRoot, pc);
   BuildNotice(s, *r.hudRoot, pc);
-  BuildGameOver(s, r, BuildBallWindow(s, r), clicks);
+  BuildGameOver(s, r, BuildBallWindow(s, r, clicks), clicks);
 }
 
 }  // namespace content

@@ -15,10 +15,12 @@
 #include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
 #include "content/hud/MiniMap.hpp"
+#include "content/hud/ToolWindows.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/WeaponModels.hpp"
 #include "content/scenes/MainCombat.hpp"
 #include "content/scenes/MainTravel.hpp"
+#include "content/shop/ItemWindows.hpp"
 #include "content/shop/SkinShopWindows.hpp"
 #include "content/skins/SkinLooks.hpp"
 #include "content/ui/ButtonSounds.hpp"
@@ -28,6 +30,8 @@
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
 #include "effects/Quit.hpp"
+#include "hub/MainItemWindow.hpp"
+#include "hub/MainMagicToolWindow.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -226,12 +230,10 @@ void BindButtons(const MainHudRefs& hud, const MainWindowRefs& windows, MainPlay
   MainPlayerController* hero = &pc;
   ui::Bind(*hud.attackButton, pc, clicks, [hero] { hero->BTN_Attack(); });
   ui::Bind(*hud.runButton, pc, clicks, [hero] { hero->BTN_Run(); });
-  ui::Bind(*hud.toolButton, *hud.toolWindow, clicks,
-           [tools = hud.toolWindow] { tools->Toggle(!tools->isOn()); });
-  ui::Bind(*hud.hammerButton, pc, clicks, [hero] { hero->BTN_Hammer(); });
-  ui::Bind(*hud.axeButton, pc, clicks, [hero] { hero->BTN_Axe(); });
-  ui::Bind(*hud.bowButton, pc, clicks, [hero] { hero->BTN_Bow(); });
-  ui::BindClick(*hud.itemButton, clicks);
+  ui::Bind(*hud.toolButton, *hud.tools.window, clicks, [list = hud.tools.window] { list->BTN_OpenClick(); });
+  ui::Bind(*hud.tools.buttons[1], pc, clicks, [hero] { hero->BTN_Hammer(); });
+  ui::Bind(*hud.tools.buttons[2], pc, clicks, [hero] { hero->BTN_Axe(); });
+  ui::Bind(*hud.tools.buttons[3], pc, clicks, [hero] { hero->BTN_Bow(); });
   ui::Bind(*hud.examine, pc, clicks, [hero] { hero->PUB_Action(); });
   ui::Bind(*hud.zoomIn, *hud.miniMap, clicks, [map = hud.miniMap] { map->ZoomIn(); });
   ui::Bind(*hud.zoomOut, *hud.miniMap, clicks, [map = hud.miniMap] { map->ZoomOut(); });
@@ -262,6 +264,13 @@ void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks&
 void WireFreya(const ZidodoRefs& hub, const SkinShopRefs& shop) {
   hub.freya->AddComponent<dungeon::EventWindowController>().m_Window = shop.shop;
   hub.wardrobe->AddComponent<dungeon::EventWindowController>().m_Window = shop.changeSkin;
+}
+
+// The HUD's item button opens the item list; examining Dore opens her shop.
+void WireItems(Scene& s, const MainHudRefs& hud, const ZidodoRefs& hub, Clicks& clicks) {
+  const ItemWindowRefs items = BuildItemWindows(s, *hud.root, clicks);
+  ui::Bind(*hud.itemButton, *items.itemWindow, clicks, [w = items.itemWindow] { w->BTN_OpenClick(); });
+  hub.dore->AddComponent<dungeon::EventWindowController>().m_Window = items.shop;
 }
 
 // The player every sound effect of the scene plays through.
@@ -324,10 +333,15 @@ void BuildMain(Scene& s) {
   Clicks& clicks = ui::AddClickSounds(s);
   WireHud(s, hud, *hero.pc, clicks);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
+  BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
+  WireItems(s, hud, hub, clicks);
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  WireHeroCombat(s, {hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music}, clicks);
+  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music};
+  combat.mapArrow = hud.mapArrow;
+  combat.ballButton = hud.tools.buttons[0];
+  WireHeroCombat(s, combat, clicks);
   BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }

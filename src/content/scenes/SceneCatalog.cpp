@@ -9,6 +9,7 @@
 #include "content/dev/WindowGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/TitleScene.hpp"
+#include "content/shop/ItemWindows.hpp"
 #include "content/shop/SkinShopWindows.hpp"
 
 namespace content {
@@ -25,6 +26,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("SkinShop", BuildSkinShopShowcase);
   registry.Register("Wardrobe", BuildWardrobeShowcase);
   registry.Register("WindowGallery", BuildWindowGallery);
+  registry.Register("ItemWindows", BuildItemWindowsShowcase);
   (void)registry;
 }
 

@@ -115,41 +115,57 @@ void Bag(SpriteImage& im) {
   im.Fill(Disc({64, 52}, 8), kGold);
 }
 
-void Potion(SpriteImage& im, float scale, Vec4 liquid) {
+constexpr Vec4 kGlass{0.85f, 0.92f, 1, 1};
+
+// A round flask of the item's colour; the stronger the potion, the bigger the flask, and the
+// stronger ones wear gold bands on the neck.
+void Potion(SpriteImage& im, float scale, Vec4 liquid, int bands) {
   const Vec2 c(64, 48 * scale + 10);
   const float r = 46 * scale;
-  Paint(im, Box({64, c.y + r + 6 * scale}, {12 * scale, 14 * scale}, 4), Vec4(0.85f, 0.92f, 1, 1));
-  Paint(im, Disc(c, r), Vec4(0.85f, 0.92f, 1, 1));
+  Paint(im, Box({64, c.y + r + 6 * scale}, {12 * scale, 14 * scale}, 4), kGlass);
+  Paint(im, Disc(c, r), kGlass);
   im.Fill(Disc(c, r - 6 * scale), liquid);
+  im.Fill(Disc(c + Vec2(0, -r * 0.2f), r * 0.55f), liquid * Vec4(0.75f, 0.75f, 0.75f, 1));
+  for (int b = 0; b < bands; ++b)
+    im.Fill(Box({64, c.y + r + (2 + 9 * static_cast<float>(b)) * scale}, {13 * scale, 2.5f * scale}, 1),
+            kGold);
   Paint(im, Box({64, c.y + r + 22 * scale}, {14 * scale, 7 * scale}, 3), kWood, 2.5f);
   im.Fill(Disc(c + Vec2(-r * 0.4f, r * 0.35f), r * 0.22f), kHighlight);
 }
 void PotionSmall(SpriteImage& im) {
-  Potion(im, 0.62f, Vec4(1, 0.3f, 0.35f, 1));
+  Potion(im, 0.66f, Vec4(0.5f, 0.95f, 0.35f, 1), 0);
 }
 void PotionMedium(SpriteImage& im) {
-  Potion(im, 0.8f, Vec4(1, 0.25f, 0.3f, 1));
+  Potion(im, 0.82f, Vec4(0.15f, 0.8f, 0.45f, 1), 1);
 }
 void PotionLarge(SpriteImage& im) {
-  Potion(im, 0.98f, Vec4(0.95f, 0.15f, 0.25f, 1));
+  Potion(im, 0.98f, Vec4(0.1f, 0.62f, 0.3f, 1), 2);
 }
 
+// A tall square bottle of MP-blue liquid with a pink blossom on its label.
 void Flower(SpriteImage& im) {
-  Paint(im, Seg({64, 12}, {64, 60}, 4), Vec4(0.3f, 0.7f, 0.3f, 1));
-  Paint(im, TurnedBox({80, 30}, {14, 6}, 30), Vec4(0.35f, 0.8f, 0.35f, 1));
-  const Vec2 c(64, 80);
+  Paint(im, Box({64, 100}, {11, 12}, 3), kGlass);
+  Paint(im, Box({64, 52}, {34, 42}, 12), kGlass);
+  im.Fill(Box({64, 46}, {28, 32}, 9), Vec4(0.25f, 0.5f, 1, 1));
+  Paint(im, Box({64, 116}, {13, 6}, 3), kWood, 2.5f);
+  const Vec2 c(64, 50);
   for (int k = 0; k < 5; ++k) {
     const float a = (90.0f + 72.0f * static_cast<float>(k)) * platform::kDeg2Rad;
-    Paint(im, Disc(c + Vec2(std::cos(a), std::sin(a)) * 24.0f, 17), Vec4(1, 0.55f, 0.75f, 1));
+    Paint(im, Disc(c + Vec2(std::cos(a), std::sin(a)) * 11.0f, 8), Vec4(1, 0.55f, 0.75f, 1), 2);
   }
-  im.Fill(Disc(c, 14), Vec4(1, 0.85f, 0.25f, 1));
+  im.Fill(Disc(c, 6), Vec4(1, 0.85f, 0.25f, 1));
+  im.Fill(Seg({40, 80}, {40, 30}, 3.5f), kHighlight);
 }
 
+// A slim long-necked bottle of glowing cyan juice with a gold sparkle.
 void Juice(SpriteImage& im) {
-  Paint(im, Seg({72, 90}, {92, 122}, 3.5f), Vec4(1, 0.35f, 0.4f, 1), 2);
-  Paint(im, Poly({{34, 100}, {94, 100}, {86, 12}, {42, 12}}), Vec4(0.85f, 0.95f, 1, 1));
-  im.Fill(Poly({{39, 80}, {89, 80}, {83, 18}, {45, 18}}), Vec4(1, 0.6f, 0.1f, 1));
-  im.Fill(Seg({48, 70}, {50, 28}, 3), kHighlight);
+  Paint(im, Box({64, 92}, {9, 22}, 3), kGlass);
+  Paint(im, Disc({64, 44}, 36), kGlass);
+  im.Fill(Disc({64, 44}, 30), Vec4(0.2f, 0.85f, 1, 1));
+  im.Fill(Box({64, 84}, {5, 10}, 2), Vec4(0.2f, 0.85f, 1, 1));
+  Paint(im, Box({64, 118}, {11, 6}, 3), Vec4(0.55f, 0.25f, 0.95f, 1), 2.5f);
+  im.FillPolygon(Spikes({70, 40}, 4, 16, 5, 90), Vec4(1, 0.95f, 0.6f, 1));
+  im.Fill(Disc({50, 58}, 7), kHighlight);
 }
 
 void Key(SpriteImage& im) {
@@ -224,10 +240,35 @@ void HeroMarker(SpriteImage& im) {
   Paint(im, Poly({{64, 120}, {108, 12}, {64, 40}, {20, 12}}), kGold, 7);
 }
 
+// Sixteen rays fading into a glow: the light a new find is held up in.
+void Radiance(SpriteImage& im) {
+  const Vec2 c(64, 64);
+  for (int k = 0; k < 16; ++k) {
+    const float a = static_cast<float>(k) * 22.5f * platform::kDeg2Rad;
+    const Vec2 tip = c + Vec2(std::cos(a), std::sin(a)) * (k % 2 == 0 ? 62.0f : 48.0f);
+    const Vec2 side = Vec2(-std::sin(a), std::cos(a)) * 7.0f;
+    im.Fill(Poly({c + side, tip, c - side}), Vec4(1, 0.86f, 0.35f, 0.55f));
+  }
+  im.FillShaded(Disc(c, 46),
+                [c](Vec2 p) { return Vec4(1, 0.95f, 0.7f, 0.8f * (1 - glm::length(p - c) / 46)); });
+}
+
+// A tied sack of coins with a gold coin in front: gold found in a chest.
+void CoinBag(SpriteImage& im) {
+  const Vec4 sack{0.78f, 0.6f, 0.35f, 1};
+  Paint(im, Disc({64, 50}, 42), sack);
+  Paint(im, Poly({{46, 96}, {82, 96}, {96, 118}, {32, 118}}), sack);
+  Paint(im, Box({64, 90}, {22, 6}, 3), Vec4(0.55f, 0.3f, 0.15f, 1), 2.5f);
+  Paint(im, Disc({84, 32}, 24), kGold);
+  im.Fill([](Vec2 p) { return SpriteImage::Ring(p, {84, 32}, 18, 3); }, kGoldDark);
+  im.Fill(Box({84, 32}, {4, 10}, 2), kGoldDark);
+  im.Fill(Disc({44, 64}, 8), kHighlight);
+}
+
 using Painter = void (*)(SpriteImage&);
 constexpr std::array<Painter, static_cast<size_t>(Icon::kCount)> kPainters{
-    Sword, Shield, Hammer, Axe,   Bow,  Ball, Bag, PotionSmall, PotionMedium, PotionLarge, Flower,
-    Juice, Key,    Coin,   Medal, Star, Gear, Map, Menu,        Boot,         HeroMarker,
+    Sword, Shield, Hammer, Axe,  Bow,  Ball, Bag,  PotionSmall, PotionMedium, PotionLarge, Flower,  Juice,
+    Key,   Coin,   Medal,  Star, Gear, Map,  Menu, Boot,        HeroMarker,   Radiance,    CoinBag,
 };
 
 }  // namespace

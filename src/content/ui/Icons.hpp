@@ -31,6 +31,8 @@ enum class Icon {
   kMenu,
   kBoot,
   kHeroMarker,  // an arrowhead pointing up
+  kRadiance,    // golden rays from the centre: behind a find being announced
+  kCoinBag,
   kCount
 };
 

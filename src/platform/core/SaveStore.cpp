@@ -28,20 +28,39 @@ void SaveStore::Put(std::span<const Write> writes) {
     if (auto reported = reportedDamage_.find(w.key); reported != reportedDamage_.end())
       reportedDamage_.erase(reported);
   }
-  if (backend_) Persist(writes);
+  if (!backend_) return;
+  if (groupDepth_ > 0) {
+    for (const Write& w : writes)
+      if (grouped_.find(w.key) == grouped_.end()) grouped_.emplace(w.key);
+    return;
+  }
+  Persist(writes);
+}
+
+void SaveStore::Persist(std::span<const Write> writes) {
+  batch_.clear();
+  for (const Write& w : writes) batch_.push_back({w.key, &values_.find(w.key)->second});
+  Commit(batch_.size());
+}
+
+void SaveStore::EndGroup() {
+  if (--groupDepth_ > 0 || grouped_.empty()) return;
+  batch_.clear();
+  for (const std::string& key : grouped_) batch_.push_back({key, &values_.find(key)->second});
+  Commit(batch_.size());
+  grouped_.clear();
 }
 
 // The keys a failed write left behind go with this one, so one accepted commit brings the file up
 // to date with memory.
-void SaveStore::Persist(std::span<const Write> writes) {
-  batch_.clear();
-  for (const Write& w : writes) batch_.push_back({w.key, &values_.find(w.key)->second});
+void SaveStore::Commit(size_t own) {
+  const auto ownKeys = std::span(batch_).first(own);
   for (const std::string& key : unsaved_)
-    if (std::none_of(writes.begin(), writes.end(), [&](const Write& w) { return w.key == key; }))
+    if (std::none_of(ownKeys.begin(), ownKeys.end(), [&](const StoreEntry& e) { return e.key == key; }))
       batch_.push_back({key, &values_.find(key)->second});
   std::string error;
   if (!backend_->Write(batch_, error)) {
-    NoteFailure(writes, error);
+    NoteFailure(own, error);
     return;
   }
   if (failing_ && log_) log_->Error("saving works again: every change is on disk");
@@ -49,12 +68,12 @@ void SaveStore::Persist(std::span<const Write> writes) {
   failing_ = false;
 }
 
-void SaveStore::NoteFailure(std::span<const Write> writes, const std::string& error) {
-  for (const Write& w : writes)
-    if (unsaved_.find(w.key) == unsaved_.end()) unsaved_.emplace(w.key);
+void SaveStore::NoteFailure(size_t own, const std::string& error) {
+  for (size_t i = 0; i < own; ++i)
+    if (unsaved_.find(batch_[i].key) == unsaved_.end()) unsaved_.emplace(batch_[i].key);
   // One line when saving stops working, not one per hit while the disk stays full.
   if (!failing_ && log_)
-    log_->Error("could not save \"" + std::string(writes.front().key) + "\" (" + error +
+    log_->Error("could not save \"" + std::string(batch_.front().key) + "\" (" + error +
                 "); progress is kept in memory and saving is tried again with every change");
   failing_ = true;
 }

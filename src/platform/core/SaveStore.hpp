@@ -62,6 +62,19 @@ class SaveStore {
   // Writes a group in one commit: after a crash either all of them are stored or none.
   void SetMany(std::initializer_list<Write> writes);
 
+  // Gathers every write made while it lives (by anyone: a window and the hero it pays through)
+  // into one commit when it ends. Reads see each write at once. Groups nest: the outermost commits.
+  class Group {
+   public:
+    explicit Group(SaveStore& store) : store_(store) { ++store_.groupDepth_; }
+    ~Group() { store_.EndGroup(); }
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+   private:
+    SaveStore& store_;
+  };
+
   bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
   const Map& Values() const { return values_; }
   bool IsPersistent() const { return backend_ != nullptr; }
@@ -84,7 +97,10 @@ class SaveStore {
   const T* Find(std::string_view key) const;
   void Put(std::span<const Write> writes);
   void Persist(std::span<const Write> writes);
-  void NoteFailure(std::span<const Write> writes, const std::string& error);
+  void EndGroup();
+  // Sends batch_, whose first `own` entries are this commit's, with what earlier failures left.
+  void Commit(size_t own);
+  void NoteFailure(size_t own, const std::string& error);
 
   std::unique_ptr<StoreBackend> backend_;
   Map values_;
@@ -94,6 +110,9 @@ class SaveStore {
   // Keys whose last write did not reach the backend.
   std::unordered_set<std::string, KeyHash, std::equal_to<>> unsaved_;
   std::vector<StoreEntry> batch_;  // reused by every write
+  int groupDepth_ = 0;
+  // Keys written in the open group, committed when it ends.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> grouped_;
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reportedDamage_;
 };
 

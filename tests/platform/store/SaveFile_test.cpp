@@ -124,6 +124,33 @@ TEST_F(SaveFileTest, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
   EXPECT_EQ(store->GetString("date"), "after");
 }
 
+TEST_F(SaveFileTest, AGroupKilledBeforeItEndsLeavesNoneOfItsWritesAndOneThatEndedKeepsAll) {
+  const pid_t cut = Spawn([](platform::SaveStore& store) {
+    platform::SaveStore::Group group(store);
+    store.SetInt("GOLD", 440);
+    store.SetInt("Item0", 1);
+    return raise(SIGKILL);  // between the writes and the group's end
+  });
+  ASSERT_TRUE(WIFSIGNALED(StatusOf(cut)));
+  {
+    auto store = platform::SaveFile::Open(file, log);
+    EXPECT_FALSE(store->HasKey("GOLD"));
+    EXPECT_FALSE(store->HasKey("Item0"));
+  }
+  const pid_t ended = Spawn([](platform::SaveStore& store) {
+    {
+      platform::SaveStore::Group group(store);
+      store.SetInt("GOLD", 440);
+      store.SetInt("Item0", 1);
+    }
+    return raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(StatusOf(ended)));
+  auto store = platform::SaveFile::Open(file, log);
+  EXPECT_EQ(store->GetInt("GOLD"), 440);
+  EXPECT_EQ(store->GetInt("Item0"), 1);
+}
+
 TEST_F(SaveFileTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
   const std::string garbage[] = {
       std::string(4096, 'x'),                                            // not a database at all

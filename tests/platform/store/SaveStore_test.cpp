@@ -96,6 +96,43 @@ TEST(SaveStore, AGroupIsOneCommit) {
   EXPECT_EQ(s.store->GetString("date"), "No");
 }
 
+TEST(SaveStore, AGroupGathersEveryWriteMadeWhileItLivesIntoOneCommit) {
+  StoreOnFlakyDisk s;
+  {
+    platform::SaveStore::Group group(*s.store);
+    s.store->SetInt("GOLD", 440);
+    EXPECT_EQ(s.store->GetInt("GOLD"), 440) << "reads see a grouped write at once";
+    {
+      platform::SaveStore::Group inner(*s.store);
+      s.store->SetInt("Item0", 1);
+      s.store->SetInt("GOLD", 380);
+    }
+    EXPECT_EQ(s.disk->commits, 0) << "the outermost group commits";
+    s.store->SetInt("Item0", 2);
+  }
+  EXPECT_EQ(s.disk->commits, 1);
+  EXPECT_EQ(s.disk->kept, s.store->Values());
+  EXPECT_EQ(s.store->GetInt("GOLD"), 380);
+  EXPECT_EQ(s.store->GetInt("Item0"), 2);
+  s.store->SetInt("HP", 5);
+  EXPECT_EQ(s.disk->commits, 2) << "after the group every write commits again";
+}
+
+TEST(SaveStore, AGroupTheDiskRefusesIsRetriedWithTheNextWrite) {
+  StoreOnFlakyDisk s;
+  s.disk->full = true;
+  {
+    platform::SaveStore::Group group(*s.store);
+    s.store->SetInt("GOLD", 440);
+    s.store->SetInt("Item0", 1);
+  }
+  EXPECT_TRUE(s.store->SavingFailed());
+  EXPECT_TRUE(s.disk->kept.empty());
+  s.disk->full = false;
+  s.store->SetInt("HP", 5);
+  EXPECT_EQ(s.disk->kept, s.store->Values());
+}
+
 // Measured on a full disk before: 26 of 40 writes failed silently and memory and disk disagreed.
 TEST(SaveStore, AFailedWriteIsRetriedWithTheNextChangeUntilDiskAndMemoryAgree) {
   StoreOnFlakyDisk s;
