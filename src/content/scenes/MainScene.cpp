@@ -5,6 +5,7 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -313,6 +314,8 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   forest.area->SetActive(true);
   hub.area->SetActive(false);
+  if (start->id == StartArea::Id::kForestBoss)
+    return {forest.area->transform().position() + ForestBossGateApproach(), Music::kReradodOvezad};
   return {forest.arrival->transform().position(), Music::kReradodOvezad};
 }
 
@@ -343,6 +346,7 @@ void BuildMain(Scene& s) {
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
   BuildExitGate(s, {hud.root, hub.area, &arrival, &music, hud.mapArrow}, *forest.area, *forest.returnGate);
+  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
