@@ -49,11 +49,11 @@ struct RoomLayout {
   float Yaw(Vec3 facing) const { return std::atan2(facing.x, facing.z) * platform::kRad2Deg; }
 };
 
-// Were Wolf at the recommended level of the area after it (LV 12): about ten of its blows fell the
-// hero; the hero needs about fifty swings.
+// Were Wolf for a hero who has cleared the forest's groups (LV 8 to 12): ten to fourteen of its
+// blows fell him, and he needs fifty to seventy swings, a minute or two with the dodging.
 void TuneWereWolf(enemies::MainBossController& c) {
   c.m_BaseHP = 1300;
-  c.m_BaseATK = 16;
+  c.m_BaseATK = 13;
   c.m_BaseEXP = 1200;
   c.m_BaseGOLD = 400;
   c.moveSpeed = 2.8f;
@@ -78,7 +78,7 @@ struct Boss {
 
 Boss BuildWereWolf(Scene& s, const ForestBossRoomWiring& w, const RoomLayout& room) {
   GameObject& home = s.CreateObject("WereWolfHome", w.area);
-  home.transform().SetLocalPosition(room.At(-3));
+  home.transform().SetLocalPosition(room.At(-4));
   home.transform().SetLocalEulerAngles(Vec3(0, room.Yaw(room.wayIn), 0));
   const BossBodyParts b = BuildBossBody(s, w.area, kWereWolf);
   b.root->transform().SetPositionAndRotation(home.transform().position(), home.transform().rotation());
@@ -113,9 +113,9 @@ void BuildVeil(Scene& s, GameObject& gate, dungeon::BossGateController& g) {
   solid.size = Vec3(kWidth, kHeight, 0.6f);
   solid.center = Vec3(0, kHeight / 2, kInside);
   platform::MeshRenderer& veil = MeshPart(s, "Veil", platform::primitives::Box(Vec3(kWidth, kHeight, 0.05f)),
-                                          Vec4(0.55f, 1, 0.6f, 0.35f), Vec3(0, kHeight / 2, kInside), &gate);
+                                          Vec4(0.55f, 1, 0.6f, 0.16f), Vec3(0, kHeight / 2, kInside), &gate);
   veil.material.transparent = true;
-  veil.material.emissive = Vec3(0.3f, 0.7f, 0.35f);
+  veil.material.emissive = Vec3(0.15f, 0.4f, 0.2f);
   veil.castShadows = false;
   GameObject* glows[3] = {};
   const float across[3] = {0, -kWidth / 2 + 0.6f, kWidth / 2 - 0.6f};
@@ -178,7 +178,7 @@ void BuildIntroScreen(Scene& s, dungeon::BossGateController& g) {
 void BuildBossCamera(Scene& s, GameObject& area, const RoomLayout& room, const Boss& boss,
                      dungeon::BossGateController& g) {
   GameObject& cam = s.CreateObject("BossCamAngle", &area);
-  cam.transform().SetLocalPosition(room.At(2.2f) + Vec3(1.2f, 1.3f, 0));
+  cam.transform().SetLocalPosition(room.At(1.2f) + Vec3(1.2f, 1.3f, 0));
   cam.transform().LookAt(boss.root->transform().position() + Vec3(0, boss.height * 0.75f, 0));
   auto& vc = cam.AddComponent<platform::VirtualCamera>();
   vc.priority = kBossCameraPriority;
@@ -202,7 +202,7 @@ ForestBossRoomRefs BuildForestBossRoom(Scene& s, const ForestBossRoomWiring& w) 
   BuildBossCamera(s, *w.area, room, boss, g);
   g.m_FadeInOutImg = FadeInOut();
   GameObject& arrival = s.CreateObject("BossRoomArrival", w.area);
-  arrival.transform().SetLocalPosition(room.At(4) + Vec3(0, 1.05f, 0));
+  arrival.transform().SetLocalPosition(room.At(2.5f) + Vec3(0, 1.05f, 0));
   g.m_move = &arrival.transform();
   g.m_MainCanvas = w.hud;
   g.m_BossAnimator = boss.animator;
