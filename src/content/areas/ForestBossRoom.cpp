@@ -15,7 +15,6 @@
 #include "enemies/MainBossController.hpp"
 #include "hub/MainMedalWindow.hpp"
 #include "platform/physics/BoxCollider.hpp"
-#include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/SphereCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -104,7 +103,7 @@ Boss BuildWereWolf(Scene& s, const ForestBossRoomWiring& w, const RoomLayout& ro
 }
 
 // A pale green veil across the gap with a glow at its foot and at each end: only the gate's
-// journey passes it. The veil is solid; the glows go out when the boss is beaten.
+// journey passes it. The veil is solid and stays; the glows go out when the boss is beaten.
 void BuildVeil(Scene& s, GameObject& gate, dungeon::BossGateController& g) {
   // Along the chord between the stones either side of the gap, 2.2 m inside the gate.
   constexpr float kWidth = 13, kHeight = 4, kInside = 2.2f;
@@ -125,8 +124,6 @@ void BuildVeil(Scene& s, GameObject& gate, dungeon::BossGateController& g) {
     glow.transform().SetLocalPosition(Vec3(across[i], 0.2f, kInside));
     glows[i] = &glow;
   }
-  // The veil goes out with the glow at its middle.
-  veil.gameObject().SetParent(glows[0], true);
   g.m_EF = glows[0];
   g.m_EF2 = glows[1];
   g.m_EF3 = glows[2];
