@@ -118,9 +118,7 @@ void BossGateController::PUB_Move() {
 // The stage's area stays on (the room is part of it) and its music goes on playing.
 void BossGateController::MoveOn() {
   m_BossCamAngle->SetActive(true);
-  m_CharCon->SetEnabled(false);
-  m_Player->transform().SetPosition(m_move->position());
-  m_CharCon->SetEnabled(true);
+  m_CharCon->Teleport(m_move->position());
   m_PlayCon->PUB_SerchOff();
   Invoke(&BossGateController::BossView, kBossView);
 }
