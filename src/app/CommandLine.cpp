@@ -97,7 +97,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return !(o.backendUrl = v).empty(); }},
       {"--ads", "on|off", "offer rewarded videos (the game's own trailer), or none",
        [](Options& o, const std::string& v) { return (o.adsOff = v == "off") || v == "on"; }},
-      {"--area", "forest", "start \"Main\" with the hero at the entrance of this area",
+      {"--area", "NAME",
+       "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate)",
        [](Options& o, const std::string& v) {
          const auto area = content::StartArea::Parse(v);
          o.areaGiven = true;

@@ -9,6 +9,7 @@
 #include "boot/SaveReader.hpp"
 #include "dungeon/MonsterRoom.hpp"
 #include "enemies/EnemyManager.hpp"
+#include "enemies/MonsterRules.hpp"
 #include "hub/MainGetNewMedalWindow.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/SoundPlayer.hpp"
@@ -25,26 +26,10 @@
 
 namespace enemies {
 namespace keys = boot::keys;
-using platform::Vec3;
 
 namespace {
-constexpr float kChaseTurn = 0.1f;
-constexpr float kAimTurn = 0.3f;
 constexpr float kAxeFactor = 2.0f;
-constexpr float kCriticalFactor = 3.0f;
 constexpr int kStaggerDraw = 2;
-constexpr int kNormalKind = 0;
-constexpr int kCriticalKind = 1;
-
-int Saturate(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN + 1LL, INT_MAX));
-}
-
-// trunc(amount × factor), the product in single precision as the stat formulas are; never below 0.
-int Multiplied(int amount, float factor) {
-  const double product = static_cast<double>(static_cast<float>(amount) * factor);
-  return static_cast<int>(std::clamp(product, 0.0, static_cast<double>(INT_MAX)));
-}
 }  // namespace
 
 int MainEnemyController::Scaled(int base, float bias, int level) {
@@ -184,17 +169,11 @@ void MainEnemyController::FixedUpdate() {
 }
 
 void MainEnemyController::RotationMove(float speed) {
-  const Vec3 own = transform().position();
-  const Vec3 flat(m_Player->position().x - own.x, 0, m_Player->position().z - own.z);
-  if (glm::length(flat) <= 0) return;
-  const platform::Quat target = platform::EulerDegrees(0, platform::YawDegrees(flat), 0);
-  transform().SetRotation(glm::slerp(transform().rotation(), target, speed));
+  TurnToward(transform(), m_Player->position(), speed);
 }
 
 // ---- damage --------------------------------------------------------------------------------------
 
-// The critical roll runs from the hero's luck to m_ClitMax − 1, both ends included: the top is the
-// critical, one in (m_ClitMax − m_MLUC).
 void MainEnemyController::PUB_DamegeHit(int damege, int clit) {
   if (m_DeathFlag) return;
   int dmg = std::max(0, damege);
@@ -209,9 +188,7 @@ void MainEnemyController::PUB_DamegeHit(int damege, int clit) {
     m_ClitHitEffect->Play();
   } else {
     m_audio->PlayOneShot(*m_DamegeSE);
-    const int top = std::max(hero.m_ClitMax - 1, hero.m_MLUC);
-    const int roll = random().Range(hero.m_MLUC, top == INT_MAX ? top : top + 1);
-    if (roll == top) {
+    if (RollsCritical(random(), hero.m_MLUC, hero.m_ClitMax)) {
       PlayHit();
       m_ClitHitEffect->Play();
       dmg = Multiplied(dmg, kCriticalFactor);
@@ -336,7 +313,7 @@ void MainEnemyController::ANM_HitMotionEnd() {
 void MainEnemyController::ANM_DieEnd() {
   if (!m_DeathFlag || !gameObject().activeInHierarchy()) return;
   m_audio->PlayOneShot(*m_DieSE);
-  ReplayDeathEffect();
+  m_DeathEffectSlot.Play(scene(), m_DeathEffect, transform().position());
   gameObject().SetActive(false);
   AttackVolume(false);
   m_AttackFrame = m_RotationFrame = false;
@@ -347,22 +324,6 @@ void MainEnemyController::ANM_DieEnd() {
   }
   PayOut();
   DrawMedal();
-}
-
-// One effect object per monster, moved and replayed at each death: no spawn in steady play.
-void MainEnemyController::ReplayDeathEffect() {
-  const Vec3 at = transform().position() + Vec3(0, 1, 0);
-  const platform::Quat turned = platform::EulerDegrees(90, 0, 0);
-  platform::GameObject* effect = m_DeathEffectObj.Get();
-  if (!effect) {
-    effect = &scene().Instantiate(m_DeathEffect, nullptr, at, turned);
-    m_DeathEffectObj = effect;
-    m_DeathSystems.clear();
-    effect->GetComponentsInChildren(m_DeathSystems, true);
-  } else {
-    effect->transform().SetPositionAndRotation(at, turned);
-  }
-  for (platform::ParticleSystem* system : m_DeathSystems) system->Play();
 }
 
 void MainEnemyController::PayOut() {

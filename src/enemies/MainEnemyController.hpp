@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "enemies/DeathEffectSlot.hpp"
 #include "platform/anim/AnimationEventReceiver.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Scene.hpp"
@@ -118,7 +119,6 @@ class MainEnemyController : public platform::Component, public platform::Animati
   void PlayHit();
   void PayOut();
   void DrawMedal();
-  void ReplayDeathEffect();
   void ReleaseHeroLock();
 
   platform::Transform* m_Player = nullptr;
@@ -133,8 +133,7 @@ class MainEnemyController : public platform::Component, public platform::Animati
   EnemyManager* m_Group = nullptr;
   dungeon::MonsterRoom* m_Room = nullptr;
   hub::MainGetNewMedalWindow* m_NewMedalWindow = nullptr;  // "GetNewMedalWindow", found once
-  platform::Ref<platform::GameObject> m_DeathEffectObj;
-  std::vector<platform::ParticleSystem*> m_DeathSystems;  // of m_DeathEffectObj
+  DeathEffectSlot m_DeathEffectSlot;
   // Animator ids, resolved once.
   int m_MoveParam = -1;
   int m_AttackParam = -1;

@@ -35,8 +35,9 @@ class VirtualCamera;
 class WindowToggle;
 }  // namespace platform
 namespace enemies {
+class MainBossController;
 class MainEnemyController;
-}
+}  // namespace enemies
 namespace hub {
 class MainMagicBallWindow;
 }
@@ -304,6 +305,8 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void PUB_EnemyHit(platform::GameObject& obj);
   void PUB_EnemyHitExit();
   void PUB_EnemyStateUpdate(const enemies::MainEnemyController& enemy, const platform::GameObject& obj);
+  void PUB_BossEnemyHit(platform::GameObject& obj);
+  void PUB_BossEnemyStateUpdate(const enemies::MainBossController& boss, const platform::GameObject& obj);
   void PUB_RebornParm();
   // Whether the return orb may be used: gates forbid it in a boss room and allow it again on return.
   void PUB_WrapBallUseMode(bool mode);
@@ -404,8 +407,9 @@ class MainPlayerController : public platform::Component, public platform::Animat
   int IdleOfState() const;  // AnimParam of the current state's idle blend
   void GameOver();
   void ShootArrow();
-  void ShowTarget(const enemies::MainEnemyController& enemy);
-  void ShowTargetHP(const enemies::MainEnemyController& enemy);
+  // The panel's gauge, HP text and name for the target just locked on, monster or boss.
+  void ShowTarget(const platform::GameObject& obj);
+  void ShowTargetHP(int hp, int maxHP);
   void SlidePanel(float x);
   void HideLockOn();
   float TargetDistance() const;

@@ -9,6 +9,7 @@
 
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
+#include "enemies/MainBossController.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/anim/Animator.hpp"
@@ -280,30 +281,53 @@ void MainPlayerController::PUB_EnemyHit(GameObject& obj) {
   marker.transform().SetLocalRotation(platform::Quat(1, 0, 0, 0));
   marker.transform().SetLocalScale(Vec3(1));
   LockOn->Play();
-  if (const auto* enemy = obj.GetComponent<enemies::MainEnemyController>()) ShowTarget(*enemy);
+  ShowTarget(obj);
   SlidePanel(kPanelShownX);
 }
 
-void MainPlayerController::ShowTarget(const enemies::MainEnemyController& enemy) {
-  m_mnHPGage->minValue = 0;
-  m_mnHPGage->maxValue = static_cast<float>(enemy.m_MAXHP);
-  ShowTargetHP(enemy);
-  const bool named =
-      enemy.m_MonsterType >= 0 && static_cast<size_t>(enemy.m_MonsterType) < m_MonsterName.size();
-  assert(named && "a monster was locked on whose MONSTER_TYPE has no name in m_MonsterName");
-  if (named)
-    m_mnNameText->SetText(boot::Localized(m_MonsterName[static_cast<size_t>(enemy.m_MonsterType)], Lang()));
+// The same lock as a monster's: the panel reads whichever controller the target carries.
+void MainPlayerController::PUB_BossEnemyHit(GameObject& obj) {
+  PUB_EnemyHit(obj);
 }
 
-// The killing hit leaves the monster below 0 HP; the panel shows 0.
-void MainPlayerController::ShowTargetHP(const enemies::MainEnemyController& enemy) {
-  m_mnHPGage->SetValueWithoutNotify(static_cast<float>(std::max(0, enemy.m_HP)));
-  ShowHP(*m_mnHPText, enemy.m_HP, enemy.m_MAXHP);
+void MainPlayerController::ShowTarget(const GameObject& obj) {
+  std::string_view name;
+  int hp = 0;
+  int maxHP = 0;
+  if (const auto* boss = obj.GetComponent<enemies::MainBossController>()) {
+    name = boot::Localized(boss->m_BossName, Lang());
+    hp = boss->m_HP;
+    maxHP = boss->m_MAXHP;
+  } else if (const auto* enemy = obj.GetComponent<enemies::MainEnemyController>()) {
+    const bool named =
+        enemy->m_MonsterType >= 0 && static_cast<size_t>(enemy->m_MonsterType) < m_MonsterName.size();
+    assert(named && "a monster was locked on whose MONSTER_TYPE has no name in m_MonsterName");
+    if (named) name = boot::Localized(m_MonsterName[static_cast<size_t>(enemy->m_MonsterType)], Lang());
+    hp = enemy->m_HP;
+    maxHP = enemy->m_MAXHP;
+  } else {
+    return;
+  }
+  m_mnHPGage->minValue = 0;
+  m_mnHPGage->maxValue = static_cast<float>(maxHP);
+  ShowTargetHP(hp, maxHP);
+  m_mnNameText->SetText(name);
+}
+
+// The killing hit leaves the target below 0 HP; the panel shows 0.
+void MainPlayerController::ShowTargetHP(int hp, int maxHP) {
+  m_mnHPGage->SetValueWithoutNotify(static_cast<float>(std::max(0, hp)));
+  ShowHP(*m_mnHPText, hp, maxHP);
 }
 
 void MainPlayerController::PUB_EnemyStateUpdate(const enemies::MainEnemyController& enemy,
                                                 const GameObject& obj) {
-  if (m_EnemyHeld && m_Enemy.Get() == &obj) ShowTargetHP(enemy);
+  if (m_EnemyHeld && m_Enemy.Get() == &obj) ShowTargetHP(enemy.m_HP, enemy.m_MAXHP);
+}
+
+void MainPlayerController::PUB_BossEnemyStateUpdate(const enemies::MainBossController& boss,
+                                                    const GameObject& obj) {
+  if (m_EnemyHeld && m_Enemy.Get() == &obj) ShowTargetHP(boss.m_HP, boss.m_MAXHP);
 }
 
 // Released, the lock goes at once to the nearest monster still inside the sensor (never the one

@@ -6,6 +6,7 @@
 
 #include "boot/TextPair.hpp"
 #include "dungeon/BaseGateController.hpp"
+#include "dungeon/BossGateController.hpp"
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/DoorControler.hpp"
 #include "dungeon/EventNormalChestController.hpp"
@@ -62,6 +63,9 @@ void OpenEventWindow(GameObject& target) {
 void EnterBaseGate(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::BaseGateController>()) c->PUB_Move();
 }
+void EnterBossGate(GameObject& target) {
+  if (auto* c = target.GetComponent<dungeon::BossGateController>()) c->PUB_Move();
+}
 void OpenHintWindow(GameObject& target) {
   if (auto* c = target.GetComponent<dungeon::HintWindowController>()) c->PUB_Open();
 }
@@ -77,7 +81,7 @@ void OpenDoor(GameObject& target) {
 constexpr std::array<SerchEntry, MainPlayerController::SERCH_NUM> kSerch{{
     {"BaseEvent", &OpenEventWindow},
     {"BaseGate", &EnterBaseGate},
-    {"BossGate", nullptr},
+    {"BossGate", &EnterBossGate},
     {"Chest", &OpenChest},
     {"NormalChest", &OpenItemChest},
     {"Door", &OpenDoor},

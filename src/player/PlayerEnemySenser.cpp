@@ -24,9 +24,13 @@ void PlayerEnemySenser::OnDisable() {
   m_Inside.clear();
 }
 
+bool PlayerEnemySenser::CanBeFought(const platform::GameObject& object) {
+  return object.CompareTag("Enemy") || object.CompareTag("Boss");
+}
+
 bool PlayerEnemySenser::StillInside(const platform::Collider& volume) const {
   const platform::GameObject& object = volume.gameObject();
-  return object.CompareTag("Enemy") && volume.isActiveAndEnabled() && !object.IsBeingDestroyed() &&
+  return CanBeFought(object) && volume.isActiveAndEnabled() && !object.IsBeingDestroyed() &&
          platform::Overlaps(m_Volume->WorldShape(), volume.WorldShape());
 }
 
@@ -38,10 +42,13 @@ void PlayerEnemySenser::Forget(const platform::GameObject& object) {
 
 void PlayerEnemySenser::OnTriggerEnter(platform::Collider& other) {
   platform::GameObject& object = other.gameObject();
-  if (!object.CompareTag("Enemy")) return;
+  if (!CanBeFought(object)) return;
   Forget(object);
   m_Inside.emplace_back(&other);
-  m_PlayCon->PUB_EnemyHit(object);
+  if (object.CompareTag("Boss"))
+    m_PlayCon->PUB_BossEnemyHit(object);
+  else
+    m_PlayCon->PUB_EnemyHit(object);
 }
 
 // Only the target leaving releases the lock: another monster leaving changes nothing, so the

@@ -7,8 +7,8 @@ namespace player {
 
 class MainPlayerController;
 
-// The hero's lock-on sensor: turns monsters coming near into the lock-on target. It keeps the
-// volumes of the monsters that entered, so that when the target is released the nearest monster
+// The hero's lock-on sensor: turns monsters and bosses coming near into the lock-on target. It
+// keeps the volumes of those that entered, so that when the target is released the nearest one
 // still overlapping is taken.
 class PlayerEnemySenser : public platform::Component {
  public:
@@ -26,6 +26,8 @@ class PlayerEnemySenser : public platform::Component {
   // Can be fought and still overlaps this sensor's volume (a monster deactivated and sent out
   // elsewhere never reported leaving).
   bool StillInside(const platform::Collider& volume) const;
+  // Tagged "Enemy" (a monster) or "Boss".
+  static bool CanBeFought(const platform::GameObject& object);
   void Forget(const platform::GameObject& object);
 
   static constexpr size_t kTypicalCrowd = 16;

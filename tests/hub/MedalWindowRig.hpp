@@ -22,9 +22,14 @@ struct MedalWindowRig {
   platform::WindowToggle* newMedalToggle = nullptr;
   platform::Sprite frame{};
 
-  // `stored` runs before anything wakes, as a save read at the scene's load.
+  // `stored` runs before anything wakes, as a save read at the scene's load; `more` builds the
+  // rest of the scene, in the same scope.
   template <class F>
   void Build(testworld::TestWorld& tw, F&& stored) {
+    Build(tw, stored, [](platform::Scene&) {});
+  }
+  template <class F, class G>
+  void Build(testworld::TestWorld& tw, F&& stored, G&& more) {
     stored(tw.store());
     hero.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
       platform::GameObject& list = s.CreateObject("MedalList");
@@ -52,6 +57,7 @@ struct MedalWindowRig {
       newMedal->m_MedalTitle = &herotest::AddUi<platform::Text>(s, "NewTitle", &n);
       newMedal->m_MedalName = &herotest::AddUi<platform::Text>(s, "NewName", &n);
       newMedal->m_MedalExpText = &herotest::AddUi<platform::Text>(s, "NewExp", &n);
+      more(s);
     });
   }
 

@@ -5,6 +5,7 @@
 #include "boot/SaveKeys.hpp"
 #include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
@@ -318,6 +319,8 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   forest.area->SetActive(true);
   hub.area->SetActive(false);
+  if (start->id == StartArea::Id::kForestBoss)
+    return {forest.area->transform().position() + ForestBossGateApproach(), Music::kReradodOvezad, true};
   return {forest.arrival->transform().position(), Music::kReradodOvezad, true};
 }
 
@@ -354,6 +357,7 @@ void BuildMain(Scene& s) {
   if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);
   WireChests(s, *forest.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
+  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
 }
 
