@@ -31,7 +31,8 @@ class ReradodOvezad : public ::testing::Test {
 };
 
 // Cheap to draw on a software renderer: the static forest is merged per patch of the map, some
-// hundred and fifty meshes the views cull, not thousands of parts.
+// hundred and fifty meshes the views cull, not thousands of parts; its chests, switches and rocks
+// come to some three thousand triangles more.
 TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   std::vector<platform::MeshRenderer*> renderers;
   area->GetComponentsInChildren(renderers, true);
@@ -50,7 +51,7 @@ TEST_F(ReradodOvezad, IsAFewMergedMeshesOfModestSize) {
   std::printf("forest: %zu renderers (%d merged static), %lld triangles besides the boss's %lld\n",
               renderers.size(), statics, triangles, boss);
   EXPECT_LE(statics, 160);
-  EXPECT_LE(triangles, 90000);
+  EXPECT_LE(triangles, 95000);
 }
 
 // The fog closes the view long before the paths end: from the entrance, the patches around the
