@@ -1,11 +1,12 @@
-// The forest's balance, simulated with the real components: the forest's monsters built by its
-// templates against the hero's own controller, and the whole forest of "Main" cleared by hand.
+// The forest's balance, simulated with the real components: the forest's monsters in duels with a
+// level-1 hero (MonsterDuel), and the whole forest of "Main" cleared by hand.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "MonsterDuel.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/models/MonsterModels.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
@@ -13,92 +14,24 @@
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MainMedalWindow.hpp"
-#include "platform/physics/CapsuleCollider.hpp"
-#include "player/HeroRig.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
 using enemies::EnemyManager;
 using enemies::MainEnemyController;
+using monsterduel::Duel;
+using monsterduel::kSwordStep;
 using player::MainPlayerController;
 
-constexpr int kSwordStep = 0;  // the first swing of the combo
-constexpr int kSeeds = 8;
-constexpr int kKillsPerSeed = 4;
-
-// One monster of `kind` in a group of its own, `distance` metres in front of a level-1 hero (far
-// by default), respawning at once.
-struct Duel {
-  testworld::TestWorld tw;
-  herotest::HeroRig hero;
-  EnemyManager* group = nullptr;
-
-  Duel(int kind, uint64_t seed, float distance = 60) : tw(seed) {
-    hero.Build(tw, [&](platform::Scene& s, MainPlayerController& pc) {
-      pc.m_MonsterName = hub::MainMedalWindow::m_MonsterName;
-      platform::GameObject& hurt = s.CreateObject("PlayerDamege", hero.hero);
-      hurt.SetTag("PlayerDamege");
-      hurt.AddComponent<platform::CapsuleCollider>().isTrigger = true;
-      platform::GameObject& ground = s.CreateObject("Ground");
-      ground.transform().SetPosition(platform::Vec3(0, -1.5f, 0));
-      ground.AddComponent<platform::BoxCollider>().size = platform::Vec3(400, 1, 400);
-      platform::GameObject& se = s.CreateObject("SEAudio");
-      se.SetTag("SEAudio");
-      se.AddComponent<platform::SoundPlayer>();
-      platform::GameObject& g = s.CreateObject("Group");
-      g.transform().SetPosition(platform::Vec3(0, -1, distance));
-      group = &g.AddComponent<EnemyManager>();
-      group->m_MinInterval = group->m_MaxInterval = 0.1f;
-      platform::GameObject& point = s.CreateObject("Spawn", &g);
-      group->m_IntiPos.push_back(&point.transform());
-      group->m_Monsters.emplace_back(&content::BuildFightingMonster(s, g, kind).gameObject());
-    });
-    tw.StepFrames(2);
-  }
-  MainEnemyController& Out() { return *group->m_Monsters.front().Get()->GetComponent<MainEnemyController>(); }
-  int LevelOneAttack() const { return hero.pc->mc_LevelParamTable[0][MainPlayerController::ATK]; }
-};
-
-struct Tally {
-  double swordHits = 0, monsterHits = 0;
-  int kills = 0, downs = 0;
-};
-
-Tally Fight(int kind) {
-  Tally t;
-  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    Duel d(kind, seed);
-    MainPlayerController& pc = *d.hero.pc;
-    const int attack = d.Out().m_ATK;
-    int taken = 0;
-    while (pc.m_HP > 0 && taken < 1000) {
-      pc.PUB_Damege(attack, false);
-      ++taken;
-    }
-    t.monsterHits += taken;
-    ++t.downs;
-    for (int k = 0; k < kKillsPerSeed; ++k) {
-      MainEnemyController& m = d.Out();
-      int hits = 0;
-      while (!m.m_DeathFlag && hits < 1000) {
-        m.PUB_DamegeHit(d.LevelOneAttack(), kSwordStep);
-        ++hits;
-      }
-      t.swordHits += hits;
-      ++t.kills;
-      d.tw.AdvanceSeconds(1.6f);  // the fall, the payout and the next one out
-    }
-  }
-  return t;
-}
+constexpr int kForestLevel = 1;
 
 // At the forest's recommended level 1, each kind dies in 3 to 5 sword hits and brings the hero
 // down in 6 to 10 of its own (means over rolled levels, criticals and seeds).
 TEST(ForestBalance, EveryKindFitsLevelOne) {
   std::printf("kind                 sword hits to kill   its hits to down the hero\n");
   for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
-    const Tally t = Fight(kind);
-    const double toKill = t.swordHits / t.kills, toDown = t.monsterHits / t.downs;
+    const monsterduel::Tally t = monsterduel::Fight(kind, kForestLevel);
+    const double toKill = t.ToKill(), toDown = t.ToDown();
     const auto name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)][boot::EN];
     std::printf("%-20.*s %8.2f %26.2f\n", static_cast<int>(name.size()), name.data(), toKill, toDown);
     EXPECT_GE(toKill, 3.0) << name;
@@ -112,7 +45,7 @@ TEST(ForestBalance, EveryKindFitsLevelOne) {
 // attack volume.
 TEST(ForestBalance, EveryKindComesAndHits) {
   for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind) {
-    Duel d(kind, 1, 5);
+    Duel d(kind, 1, kForestLevel, 5);
     const int full = d.hero.pc->m_HP;
     for (int i = 0; i < 40 && d.hero.pc->m_HP == full; ++i) d.tw.AdvanceSeconds(0.25f);
     EXPECT_LT(d.hero.pc->m_HP, full)

@@ -97,5 +97,7 @@ TEST_P(EveryKind, ModelAndStateMachinePlayTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ForestKinds, EveryKind, ::testing::Range(0, MonsterModels::kKindCount));
+INSTANTIATE_TEST_SUITE_P(DesertKinds, EveryKind,
+                         ::testing::Range(MonsterModels::kDesertFirst, MonsterModels::kDesertEnd));
 
 }  // namespace

@@ -46,10 +46,11 @@ std::shared_ptr<const AnimatorController> Build(int kind) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> MonsterAnimator::Controller(int kind) {
-  assert(kind >= 0 && kind < MonsterModels::kKindCount && "MonsterAnimator: the forest's kinds are 0..6");
+  assert(MonsterModels::Builds(kind) && "MonsterAnimator: the kinds are 0..6 and 8..14");
   static const auto controllers = [] {
-    std::array<std::shared_ptr<const AnimatorController>, MonsterModels::kKindCount> all;
-    for (int k = 0; k < MonsterModels::kKindCount; ++k) all[static_cast<size_t>(k)] = Build(k);
+    std::array<std::shared_ptr<const AnimatorController>, MonsterModels::kDesertEnd> all;
+    for (int k = 0; k < MonsterModels::kDesertEnd; ++k)
+      if (MonsterModels::Builds(k)) all[static_cast<size_t>(k)] = Build(k);
     return all;
   }();
   return controllers[static_cast<size_t>(kind)];

@@ -5,7 +5,8 @@
 
 namespace content {
 
-// The state machine of a forest monster kind (MONSTER_TYPE 0..6), one per kind on its own clips.
+// The state machine of a common monster kind (MONSTER_TYPE 0..6, 8..14), one per kind on its own
+// clips.
 //
 // Parameters: bools "move" (walking), "attack" (attacking) and "hit" (staggered; the controller
 // only clears it), trigger "Die". States: "Idle" (entry), "Move", "Attack", "Hit" (played from its

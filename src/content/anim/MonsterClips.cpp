@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "content/anim/DesertMonsterClips.hpp"
+#include "content/anim/MonsterMotion.hpp"
 #include "content/anim/PoseClip.hpp"
 #include "content/models/MonsterModels.hpp"
 
@@ -11,16 +13,7 @@ namespace {
 using M = MonsterModels;
 using Blow = MonsterClips::Blow;
 
-// The key poses of a kind; the clips' timing is common to all.
-struct Motion {
-  Pose idleA, idleB;
-  float idleSeconds = 1.2f;
-  Pose moveA, moveB;
-  float moveSeconds = 0.5f;
-  Pose windup, strike;
-  Pose flinch, fallen;
-  Blow blow = Blow::kSingle;
-};
+using Motion = MonsterMotion;
 
 Motion Slime() {
   Motion m;
@@ -160,6 +153,7 @@ Motion Oak() {
 }
 
 Motion MotionOf(int kind) {
+  if (kind >= MonsterModels::kDesertFirst) return DesertMonsterClips::MotionOf(kind);
   switch (kind) {
     case 0:
       return Slime();
@@ -215,7 +209,7 @@ MonsterClips::ClipPtr Attack(const Motion& m) {
 }  // namespace
 
 MonsterClips::MonsterClips(int kind) {
-  assert(kind >= 0 && kind < MonsterModels::kKindCount && "MonsterClips: the forest's kinds are 0..6");
+  assert(MonsterModels::Builds(kind) && "MonsterClips: the kinds are 0..6 and 8..14");
   const Motion m = MotionOf(kind);
   idle = Loop("Idle", m.idleA, m.idleB, m.idleSeconds);
   move = Loop("Move", m.moveA, m.moveB, m.moveSeconds);

@@ -5,7 +5,7 @@
 
 namespace content {
 
-// The clips of one forest monster kind (MONSTER_TYPE 0..6) on its MonsterModels rig, with the
+// The clips of one common monster kind (MONSTER_TYPE 0..6, 8..14) on its MonsterModels rig, with the
 // events the monster controller answers:
 // - attack (about 1 s, once): ANM_AttackIdleStart when it stops re-aiming, then the blow —
 //   ANM_AttackStart, or ANM_MoveAttackStart for the kinds that lunge (slime, assassin), or for the

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "content/models/DesertMonsterModels.hpp"
 #include "content/models/RigBuilder.hpp"
 #include "content/models/Sculpt.hpp"
 #include "platform/render/Primitives.hpp"
@@ -272,8 +273,9 @@ M::Built Oak(RigBuilder& rig, GameObject& root) {
 }  // namespace
 
 MonsterModels::Built MonsterModels::Build(Scene& scene, GameObject& parent, int kind) {
-  assert(kind >= 0 && kind < kKindCount && "MonsterModels builds the forest's kinds 0..6");
+  assert(Builds(kind) && "MonsterModels builds the kinds 0..6 and 8..14");
   RigBuilder rig(scene);
+  if (kind >= kDesertFirst) return DesertMonsterModels::Build(rig, parent, kind);
   switch (kind) {
     case 0:
       return Slime(rig, parent);

@@ -3,9 +3,9 @@
 
 namespace content {
 
-// The jointed models of the forest's monster kinds (MONSTER_TYPE 0..6), each with its own shape
-// and palette, standing on their parent's origin and facing +Z. Joint names are the constants
-// below; each kind has the joints its clips turn (MonsterClips).
+// The jointed models of the common monster kinds (MONSTER_TYPE 0..6 of the forest, 8..14 of the
+// desert in DesertMonsterModels), each with its own shape and palette, standing on their parent's origin and
+// facing +Z. Joint names are the constants below; each kind has the joints its clips turn (MonsterClips).
 class MonsterModels {
  public:
   static constexpr const char* kBody = "Body";
@@ -25,13 +25,21 @@ class MonsterModels {
 
   // The forest's kinds: Green Slime to Oak Head.
   static constexpr int kKindCount = 7;
+  // Cleaver Desert's kinds: Pit Wolf to Grimm Lizard (7 is the forest's boss).
+  static constexpr int kDesertFirst = 8;
+  static constexpr int kDesertEnd = 15;
+
+  // Whether `kind` is one Build knows.
+  static constexpr bool Builds(int kind) {
+    return (kind >= 0 && kind < kKindCount) || (kind >= kDesertFirst && kind < kDesertEnd);
+  }
 
   struct Built {
     platform::GameObject* strike = nullptr;  // where the attack volume sits (moves with the blow)
     float height = 1;                        // metres from the feet to the top of the model
   };
 
-  // Builds kind `kind` (0..kKindCount-1) under `parent`.
+  // Builds kind `kind` (one that Builds) under `parent`.
   static Built Build(platform::Scene& scene, platform::GameObject& parent, int kind);
 };
 

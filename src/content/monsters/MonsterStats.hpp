@@ -32,4 +32,24 @@ constexpr std::array<MonsterStats, MonsterModels::kKindCount> kForestMonsterStat
     {26, 3, 6, 1.2f, 210, 25, 1, 4, 24, 40, 1.4f, 1.7f},  // Oak Head
 }};
 
+// The desert's kinds for its recommended level 12, by the same rule against a level-12 hero (attack
+// 26, 138 HP, vitality 3); a clear of each group about three times and its boss take him to 23.
+constexpr std::array<MonsterStats, MonsterModels::kDesertEnd - MonsterModels::kDesertFirst>
+    kDesertMonsterStats{{
+        {30, 3.5f, 6, 1, 1000, 40, 12, 15, 18, 32, 3.2f, 1.6f},     // Pit Wolf
+        {36, 3.5f, 7, 1, 1100, 40, 12, 15, 18, 32, 2.2f, 1.4f},     // Red Slime
+        {62, 3.5f, 9, 1.1f, 1500, 50, 12, 15, 24, 38, 1.5f, 1.8f},  // Armors
+        {46, 3.5f, 6, 1.1f, 1400, 50, 12, 15, 22, 36, 2.2f, 1.8f},  // Skull Knight
+        {56, 3.5f, 8, 1, 1300, 45, 12, 15, 20, 34, 2.6f, 1.6f},     // Dooms
+        {42, 3.5f, 7, 1, 1200, 45, 12, 15, 20, 34, 1.8f, 1.5f},     // Ball Drago
+        {34, 3.5f, 6, 1.1f, 1250, 45, 12, 15, 20, 34, 3.0f, 1.6f},  // Grimm Lizard
+    }};
+
+// The tuning of a kind MonsterModels builds.
+constexpr const MonsterStats& StatsOf(int kind) {
+  return kind >= MonsterModels::kDesertFirst
+             ? kDesertMonsterStats[static_cast<size_t>(kind - MonsterModels::kDesertFirst)]
+             : kForestMonsterStats[static_cast<size_t>(kind)];
+}
+
 }  // namespace content

@@ -55,7 +55,7 @@ void AddVolumes(platform::Scene& s, const MonsterParts& m, enemies::MainEnemyCon
 }
 
 void Tune(enemies::MainEnemyController& con, int kind) {
-  const MonsterStats& k = kForestMonsterStats[static_cast<size_t>(kind)];
+  const MonsterStats& k = StatsOf(kind);
   con.m_MonsterType = kind;
   con.m_BaseHP = k.baseHP;
   con.m_BiasHP = k.biasHP;

@@ -11,7 +11,7 @@ class MainEnemyController;
 
 namespace content {
 
-// A forest monster of one kind (MONSTER_TYPE 0..6): its root (tag "Enemy", named after the kind)
+// A common monster of one kind (MONSTER_TYPE 0..6, 8..14): its root (tag "Enemy", named after the kind)
 // carries the animator; the model hangs below it, facing +Z.
 struct MonsterParts {
   platform::GameObject* root = nullptr;
