@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "content/dev/MonsterGalleryDirector.hpp"
@@ -23,16 +24,24 @@ class MonsterGallery : public ::testing::Test {
   content::MonsterGalleryDirector* director = nullptr;
 };
 
-TEST_F(MonsterGallery, ShowsTheSevenKindsWithTheirNames) {
-  ASSERT_EQ(director->exhibits.size(), 7u);
-  EXPECT_NE(tw.scene().Find("Gleen Slime"), nullptr);
-  EXPECT_NE(tw.scene().Find("Oak Head"), nullptr);
-  const platform::Text* english = tw.scene()
-                                      .Find("Gleen SlimeLabel")
-                                      ->FindChild("NameENRow")
-                                      ->FindChild("NameEN")
-                                      ->GetComponent<platform::Text>();
-  EXPECT_EQ(english->text(), "Gleen Slime");
+// The forest's seven kinds in front, the desert's seven on the terrace behind.
+TEST_F(MonsterGallery, ShowsTheForestsAndTheDesertsKindsWithTheirNames) {
+  ASSERT_EQ(director->exhibits.size(), 14u);
+  for (const char* name : {"Gleen Slime", "Oak Head", "Pit Wolf", "Grimm Lizard"}) {
+    EXPECT_NE(tw.scene().Find(name), nullptr) << name;
+    const platform::Text* english = tw.scene()
+                                        .Find(std::string(name) + "Label")
+                                        ->FindChild("NameENRow")
+                                        ->FindChild("NameEN")
+                                        ->GetComponent<platform::Text>();
+    EXPECT_EQ(english->text(), name);
+  }
+  const platform::Text* japanese = tw.scene()
+                                       .Find("Red SlimeLabel")
+                                       ->FindChild("NameJPRow")
+                                       ->FindChild("NameJP")
+                                       ->GetComponent<platform::Text>();
+  EXPECT_EQ(japanese->text(), "レッドスライム");
 }
 
 // Every state in turn, in step on every monster, then back to the start.
@@ -75,24 +84,59 @@ TEST_F(MonsterGallery, ShowsWereWolfBesideThemGoingThroughItsOwnStates) {
   EXPECT_FALSE(boss.charge->gameObject().activeInHierarchy());
 }
 
-// The names stay under their monsters on screen at a wide and a square aspect.
+// Where a label is on screen, in pixels: its anchor is where the monster's feet (or the point above
+// a terrace monster) are seen, its rect is offset from there.
+platform::Vec2 LabelMiddle(const content::MonsterGalleryDirector::Exhibit& e,
+                           const platform::Canvas& canvas) {
+  return e.label->anchorMin * canvas.screenSize() + e.label->anchoredPosition * canvas.scaleFactor();
+}
+
+// The names stay by their monsters on screen at a wide and a square aspect, each row left to right.
 TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
   auto* canvas = tw.scene().Find("Canvas")->GetComponent<platform::Canvas>();
   for (const platform::Vec2 screen :
        {platform::Vec2(1920, 1080), platform::Vec2(1000, 1000), platform::Vec2(720, 1280)}) {
     canvas->SetScreenSize(screen);
     tw.StepFrames(2);
-    float last = -1;
-    std::vector<content::MonsterGalleryDirector::Exhibit> row = director->exhibits;
-    row.insert(row.end(), director->bosses.begin(), director->bosses.end());
-    for (const auto& e : row) {
-      const platform::Vec2 at = e.label->anchorMin;
-      EXPECT_GT(at.x, 0.0f);
-      EXPECT_LT(at.x, 1.0f);
-      EXPECT_GT(at.y, 0.0f);
-      EXPECT_LT(at.y, 1.0f);
-      EXPECT_GT(at.x, last) << "the kinds stand left to right in order, the boss last";
-      last = at.x;
+    std::vector<content::MonsterGalleryDirector::Exhibit> front(director->exhibits.begin(),
+                                                                director->exhibits.begin() + 7);
+    front.insert(front.end(), director->bosses.begin(), director->bosses.end());
+    std::vector<content::MonsterGalleryDirector::Exhibit> terrace(director->exhibits.begin() + 7,
+                                                                  director->exhibits.end());
+    for (const auto* row : {&front, &terrace}) {
+      float last = -1;
+      for (const auto& e : *row) {
+        const platform::Vec2 at = e.label->anchorMin;
+        EXPECT_GT(at.x, 0.0f);
+        EXPECT_LT(at.x, 1.0f);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_LT(at.y, 1.0f);
+        EXPECT_GT(at.x, last) << "the kinds stand left to right in order, the boss last";
+        last = at.x;
+      }
+    }
+  }
+}
+
+// At the aspects of a screen, no two name labels overlap: neighbours in a row take turns one label
+// apart, and the terrace's names are above it.
+TEST_F(MonsterGallery, NoTwoNamesOverlap) {
+  auto* canvas = tw.scene().Find("Canvas")->GetComponent<platform::Canvas>();
+  std::vector<content::MonsterGalleryDirector::Exhibit> all = director->exhibits;
+  all.insert(all.end(), director->bosses.begin(), director->bosses.end());
+  for (const platform::Vec2 screen : {platform::Vec2(1920, 1080), platform::Vec2(1280, 720),
+                                      platform::Vec2(1024, 768), platform::Vec2(2400, 1080)}) {
+    canvas->SetScreenSize(screen);
+    tw.StepFrames(2);
+    for (size_t a = 0; a < all.size(); ++a) {
+      for (size_t b = a + 1; b < all.size(); ++b) {
+        // The names' own lines: about as wide as the longest name, two lines high.
+        const platform::Vec2 apart = glm::abs(LabelMiddle(all[a], *canvas) - LabelMiddle(all[b], *canvas));
+        const platform::Vec2 size = platform::Vec2(200, 60) * canvas->scaleFactor();
+        EXPECT_TRUE(apart.x >= size.x || apart.y >= size.y)
+            << all[a].animator->gameObject().name() << " and " << all[b].animator->gameObject().name()
+            << " at " << screen.x << "x" << screen.y;
+      }
     }
   }
 }

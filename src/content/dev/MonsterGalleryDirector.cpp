@@ -144,7 +144,8 @@ void MonsterGalleryDirector::LateUpdate() {
   const platform::Mat4 viewProjection = camera->ViewProjection(aspect);
   for (const std::vector<Exhibit>* row : {&exhibits, &bosses}) {
     for (const Exhibit& e : *row) {
-      const platform::Vec4 clip = viewProjection * platform::Vec4(e.animator->transform().position(), 1);
+      const platform::Vec3 at = e.animator->transform().position() + platform::Vec3(0, e.labelHeight, 0);
+      const platform::Vec4 clip = viewProjection * platform::Vec4(at, 1);
       if (clip.w <= 0) continue;
       const platform::Vec2 ndc = platform::Vec2(clip) / clip.w;
       e.label->SetAnchor((ndc + platform::Vec2(1)) * 0.5f);

@@ -18,7 +18,8 @@ namespace content {
 
 // Plays the monsters' states in step on every monster of the gallery (idle, move, attack, hit,
 // die), names the state in the caption and in the log, shows each monster's last animation event
-// under its name, and keeps each name label under its monster at any aspect. The bosses beside
+// under its name, and keeps each name label under its monster (above it, for the row on the
+// terrace behind) at any aspect. The bosses beside
 // them go through their own states (idle, move, attack, special attack, roar, death), named under
 // each boss, with the special attack's charge and burst played on its events as the boss's
 // controller plays them.
@@ -28,6 +29,7 @@ class MonsterGalleryDirector : public platform::Component {
     platform::Animator* animator = nullptr;
     platform::RectTransform* label = nullptr;  // anchored where the monster's feet are seen
     platform::Text* event = nullptr;           // the last animation event it fired
+    float labelHeight = 0;                     // metres above its feet where the label hangs
     // A boss's only: its state under its name, its special attack's charge and burst.
     platform::Text* state = nullptr;
     platform::ParticleSystem* charge = nullptr;

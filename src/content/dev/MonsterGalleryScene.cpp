@@ -1,6 +1,7 @@
 #include "content/dev/MonsterGalleryScene.hpp"
 
 #include <string>
+#include <vector>
 
 #include "content/dev/MonsterGalleryDirector.hpp"
 #include "content/models/BossModels.hpp"
@@ -32,10 +33,38 @@ constexpr float kSpacing = 2.2f;  // metres between monsters
 constexpr float kBossX = -3 * kSpacing - 3.2f;
 constexpr float kRowLeft = 3 * kSpacing + 1.6f;
 constexpr float kRowRight = kBossX - 2.6f;
+// The desert's kinds stand on a terrace behind the forest's, their names above their heads.
+constexpr float kTerraceZ = -4.2f;
+constexpr float kTerraceHeight = 1.3f;
+constexpr float kTerraceDepth = 3.4f;
+constexpr float kTerraceLabelHeight = 2.35f;  // metres over the terrace, above its tallest kind
+// Canvas units from a monster's feet (or the point above the terrace) to the middle of its label;
+// every second column's label sits one label lower (higher, above the terrace) so that long
+// names never run into their neighbours'.
+constexpr float kLabelOffset = 60;
+constexpr float kLabelStagger = 112;
 
-// Green Slime on the left of the picture: the camera looks along -Z, its right is -X.
-float ExhibitX(int kind) {
-  return (3 - static_cast<float>(kind)) * kSpacing;
+bool OnTerrace(int kind) {
+  return kind >= MonsterModels::kDesertFirst;
+}
+
+// Green Slime on the left of the picture (and Pit Wolf behind it): the camera looks along -Z, its
+// right is -X.
+int ColumnOf(int kind) {
+  return OnTerrace(kind) ? kind - MonsterModels::kDesertFirst : kind;
+}
+
+Vec3 ExhibitAt(int kind) {
+  const float x = (3 - static_cast<float>(ColumnOf(kind))) * kSpacing;
+  return OnTerrace(kind) ? Vec3(x, kTerraceHeight + 0.06f, kTerraceZ) : Vec3(x, 0.06f, 0);
+}
+
+// The kinds on show, forest's first.
+std::vector<int> Kinds() {
+  std::vector<int> kinds;
+  for (int kind = 0; kind < MonsterModels::kDesertEnd; ++kind)
+    if (MonsterModels::Builds(kind)) kinds.push_back(kind);
+  return kinds;
 }
 
 void AddGlade(Scene& scene) {
@@ -47,9 +76,12 @@ void AddGlade(Scene& scene) {
   RigBuilder rig(scene);
   GameObject& stage = scene.CreateObject("Stage");
   rig.Part(stage, prim::Plane(80, 80), RigBuilder::Paint(Vec4(0.3f, 0.55f, 0.25f, 1)), Vec3(0));
-  for (int i = 0; i < MonsterModels::kKindCount; ++i)
+  rig.Part(stage, prim::Box(Vec3(kRowLeft - kRowRight, kTerraceHeight, kTerraceDepth)),
+           RigBuilder::Paint(Vec4(0.86f, 0.72f, 0.48f, 1)),
+           Vec3((kRowLeft + kRowRight) * 0.5f, kTerraceHeight * 0.5f, kTerraceZ));
+  for (const int kind : Kinds())
     rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
-             Vec3(ExhibitX(i), 0.03f, 0));
+             ExhibitAt(kind) - Vec3(0, 0.03f, 0));
   rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
            Vec3(kBossX, 0.03f, 0));
 }
@@ -57,8 +89,8 @@ void AddGlade(Scene& scene) {
 platform::Camera& AddCamera(Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   const float middle = (kRowLeft + kRowRight) * 0.5f;
-  camera.transform().SetPosition(Vec3(middle, 2.8f, 9));
-  camera.transform().LookAt(Vec3(middle, 1.0f, 0));
+  camera.transform().SetPosition(Vec3(middle, 3.4f, 10.5f));
+  camera.transform().LookAt(Vec3(middle, 1.6f, -1.5f));
   auto& c = camera.AddComponent<platform::Camera>();
   c.fieldOfView = 50;
   return c;
@@ -75,29 +107,35 @@ platform::Text& StyledLabel(Scene& scene, const std::string& name, GameObject& p
   return label;
 }
 
-// The name label under an exhibit (named after it), with an empty line for its last event.
+// The name label of an exhibit (named after it), `offset` canvas units above (below, when negative)
+// the point `aboveHeight` metres over its feet, with an empty line for its last event.
 MonsterGalleryDirector::Exhibit Label(Scene& scene, GameObject& canvas, GameObject& exhibit, int kind,
-                                      platform::Animator* animator) {
+                                      platform::Animator* animator, float offset, float aboveHeight = 0) {
   GameObject& tag = scene.CreateObject(exhibit.name() + "Label", &canvas);
   auto& rect = tag.AddComponent<platform::RectTransform>();
-  rect.Place(Vec2(0.5f), Vec2(0, -60), Vec2(240, 110));
+  rect.Place(Vec2(0.5f), Vec2(0, offset), Vec2(240, 110));
   const boot::TextPair& name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)];
   StyledLabel(scene, "NameEN", tag, std::string(name[boot::EN]), 28, ui::Theme::kGold, 0).bold = true;
   StyledLabel(scene, "NameJP", tag, std::string(name[boot::JP]), 24, ui::Theme::kText, -34);
   platform::Text& event = StyledLabel(scene, "Event", tag, "", 18, ui::Theme::kTextDim, -64);
-  return {animator, &rect, &event};
+  return {animator, &rect, &event, aboveHeight};
 }
 
 MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
   const MonsterParts monster = BuildMonster(scene, nullptr, kind);
-  monster.root->transform().SetPosition(Vec3(ExhibitX(kind), 0.06f, 0));
-  return Label(scene, canvas, *monster.root, kind, monster.animator);
+  monster.root->transform().SetPosition(ExhibitAt(kind));
+  const float stagger = ColumnOf(kind) % 2 == 1 ? kLabelStagger : 0;
+  if (OnTerrace(kind))
+    return Label(scene, canvas, *monster.root, kind, monster.animator, kLabelOffset + stagger,
+                 kTerraceLabelHeight);
+  return Label(scene, canvas, *monster.root, kind, monster.animator, -kLabelOffset - stagger);
 }
 
 MonsterGalleryDirector::Exhibit AddBoss(Scene& scene, GameObject& canvas, int kind) {
   const BossBodyParts boss = BuildBossBody(scene, nullptr, kind);
   boss.root->transform().SetPosition(Vec3(kBossX, 0.06f, 0));
-  MonsterGalleryDirector::Exhibit exhibit = Label(scene, canvas, *boss.root, kind, boss.animator);
+  MonsterGalleryDirector::Exhibit exhibit =
+      Label(scene, canvas, *boss.root, kind, boss.animator, -kLabelOffset);
   exhibit.state = &StyledLabel(scene, "State", exhibit.label->gameObject(), "", 22, ui::Theme::kGold, -92);
   exhibit.charge = boss.charge;
   exhibit.burst = boss.burst;
@@ -119,8 +157,7 @@ void BuildMonsterGallery(Scene& scene) {
   director.camera = &camera;
   director.rowHalfWidth = (kRowLeft - kRowRight) * 0.5f;
   director.canvas = &canvas;
-  for (int kind = 0; kind < MonsterModels::kKindCount; ++kind)
-    director.exhibits.push_back(AddExhibit(scene, canvas.gameObject(), kind));
+  for (const int kind : Kinds()) director.exhibits.push_back(AddExhibit(scene, canvas.gameObject(), kind));
   director.bosses.push_back(AddBoss(scene, canvas.gameObject(), BossModels::kWereWolf));
 }
 
