@@ -119,7 +119,7 @@ TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
 }
 
 // At the aspects of a screen, no two name labels overlap: neighbours in a row take turns one label
-// apart, and the terrace's names are above it.
+// apart, and the terrace's names are above it, below the caption.
 TEST_F(MonsterGallery, NoTwoNamesOverlap) {
   auto* canvas = tw.scene().Find("Canvas")->GetComponent<platform::Canvas>();
   std::vector<content::MonsterGalleryDirector::Exhibit> all = director->exhibits;
@@ -128,6 +128,11 @@ TEST_F(MonsterGallery, NoTwoNamesOverlap) {
                                       platform::Vec2(1024, 768), platform::Vec2(2400, 1080)}) {
     canvas->SetScreenSize(screen);
     tw.StepFrames(2);
+    // Nor does any run under the caption at the top (its panel ends 128 units down).
+    const float captionBottom = screen.y - 128 * canvas->scaleFactor();
+    for (const auto& e : all)
+      EXPECT_LE(LabelMiddle(e, *canvas).y + 55 * canvas->scaleFactor(), captionBottom)
+          << e.animator->gameObject().name() << " at " << screen.x << "x" << screen.y;
     for (size_t a = 0; a < all.size(); ++a) {
       for (size_t b = a + 1; b < all.size(); ++b) {
         // The names' own lines: about as wide as the longest name, two lines high.

@@ -89,7 +89,7 @@ void AddGlade(Scene& scene) {
 platform::Camera& AddCamera(Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   const float middle = (kRowLeft + kRowRight) * 0.5f;
-  camera.transform().SetPosition(Vec3(middle, 3.4f, 10.5f));
+  camera.transform().SetPosition(Vec3(middle, 3.9f, 13));
   camera.transform().LookAt(Vec3(middle, 1.6f, -1.5f));
   auto& c = camera.AddComponent<platform::Camera>();
   c.fieldOfView = 50;
