@@ -169,10 +169,12 @@ struct Renderer::Impl {
   void CullCasters(const Frustum& view, float floor);
   size_t WriteInstances(BatchOrder& order);
   void Upload();
+  void DrawRun(const BatchOrder& order, const BatchOrder::Run& run, size_t offset);
   void DrawRuns(const BatchOrder& order, size_t offset);
   void CastShadows(const Mat4& lightViewProjection);
   void DrawSky(const View& view);
   void SetMeshUniforms(const View& view, const Mat4& lightViewProjection);
+  void SetLitUniforms(const MeshPass& pass, const View& view, const Mat4& lightViewProjection);
   void DrawOpaque();
   void DrawTransparent();
   void LeaveCleanState() const;
@@ -183,7 +185,7 @@ struct Renderer::Impl {
   std::shared_ptr<const void> contextLife = std::make_shared<char>(0);
   MeshPass shadowedPass{shaders::kShadowedPrelude};
   MeshPass unshadowedPass{shaders::kUnshadowedPrelude};
-  const MeshPass* meshPass = &shadowedPass;  // this camera's
+  const MeshPass* meshPass = &shadowedPass;  // this camera's, for its shadow receivers in the light's box
   GlProgram shadowProgram{shaders::kShadowVertex, shaders::kShadowFragment};
   GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram particleProgram{shaders::kParticleVertex, shaders::kParticleFragment};
@@ -344,7 +346,7 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
   }
   SetMeshUniforms(view, lightViewProjection);
   DrawOpaque();
-  if (first) DrawSky(view);
+  if (first && settings.sky) DrawSky(view);
   DrawTransparent();
 }
 
@@ -371,10 +373,14 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light, float light
     ++stats.meshesDrawn;
     if (r->receiveShadows) floor = std::min(floor, LowestPoint(*r));
     const float distance = glm::distance(center, view.position);
-    if (isTransparent)
+    if (isTransparent) {
       transparent.push_back(TransparentItem{distance, r, nullptr, 0});
-    else
-      opaque.Add(r->mesh.get(), r, distance + radius);
+      continue;
+    }
+    // Outside the light's box the lookup finds no shadow: such receivers skip it, as do the others.
+    const bool shadowed =
+        light && r->receiveShadows && light->IntersectsSphere(center, radius + kNormalOffset);
+    opaque.Add(r->mesh.get(), r, distance + radius, shadowed);
   }
   for (const ParticleSystem* p : registry.particles.items())
     if (!p->Particles().empty())
@@ -415,20 +421,22 @@ void Renderer::Impl::Upload() {
                instances.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
-  for (const BatchOrder::Run& run : order.runs()) {
-    const Mesh& mesh = *order.items()[run.first].mesh;
-    const GpuMesh& gpu = GpuMesh::Of(mesh, instanceBuffer, contextLife);
-    const int triangles = mesh.TriangleCount();
-    for (int done = 0; done < run.count;) {
-      const int count = flushPacer.NextPiece(triangles, run.count - done);
-      gpu.Draw(offset + (run.first + static_cast<size_t>(done)) * sizeof(MeshInstance), count);
-      if (flushPacer.Drew(triangles, count)) glFlush();
-      done += count;
-      ++stats.drawCalls;
-    }
-    stats.triangles += triangles * run.count;
+void Renderer::Impl::DrawRun(const BatchOrder& order, const BatchOrder::Run& run, size_t offset) {
+  const Mesh& mesh = *order.items()[run.first].mesh;
+  const GpuMesh& gpu = GpuMesh::Of(mesh, instanceBuffer, contextLife);
+  const int triangles = mesh.TriangleCount();
+  for (int done = 0; done < run.count;) {
+    const int count = flushPacer.NextPiece(triangles, run.count - done);
+    gpu.Draw(offset + (run.first + static_cast<size_t>(done)) * sizeof(MeshInstance), count);
+    if (flushPacer.Drew(triangles, count)) glFlush();
+    done += count;
+    ++stats.drawCalls;
   }
+  stats.triangles += triangles * run.count;
+}
+
+void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
+  for (const BatchOrder::Run& run : order.runs()) DrawRun(order, run, offset);
 }
 
 void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
@@ -468,8 +476,20 @@ void Renderer::Impl::DrawSky(const View& view) {
 }
 
 void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection) {
-  const MeshUniforms& m = meshPass->uniforms;
-  glUseProgram(meshPass->program.id());
+  SetLitUniforms(unshadowedPass, view, lightViewProjection);
+  if (meshPass != &unshadowedPass) SetLitUniforms(*meshPass, view, lightViewProjection);
+
+  const ParticleUniforms& q = particleUniforms;
+  glUseProgram(particleProgram.id());
+  SetMat4(q.view, view.view);
+  SetMat4(q.proj, view.projection);
+  SetVec3(q.fogColor, settings.fogColor);
+  glUniform2f(q.fogRange, settings.fogStart, settings.fogEnd);
+}
+
+void Renderer::Impl::SetLitUniforms(const MeshPass& pass, const View& view, const Mat4& lightViewProjection) {
+  const MeshUniforms& m = pass.uniforms;
+  glUseProgram(pass.program.id());
   SetMat4(m.viewProj, view.viewProjection);
   SetMat4(m.lightViewProj, lightViewProjection);
   glUniform1f(m.normalOffset, kNormalOffset);
@@ -484,17 +504,9 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
   glUniform1f(m.shadowStrength, settings.shadowStrength);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
-
-  const ParticleUniforms& q = particleUniforms;
-  glUseProgram(particleProgram.id());
-  SetMat4(q.view, view.view);
-  SetMat4(q.proj, view.projection);
-  SetVec3(q.fogColor, settings.fogColor);
-  glUniform2f(q.fogRange, settings.fogStart, settings.fogEnd);
 }
 
 void Renderer::Impl::DrawOpaque() {
-  glUseProgram(meshPass->program.id());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -502,7 +514,13 @@ void Renderer::Impl::DrawOpaque() {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  DrawRuns(opaque, opaqueOffset);
+  const MeshPass* bound = nullptr;
+  for (const BatchOrder::Run& run : opaque.runs()) {
+    const MeshPass* pass = run.shadowed ? meshPass : &unshadowedPass;
+    if (pass != bound) glUseProgram(pass->program.id());
+    bound = pass;
+    DrawRun(opaque, run, opaqueOffset);
+  }
 }
 
 void Renderer::Impl::DrawTransparent() {
