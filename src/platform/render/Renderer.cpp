@@ -30,8 +30,11 @@
 namespace platform {
 namespace {
 
-constexpr float kNormalOffset = 0.04f;     // metres; keeps lit faces off their own shadow
-constexpr int kTrianglesPerFlush = 12000;  // measured on llvmpipe: 8000 to 20000 do about as well
+constexpr float kNormalOffset = 0.04f;  // metres; keeps lit faces off their own shadow
+// Measured on llvmpipe: every flush starts each rasterizer thread on a scene of its own, which
+// costs process CPU (40000 saves 1 to 3 ms a frame against 12000 in the hub and the forest at the
+// same wall time); flushing never would leave them idle while the whole frame is binned.
+constexpr int kTrianglesPerFlush = 40000;
 // The sky's grid: cells of about 27 pixels at 1280 x 720, fine enough for the sun's disc.
 constexpr int kSkyColumns = 48;
 constexpr int kSkyRows = 27;
