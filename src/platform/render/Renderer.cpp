@@ -166,7 +166,10 @@ struct Renderer::Impl {
   void BindTarget();
   View MakeView(const Camera& camera) const;
   void DrawCamera(const Camera& camera, bool first);
-  void DrawLagging(const Camera& camera, const View& view);
+  void ClearFrame();
+  LaggingView& PictureOf(const Camera& camera);
+  void RedrawIfDue(const Camera& camera, const View& view);
+  void CopyPicture(const Camera& camera, const View& view);
   void DrawView(const Camera& camera, const View& view, bool first);
   void Collect(const View& view, const Frustum* light, float lightRadius);
   void CullCasters(const Frustum& view, float floor);
@@ -259,14 +262,23 @@ void Renderer::Impl::DrawFrame() {
   settings = registry.settings ? registry.settings->values : RenderSettings::Values{};
   cameras = registry.cameras.items();
   SortByDepth(cameras);
-  BindTarget();
-  glViewport(0, 0, renderSize.x, renderSize.y);
-  glDepthMask(GL_TRUE);
   glClearColor(settings.fogColor.x, settings.fogColor.y, settings.fogColor.z, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Lagging views due a new picture draw it first, and the first camera casts its shadows before
+  // the frame is cleared: each change of target ends one of llvmpipe's scenes, and every scene
+  // costs each rasterizer thread a start, so the frame itself is drawn as one.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    if (cameras[i]->redrawEvery > 1) RedrawIfDue(*cameras[i], MakeView(*cameras[i]));
+  if (cameras.empty()) ClearFrame();
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
   if (renderSize != windowSize) target.ResolveToWindow(windowSize);
   LeaveCleanState();
+}
+
+void Renderer::Impl::ClearFrame() {
+  BindTarget();
+  glViewport(0, 0, renderSize.x, renderSize.y);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::Impl::BindTarget() {
@@ -291,17 +303,21 @@ View Renderer::Impl::MakeView(const Camera& camera) const {
 void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
   const View view = MakeView(camera);
   if (!first && camera.redrawEvery > 1)
-    DrawLagging(camera, view);
+    CopyPicture(camera, view);
   else
     DrawView(camera, view, first);
 }
 
-// A view that may lag: redrawn into its own picture every few frames, copied back in between.
-void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
+LaggingView& Renderer::Impl::PictureOf(const Camera& camera) {
   if (lagging.size() <= static_cast<size_t>(camera.registrySlot)) lagging.resize(camera.registrySlot + 1);
   std::unique_ptr<LaggingView>& slot = lagging[static_cast<size_t>(camera.registrySlot)];
   if (!slot) slot = std::make_unique<LaggingView>();
-  LaggingView& picture = *slot;
+  return *slot;
+}
+
+// A view that may lag: redrawn into its own picture every few frames, copied back in between.
+void Renderer::Impl::RedrawIfDue(const Camera& camera, const View& view) {
+  LaggingView& picture = PictureOf(camera);
   const glm::ivec2 size(view.pixels.z, view.pixels.w);
   const long frame = world.clock().FrameCount();
   if (picture.camera != &camera || picture.target.size() != size ||
@@ -321,8 +337,11 @@ void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
     picture.camera = &camera;
     picture.drawnFrame = frame;
   }
+}
+
+void Renderer::Impl::CopyPicture(const Camera& camera, const View& view) {
   BindTarget();
-  picture.target.CopyInto(view.pixels);
+  PictureOf(camera).target.CopyInto(view.pixels);
   BindTarget();
 }
 
@@ -338,7 +357,10 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
   Collect(view, shadows ? &lightFrustum : nullptr, lightRadius);
   Upload();
   if (shadows) CastShadows(lightViewProjection);
-  BindTarget();
+  if (first)
+    ClearFrame();
+  else
+    BindTarget();
   glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
   if (!first) {
     glEnable(GL_SCISSOR_TEST);
