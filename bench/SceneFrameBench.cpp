@@ -5,14 +5,17 @@
 // camera, shadows and mini map move; "Forest" is "Main" in the forest at its biggest fight (every
 // group's monster on the hero).
 //
-//   bench_SceneFrameBench [FRAMES]        (default 300, after 60 frames of warm-up)
+//   bench_SceneFrameBench [FRAMES] [SCENE...]   (300 frames by default, after 60 frames of warm-up;
+//                                                scenes Title, Main, Forest; all three by default)
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "app/App.hpp"
@@ -134,8 +137,13 @@ long MaxRssMiB() {
 
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
-  if (frames <= 0) {
-    std::fprintf(stderr, "usage: bench_SceneFrameBench [FRAMES]\n");
+  std::set<std::string> scenes(argv + std::min(argc, 2), argv + argc);
+  if (scenes.empty()) scenes = {"Title", "Main", "Forest"};
+  const bool known = std::all_of(scenes.begin(), scenes.end(), [](const std::string& s) {
+    return s == "Title" || s == "Main" || s == "Forest";
+  });
+  if (frames <= 0 || !known) {
+    std::fprintf(stderr, "usage: bench_SceneFrameBench [FRAMES] [Title|Main|Forest...]\n");
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -144,8 +152,9 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("valdrune-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   bool ok = true;
-  for (const char* scene : {"Title", "Main"}) ok = RunScene(scene, frames, folder) && ok;
-  ok = RunScene("Main", frames, folder, true) && ok;
+  for (const char* scene : {"Title", "Main"})
+    if (scenes.count(scene)) ok = RunScene(scene, frames, folder) && ok;
+  if (scenes.count("Forest")) ok = RunScene("Main", frames, folder, true) && ok;
   std::printf("peak RSS %ld MiB (all scenes, one process)\n", MaxRssMiB());
   std::filesystem::remove_all(folder);
   return ok ? 0 : 1;

@@ -447,6 +447,7 @@ void BuildAir(GameObject& area) {
   v.fogStart = 14;
   v.fogEnd = 62;
   v.shadowDistance = 35;
+  v.sky = false;  // the camera looks down into the trees: their crowns and the fog hide every bit of sky
 }
 
 // ---- Monsters and mines ----

@@ -2,6 +2,7 @@
 
 #include "boot/TextPair.hpp"
 #include "content/hud/HudWidgets.hpp"
+#include "content/title/LogoText.hpp"
 #include "content/title/TitleWidgets.hpp"
 #include "effects/CMN_FadeYoyo.hpp"
 #include "platform/core/SaveStore.hpp"
@@ -30,23 +31,43 @@ constexpr platform::Color kPromptPlate{0.06f, 0.1f, 0.28f, 0.82f};
 // the name of their own.
 constexpr boot::TextPair kLanguageNames{"日本語 / English", "日本語 / English"};
 
-platform::Text& Styled(platform::Scene& s, const char* name, GameObject& parent, int size,
-                       platform::Color color, Vec2 position, Vec2 box) {
-  platform::Text& t = hud::Label(s, name, parent, "", size, color);
+// The title's lettering: outlined in ink over a drop shadow, placed from the top centre.
+void Style(platform::Text& t, Vec2 position, Vec2 box) {
   RectOf(t).Place(Vec2(0.5f, 1), position, box);
   t.outline.enabled = true;
   t.outline.color = kInkOutline;
   t.outline.distance = Vec2(3, -3);
   t.shadow.color = platform::Color(0, 0, 0.1f, 0.55f);
   t.shadow.distance = Vec2(6, -8);
+}
+
+platform::Text& Styled(platform::Scene& s, const char* name, GameObject& parent, int size,
+                       platform::Color color, Vec2 position, Vec2 box) {
+  platform::Text& t = hud::Label(s, name, parent, "", size, color);
+  Style(t, position, box);
+  return t;
+}
+
+// A label of the heading: it never blinks or fades on its own, so it is drawn from one picture.
+platform::Text& HeadingText(platform::Scene& s, const char* name, GameObject& parent, int size,
+                            platform::Color color, Vec2 position, Vec2 box) {
+  GameObject& o = s.CreateObject(name, &parent);
+  o.AddComponent<platform::RectTransform>();
+  auto& t = o.AddComponent<LogoText>();
+  t.fontSize = t.maxSize = size;
+  t.color = color;
+  t.bold = t.bestFit = true;
+  t.alignment = platform::TextAnchor::kMiddleCenter;
+  t.shadow.enabled = true;
+  Style(t, position, box);
   return t;
 }
 
 // The name of the game, large and gold, with gold rules beside the subtitle.
 void AddHeading(platform::Scene& s, GameObject& canvas, TitleScreen& out) {
-  out.title = &Styled(s, "GameTitle", canvas, 168, kTitleGold, Vec2(0, -80), Vec2(1500, 220));
+  out.title = &HeadingText(s, "GameTitle", canvas, 168, kTitleGold, Vec2(0, -80), Vec2(1500, 220));
   out.title->outline.distance = Vec2(5, -5);
-  out.subtitle = &Styled(s, "GameSubTitle", canvas, 64, kSubtitle, Vec2(0, -300), Vec2(540, 90));
+  out.subtitle = &HeadingText(s, "GameSubTitle", canvas, 64, kSubtitle, Vec2(0, -300), Vec2(540, 90));
   for (const float side : {-1.0f, 1.0f})
     hud::Box(s, "Rule", canvas, Vec2(0.5f, 1), Vec2(side * 420, -342), Vec2(280, 5), kTitleGold)
         .raycastTarget = false;

@@ -9,19 +9,23 @@ void BatchOrder::Clear() {
   runs_.clear();
 }
 
-void BatchOrder::Add(const Mesh* mesh, const MeshRenderer* renderer, float reach) {
-  items_.push_back(Item{mesh, renderer, reach});
+void BatchOrder::Add(const Mesh* mesh, const MeshRenderer* renderer, float reach, bool shadowed) {
+  items_.push_back(Item{mesh, renderer, reach, shadowed});
 }
 
 void BatchOrder::Sort() {
+  const auto sameRun = [](const Item& a, const Item& b) {
+    return a.mesh == b.mesh && a.shadowed == b.shadowed;
+  };
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return a.mesh != b.mesh ? a.mesh < b.mesh : a.reach < b.reach;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.shadowed != b.shadowed ? a.shadowed : a.reach < b.reach;
   });
   runs_.clear();
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
-    while (end < items_.size() && items_[end].mesh == items_[i].mesh) ++end;
-    runs_.push_back(Run{i, static_cast<int>(end - i)});
+    while (end < items_.size() && sameRun(items_[end], items_[i])) ++end;
+    runs_.push_back(Run{i, static_cast<int>(end - i), items_[i].shadowed});
     i = end;
   }
   // Each run's first item is its nearest.

@@ -19,6 +19,9 @@ class RenderSettings : public Component {
     Vec3 fogColor{0.75f, 0.86f, 0.95f};
     float fogStart = 30;  // metres from the camera
     float fogEnd = 120;   // metres; fully fogged beyond
+    // Where trees and fog close every view the sky is never seen: the clear colour, the fog's,
+    // fills what little is left, and the sky's pass over the whole screen is saved.
+    bool sky = true;
     bool shadows = true;
     float shadowDistance = 40;     // metres in front of the camera that receive shadows
     float shadowStrength = 0.75f;  // share of the sunlight a shadow takes away, 0..1

@@ -30,8 +30,11 @@
 namespace platform {
 namespace {
 
-constexpr float kNormalOffset = 0.04f;     // metres; keeps lit faces off their own shadow
-constexpr int kTrianglesPerFlush = 12000;  // measured on llvmpipe: 8000 to 20000 do about as well
+constexpr float kNormalOffset = 0.04f;  // metres; keeps lit faces off their own shadow
+// Measured on llvmpipe: every flush starts each rasterizer thread on a scene of its own, which
+// costs process CPU (40000 saves 1 to 3 ms a frame against 12000 in the hub and the forest at the
+// same wall time); flushing never would leave them idle while the whole frame is binned.
+constexpr int kTrianglesPerFlush = 40000;
 // The sky's grid: cells of about 27 pixels at 1280 x 720, fine enough for the sun's disc.
 constexpr int kSkyColumns = 48;
 constexpr int kSkyRows = 27;
@@ -163,16 +166,21 @@ struct Renderer::Impl {
   void BindTarget();
   View MakeView(const Camera& camera) const;
   void DrawCamera(const Camera& camera, bool first);
-  void DrawLagging(const Camera& camera, const View& view);
+  void ClearFrame();
+  LaggingView& PictureOf(const Camera& camera);
+  void RedrawIfDue(const Camera& camera, const View& view);
+  void CopyPicture(const Camera& camera, const View& view);
   void DrawView(const Camera& camera, const View& view, bool first);
   void Collect(const View& view, const Frustum* light, float lightRadius);
   void CullCasters(const Frustum& view, float floor);
   size_t WriteInstances(BatchOrder& order);
   void Upload();
+  void DrawRun(const BatchOrder& order, const BatchOrder::Run& run, size_t offset);
   void DrawRuns(const BatchOrder& order, size_t offset);
   void CastShadows(const Mat4& lightViewProjection);
   void DrawSky(const View& view);
   void SetMeshUniforms(const View& view, const Mat4& lightViewProjection);
+  void SetLitUniforms(const MeshPass& pass, const View& view, const Mat4& lightViewProjection);
   void DrawOpaque();
   void DrawTransparent();
   void LeaveCleanState() const;
@@ -183,7 +191,7 @@ struct Renderer::Impl {
   std::shared_ptr<const void> contextLife = std::make_shared<char>(0);
   MeshPass shadowedPass{shaders::kShadowedPrelude};
   MeshPass unshadowedPass{shaders::kUnshadowedPrelude};
-  const MeshPass* meshPass = &shadowedPass;  // this camera's
+  const MeshPass* meshPass = &shadowedPass;  // this camera's, for its shadow receivers in the light's box
   GlProgram shadowProgram{shaders::kShadowVertex, shaders::kShadowFragment};
   GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
   GlProgram particleProgram{shaders::kParticleVertex, shaders::kParticleFragment};
@@ -254,14 +262,23 @@ void Renderer::Impl::DrawFrame() {
   settings = registry.settings ? registry.settings->values : RenderSettings::Values{};
   cameras = registry.cameras.items();
   SortByDepth(cameras);
-  BindTarget();
-  glViewport(0, 0, renderSize.x, renderSize.y);
-  glDepthMask(GL_TRUE);
   glClearColor(settings.fogColor.x, settings.fogColor.y, settings.fogColor.z, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Lagging views due a new picture draw it first, and the first camera casts its shadows before
+  // the frame is cleared: each change of target ends one of llvmpipe's scenes, and every scene
+  // costs each rasterizer thread a start, so the frame itself is drawn as one.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    if (cameras[i]->redrawEvery > 1) RedrawIfDue(*cameras[i], MakeView(*cameras[i]));
+  if (cameras.empty()) ClearFrame();
   for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
   if (renderSize != windowSize) target.ResolveToWindow(windowSize);
   LeaveCleanState();
+}
+
+void Renderer::Impl::ClearFrame() {
+  BindTarget();
+  glViewport(0, 0, renderSize.x, renderSize.y);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Renderer::Impl::BindTarget() {
@@ -286,17 +303,21 @@ View Renderer::Impl::MakeView(const Camera& camera) const {
 void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
   const View view = MakeView(camera);
   if (!first && camera.redrawEvery > 1)
-    DrawLagging(camera, view);
+    CopyPicture(camera, view);
   else
     DrawView(camera, view, first);
 }
 
-// A view that may lag: redrawn into its own picture every few frames, copied back in between.
-void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
+LaggingView& Renderer::Impl::PictureOf(const Camera& camera) {
   if (lagging.size() <= static_cast<size_t>(camera.registrySlot)) lagging.resize(camera.registrySlot + 1);
   std::unique_ptr<LaggingView>& slot = lagging[static_cast<size_t>(camera.registrySlot)];
   if (!slot) slot = std::make_unique<LaggingView>();
-  LaggingView& picture = *slot;
+  return *slot;
+}
+
+// A view that may lag: redrawn into its own picture every few frames, copied back in between.
+void Renderer::Impl::RedrawIfDue(const Camera& camera, const View& view) {
+  LaggingView& picture = PictureOf(camera);
   const glm::ivec2 size(view.pixels.z, view.pixels.w);
   const long frame = world.clock().FrameCount();
   if (picture.camera != &camera || picture.target.size() != size ||
@@ -316,8 +337,11 @@ void Renderer::Impl::DrawLagging(const Camera& camera, const View& view) {
     picture.camera = &camera;
     picture.drawnFrame = frame;
   }
+}
+
+void Renderer::Impl::CopyPicture(const Camera& camera, const View& view) {
   BindTarget();
-  picture.target.CopyInto(view.pixels);
+  PictureOf(camera).target.CopyInto(view.pixels);
   BindTarget();
 }
 
@@ -333,7 +357,10 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
   Collect(view, shadows ? &lightFrustum : nullptr, lightRadius);
   Upload();
   if (shadows) CastShadows(lightViewProjection);
-  BindTarget();
+  if (first)
+    ClearFrame();
+  else
+    BindTarget();
   glViewport(view.pixels.x, view.pixels.y, view.pixels.z, view.pixels.w);
   if (!first) {
     glEnable(GL_SCISSOR_TEST);
@@ -344,7 +371,7 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
   }
   SetMeshUniforms(view, lightViewProjection);
   DrawOpaque();
-  if (first) DrawSky(view);
+  if (first && settings.sky) DrawSky(view);
   DrawTransparent();
 }
 
@@ -371,10 +398,14 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light, float light
     ++stats.meshesDrawn;
     if (r->receiveShadows) floor = std::min(floor, LowestPoint(*r));
     const float distance = glm::distance(center, view.position);
-    if (isTransparent)
+    if (isTransparent) {
       transparent.push_back(TransparentItem{distance, r, nullptr, 0});
-    else
-      opaque.Add(r->mesh.get(), r, distance + radius);
+      continue;
+    }
+    // Outside the light's box the lookup finds no shadow: such receivers skip it, as do the others.
+    const bool shadowed =
+        light && r->receiveShadows && light->IntersectsSphere(center, radius + kNormalOffset);
+    opaque.Add(r->mesh.get(), r, distance + radius, shadowed);
   }
   for (const ParticleSystem* p : registry.particles.items())
     if (!p->Particles().empty())
@@ -415,20 +446,22 @@ void Renderer::Impl::Upload() {
                instances.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
-  for (const BatchOrder::Run& run : order.runs()) {
-    const Mesh& mesh = *order.items()[run.first].mesh;
-    const GpuMesh& gpu = GpuMesh::Of(mesh, instanceBuffer, contextLife);
-    const int triangles = mesh.TriangleCount();
-    for (int done = 0; done < run.count;) {
-      const int count = flushPacer.NextPiece(triangles, run.count - done);
-      gpu.Draw(offset + (run.first + static_cast<size_t>(done)) * sizeof(MeshInstance), count);
-      if (flushPacer.Drew(triangles, count)) glFlush();
-      done += count;
-      ++stats.drawCalls;
-    }
-    stats.triangles += triangles * run.count;
+void Renderer::Impl::DrawRun(const BatchOrder& order, const BatchOrder::Run& run, size_t offset) {
+  const Mesh& mesh = *order.items()[run.first].mesh;
+  const GpuMesh& gpu = GpuMesh::Of(mesh, instanceBuffer, contextLife);
+  const int triangles = mesh.TriangleCount();
+  for (int done = 0; done < run.count;) {
+    const int count = flushPacer.NextPiece(triangles, run.count - done);
+    gpu.Draw(offset + (run.first + static_cast<size_t>(done)) * sizeof(MeshInstance), count);
+    if (flushPacer.Drew(triangles, count)) glFlush();
+    done += count;
+    ++stats.drawCalls;
   }
+  stats.triangles += triangles * run.count;
+}
+
+void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
+  for (const BatchOrder::Run& run : order.runs()) DrawRun(order, run, offset);
 }
 
 void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
@@ -468,8 +501,20 @@ void Renderer::Impl::DrawSky(const View& view) {
 }
 
 void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProjection) {
-  const MeshUniforms& m = meshPass->uniforms;
-  glUseProgram(meshPass->program.id());
+  SetLitUniforms(unshadowedPass, view, lightViewProjection);
+  if (meshPass != &unshadowedPass) SetLitUniforms(*meshPass, view, lightViewProjection);
+
+  const ParticleUniforms& q = particleUniforms;
+  glUseProgram(particleProgram.id());
+  SetMat4(q.view, view.view);
+  SetMat4(q.proj, view.projection);
+  SetVec3(q.fogColor, settings.fogColor);
+  glUniform2f(q.fogRange, settings.fogStart, settings.fogEnd);
+}
+
+void Renderer::Impl::SetLitUniforms(const MeshPass& pass, const View& view, const Mat4& lightViewProjection) {
+  const MeshUniforms& m = pass.uniforms;
+  glUseProgram(pass.program.id());
   SetMat4(m.viewProj, view.viewProjection);
   SetMat4(m.lightViewProj, lightViewProjection);
   glUniform1f(m.normalOffset, kNormalOffset);
@@ -484,17 +529,9 @@ void Renderer::Impl::SetMeshUniforms(const View& view, const Mat4& lightViewProj
   glUniform1f(m.shadowStrength, settings.shadowStrength);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowMap.texture());
-
-  const ParticleUniforms& q = particleUniforms;
-  glUseProgram(particleProgram.id());
-  SetMat4(q.view, view.view);
-  SetMat4(q.proj, view.projection);
-  SetVec3(q.fogColor, settings.fogColor);
-  glUniform2f(q.fogRange, settings.fogStart, settings.fogEnd);
 }
 
 void Renderer::Impl::DrawOpaque() {
-  glUseProgram(meshPass->program.id());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
@@ -502,7 +539,13 @@ void Renderer::Impl::DrawOpaque() {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  DrawRuns(opaque, opaqueOffset);
+  const MeshPass* bound = nullptr;
+  for (const BatchOrder::Run& run : opaque.runs()) {
+    const MeshPass* pass = run.shadowed ? meshPass : &unshadowedPass;
+    if (pass != bound) glUseProgram(pass->program.id());
+    bound = pass;
+    DrawRun(opaque, run, opaqueOffset);
+  }
 }
 
 void Renderer::Impl::DrawTransparent() {

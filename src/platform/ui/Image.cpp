@@ -59,7 +59,7 @@ void Image::DrawSliced(const UiDrawContext& context, const Sprite& s, Color c) c
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const UiRect cell{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
-      if (cell.size.x <= 0 || cell.size.y <= 0) continue;
+      if (cell.size.x <= 0 || cell.size.y <= 0 || (s.hollow && row == 1 && col == 1)) continue;
       context.mesh.AddRect(cell, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, c, s.page, false);
     }
 }

@@ -10,7 +10,8 @@ struct Sprite {
   Vec2 uvMin{0};
   Vec2 uvMax{1};
   Vec2 size{1};
-  Vec4 border{0};  // left, bottom, right, top: the 9-patch's fixed edges
+  Vec4 border{0};       // left, bottom, right, top: the 9-patch's fixed edges
+  bool hollow = false;  // the 9-patch's middle is clear: drawn sliced, it is left out
 };
 
 }  // namespace platform

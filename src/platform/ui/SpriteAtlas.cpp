@@ -14,6 +14,19 @@ std::unique_ptr<SpriteAtlas::Page> NewPage() {
   return page;
 }
 
+// Whether a 9-patch's middle, and the texels filtering reads beside it, are fully transparent.
+bool ClearMiddle(const SpriteImage& image, Vec4 border) {
+  if (border == Vec4(0)) return false;
+  const int x0 = std::max(0, static_cast<int>(border.x) - 1),
+            y0 = std::max(0, static_cast<int>(border.y) - 1);
+  const int x1 = std::min(image.width(), image.width() - static_cast<int>(border.z) + 1);
+  const int y1 = std::min(image.height(), image.height() - static_cast<int>(border.w) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.pixels()[(static_cast<size_t>(y) * image.width() + x) * 4 + 3] != 0) return false;
+  return x0 < x1 && y0 < y1;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() {
@@ -49,6 +62,7 @@ const Sprite& SpriteAtlas::Add(const SpriteImage& image, Vec4 border) {
   sprite.uvMax = Vec2(origin + glm::ivec2(w, h)) / static_cast<float>(kPageSize);
   sprite.size = Vec2(w, h);
   sprite.border = border;
+  sprite.hollow = ClearMiddle(image, border);
   sprites_.push_back(sprite);
   return sprites_.back();
 }

@@ -23,6 +23,8 @@ class SpriteImage {
   // Colour varies over the shape: `paint` gives the colour at a point.
   void FillShaded(const Distance& shape, const std::function<Vec4(Vec2 p)>& paint);
   void FillPolygon(const std::vector<Vec2>& points, Vec4 color);
+  // One pixel covered this much by `color`, laid over what is there ("over", straight alpha).
+  void Blend(int x, int y, Vec4 color, float coverage);
 
   // Signed distances of the basic shapes.
   static float RoundedBox(Vec2 p, Vec2 center, Vec2 halfSize, float radius);
@@ -32,8 +34,6 @@ class SpriteImage {
   static float Polygon(Vec2 p, const std::vector<Vec2>& points);
 
  private:
-  void Blend(int x, int y, Vec4 color, float coverage);
-
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kSoftwareRasterizerThreads = "6";
+constexpr const char* kSoftwareRasterizerThreads = "3";
 
 std::string GlString(GLenum name) {
   const auto* s = reinterpret_cast<const char*>(glGetString(name));
@@ -34,8 +34,9 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
         "no display found. Run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a screen.";
     return nullptr;
   }
-  // Mesa's software rasterizer starts a thread per CPU; beyond six, at this game's sizes, they only
-  // add hand-off work (measured: 15 threads cost 15 % more CPU per frame than 6, at the same FPS).
+  // Mesa's software rasterizer starts a thread per CPU; at this game's sizes each one more adds
+  // hand-off work (measured: 15 threads cost 15 % more CPU per frame than 6; 6 cost 1 to 3 ms
+  // more than 3 in the title, hub and forest, while 3 still draw the forest fight in 13 ms).
   // A value set by the player or a test wins.
   setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

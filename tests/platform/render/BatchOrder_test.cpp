@@ -42,6 +42,36 @@ TEST(BatchOrderTest, OneRunPerMeshNearestFirstAndRunsFrontToBack) {
   EXPECT_EQ(next, items.size());
 }
 
+// Receivers the light's box misses are drawn without the shadow lookup: a mesh with instances on
+// both sides becomes two runs, each still in its place front to back.
+TEST(BatchOrderTest, InstancesOfOneMeshSplitIntoRunsByTheirShadowLookup) {
+  const MeshPtr tree = primitives::Sphere(1);
+  const MeshPtr rock = primitives::Box(Vec3(1));
+  BatchOrder order;
+  order.Add(tree.get(), nullptr, 50, false);
+  order.Add(tree.get(), nullptr, 5, true);
+  order.Add(rock.get(), nullptr, 20, true);
+  order.Add(tree.get(), nullptr, 8, true);
+  order.Add(tree.get(), nullptr, 60, false);
+  order.Sort();
+
+  ASSERT_EQ(order.runs().size(), 3u);
+  const auto& runs = order.runs();
+  const auto& items = order.items();
+  EXPECT_TRUE(runs[0].shadowed);
+  EXPECT_EQ(items[runs[0].first].mesh, tree.get());
+  EXPECT_EQ(runs[0].count, 2);
+  EXPECT_TRUE(runs[1].shadowed);
+  EXPECT_EQ(items[runs[1].first].mesh, rock.get());
+  EXPECT_FALSE(runs[2].shadowed);
+  EXPECT_EQ(items[runs[2].first].mesh, tree.get());
+  EXPECT_EQ(items[runs[2].first].reach, 50);
+  EXPECT_EQ(runs[2].count, 2);
+  for (const BatchOrder::Run& run : runs)
+    for (size_t i = run.first; i < run.first + static_cast<size_t>(run.count); ++i)
+      EXPECT_EQ(items[i].shadowed, run.shadowed);
+}
+
 TEST(BatchOrderTest, ClearingStartsAnEmptyFrame) {
   const MeshPtr crate = primitives::Box(Vec3(1));
   BatchOrder order;
