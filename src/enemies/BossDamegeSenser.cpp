@@ -19,6 +19,7 @@ void BossDamegeSenser::Awake() {
 }
 
 void BossDamegeSenser::OnTriggerEnter(platform::Collider& other) {
+  if (m_BossCon->m_DeathFlag) return;  // as a dying monster, it stops no sword
   const platform::GameObject& hit = other.gameObject();
   if (hit.CompareTag("Sword")) {
     other.SetEnabled(false);

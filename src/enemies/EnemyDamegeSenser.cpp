@@ -19,6 +19,8 @@ void EnemyDamegeSenser::Awake() {
 }
 
 void EnemyDamegeSenser::OnTriggerEnter(platform::Collider& other) {
+  // A falling body takes no blow and stops no sword: the swing goes on to what it touches next.
+  if (m_EnemyCon->m_DeathFlag) return;
   const platform::GameObject& hit = other.gameObject();
   if (hit.CompareTag("Sword")) {
     other.SetEnabled(false);

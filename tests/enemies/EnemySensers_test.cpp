@@ -35,6 +35,21 @@ TEST_F(Sensers, SwordSwingThroughTwoMonstersHurtsOnlyTheFirst) {
   EXPECT_EQ((30 - HP(0)) + (30 - HP(1)), rig.pc().m_ATK);
 }
 
+// A body still falling takes no blow: the swing goes on to the next thing it touches.
+TEST_F(Sensers, ADyingMonsterDoesNotSwallowTheSwing) {
+  Create({Vec3(0.3f, 0, 0.6f), Vec3(-0.3f, 0, 0.6f)});
+  rig.pc().m_MLUC = 0;
+  rig.pc().m_ClitMax = 1000000;
+  rig.monsters[0].con->PUB_DamegeHit(1000, 0);
+  ASSERT_TRUE(rig.monsters[0].con->m_DeathFlag);
+  rig.pc().m_AttackCnt = 1;
+  rig.pc().m_swordCol->transform().SetPosition(Vec3(0, 0, 0.6f));
+  rig.pc().m_swordCol->SetEnabled(true);
+  tw.StepFrames(1);
+  EXPECT_EQ(30 - HP(1), rig.pc().m_ATK);
+  EXPECT_FALSE(rig.pc().m_swordCol->enabled());
+}
+
 TEST_F(Sensers, HammerShockwaveHurtsEveryMonsterItTouchesAndStaysOn) {
   Create({Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1)});
   auto& hammer = *rig.pc().m_HammerCol;
