@@ -21,6 +21,7 @@ struct ScriptCommand {
     kExpect,
     kExpectActive,
     kExpectInactive,
+    kExpectText,
     kQuit
   };
 
@@ -33,6 +34,7 @@ struct ScriptCommand {
   platform::InputAction action = platform::InputAction::kAction;
   std::string text;  // object name of press and expect-active, file of screenshot, save key of expect
   platform::StoreValue expected;  // expect: the stored kind and value
+  std::string expectedText;       // expect-text: the text the object shows
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <variant>
 
 #include "app/SaveValueText.hpp"
 #include "platform/input/Input.hpp"
@@ -128,6 +129,7 @@ Kind KindOf(const std::string& verb, Words& words) {
                                                         {"expect", Kind::kExpect},
                                                         {"expect-active", Kind::kExpectActive},
                                                         {"expect-inactive", Kind::kExpectInactive},
+                                                        {"expect-text", Kind::kExpectText},
                                                         {"quit", Kind::kQuit}};
   for (const auto& [name, kind] : kVerbs)
     if (verb == name) return kind;
@@ -144,6 +146,17 @@ void ReadExpectation(ScriptCommand& c, Words& words) {
   else
     words.Fail("the expected value must be an integer, a float with a point or a quoted string, not " +
                value);
+}
+
+void ReadTextExpectation(ScriptCommand& c, Words& words) {
+  c.text = words.Word("an object name");
+  const std::string value = words.Word("the expected text");
+  if (!words.ok()) return;
+  const auto parsed = SaveValueText::Parse(value);
+  if (const auto* text = parsed ? std::get_if<std::string>(&*parsed) : nullptr)
+    c.expectedText = *text;
+  else
+    words.Fail("the expected text must be a quoted string, not " + value);
 }
 
 void ReadArguments(ScriptCommand& c, Words& words) {
@@ -181,6 +194,9 @@ void ReadArguments(ScriptCommand& c, Words& words) {
       break;
     case Kind::kExpect:
       ReadExpectation(c, words);
+      break;
+    case Kind::kExpectText:
+      ReadTextExpectation(c, words);
       break;
     case Kind::kTapStick:
     case Kind::kQuit:

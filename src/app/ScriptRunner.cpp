@@ -12,6 +12,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "platform/ui/VirtualJoystick.hpp"
 
@@ -45,6 +46,18 @@ void CollectActiveElements(platform::GameObject& object, const std::string& name
       std::find(out.begin(), out.end(), &object) == out.end())
     out.push_back(&object);
   for (platform::GameObject* child : object.children()) CollectActiveElements(*child, name, out);
+}
+
+// "Name", or "Name/Below/...": each later name is looked for below the object found before it.
+platform::GameObject* FindByPath(const platform::Scene& scene, std::string_view path) {
+  size_t slash = path.find('/');
+  platform::GameObject* object = scene.Find(path.substr(0, slash));
+  while (object && slash != std::string_view::npos) {
+    const size_t from = slash + 1;
+    slash = path.find('/', from);
+    object = object->FindChild(path.substr(from, slash == std::string_view::npos ? slash : slash - from));
+  }
+  return object;
 }
 
 // The whole file, if it is a readable regular-sized text; else false with the reason and the line
@@ -166,6 +179,8 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case Kind::kExpectActive:
     case Kind::kExpectInactive:
       return ExpectActive(c, c.kind == Kind::kExpectActive);
+    case Kind::kExpectText:
+      return ExpectText(c);
     case Kind::kQuit:
       world_.Quit();
       return;
@@ -183,7 +198,7 @@ void ScriptRunner::Expect(const ScriptCommand& c) {
 }
 
 void ScriptRunner::ExpectActive(const ScriptCommand& c, bool active) {
-  const platform::GameObject* object = world_.scene().Find(c.text);
+  const platform::GameObject* object = FindByPath(world_.scene(), c.text);
   const std::string where = "in scene \"" + world_.scene().name() + "\"";
   if (!object) return Fail(c, "no object named \"" + c.text + "\" " + where);
   if (object->activeInHierarchy() == active) return;
@@ -193,12 +208,24 @@ void ScriptRunner::ExpectActive(const ScriptCommand& c, bool active) {
        kExpectationFailed);
 }
 
+void ScriptRunner::ExpectText(const ScriptCommand& c) {
+  const platform::GameObject* object = FindByPath(world_.scene(), c.text);
+  if (!object)
+    return Fail(c, "no object named \"" + c.text + "\" in scene \"" + world_.scene().name() + "\"");
+  const auto* label = object->GetComponent<platform::Text>();
+  if (!label) return Fail(c, "\"" + c.text + "\" shows no text");
+  if (label->text() == c.expectedText) return;
+  Fail(c, "expected " + c.text + " to show \"" + c.expectedText + "\", found \"" + label->text() + "\"",
+       kExpectationFailed);
+}
+
 void ScriptRunner::Finish() {
   if (Failed()) return;
-  const auto unreached = std::find_if(
-      commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(), [](const ScriptCommand& c) {
-        return c.kind == Kind::kExpect || c.kind == Kind::kExpectActive || c.kind == Kind::kExpectInactive;
-      });
+  const auto unreached = std::find_if(commands_.begin() + static_cast<std::ptrdiff_t>(next_), commands_.end(),
+                                      [](const ScriptCommand& c) {
+                                        return c.kind == Kind::kExpect || c.kind == Kind::kExpectActive ||
+                                               c.kind == Kind::kExpectInactive || c.kind == Kind::kExpectText;
+                                      });
   if (unreached == commands_.end()) return;
   std::ostringstream when;
   when << std::fixed << std::setprecision(2) << elapsed_;

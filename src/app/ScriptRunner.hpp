@@ -19,6 +19,8 @@
 //   at 8 expect SE 0.5             with a point, or a quoted string ("No"; \" and \\ inside)
 //   at 8 expect-active CarbineArea the object of that name (shown or hidden) is active in the
 //   at 8 expect-inactive BaseArea  hierarchy now, or is not: where the hero is, which window is open
+//   at 8 expect-active GreenWoodBtn/Star   a name below the one before it: the forest card's star
+//   at 8 expect-text HintMes "Go"  that object's text shows exactly this now (markup included)
 //   at 9 quit                      end the run
 //
 // `press` finds the one active UI element of that name (an active object with a rectangle on a
@@ -92,6 +94,7 @@ class ScriptRunner {
   void PressObject(const ScriptCommand& c);
   void Expect(const ScriptCommand& c);
   void ExpectActive(const ScriptCommand& c, bool active);
+  void ExpectText(const ScriptCommand& c);
   void TapStick(const ScriptCommand& c);
   void LetGo(const Hold& hold);
   void Fail(const ScriptCommand& c, const std::string& reason, int status = kScriptError);

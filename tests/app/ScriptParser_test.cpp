@@ -26,10 +26,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
       "at 8.5 expect date \"No # not a comment\"\n"
       "at 8.6 expect-active CarbineArea\n"
       "at 8.6 expect-inactive BaseArea\n"
+      "at 8.7 expect-active GreenWoodBtn/Star\n"
+      "at 8.7 expect-text HintMes \"Go <b>on</b> # \\\"now\\\"\"\n"
       "at 9 quit\n");
   ASSERT_EQ(result.errorLine, 0) << result.error;
   const auto& c = result.commands;
-  ASSERT_EQ(c.size(), 15u);
+  ASSERT_EQ(c.size(), 17u);
   EXPECT_EQ(c[0].kind, Kind::kStick);
   EXPECT_EQ(c[0].line, 3);
   EXPECT_DOUBLE_EQ(c[0].at, 1.5);
@@ -62,8 +64,13 @@ TEST(ScriptParser, ReadsEveryCommand) {
   EXPECT_EQ(c[12].text, "CarbineArea");
   EXPECT_EQ(c[13].kind, Kind::kExpectInactive);
   EXPECT_EQ(c[13].text, "BaseArea");
-  EXPECT_EQ(c[14].kind, Kind::kQuit);
-  EXPECT_EQ(c[14].line, 17);
+  EXPECT_EQ(c[14].kind, Kind::kExpectActive);
+  EXPECT_EQ(c[14].text, "GreenWoodBtn/Star");
+  EXPECT_EQ(c[15].kind, Kind::kExpectText);
+  EXPECT_EQ(c[15].text, "HintMes");
+  EXPECT_EQ(c[15].expectedText, "Go <b>on</b> # \"now\"");
+  EXPECT_EQ(c[16].kind, Kind::kQuit);
+  EXPECT_EQ(c[16].line, 19);
 }
 
 TEST(ScriptParser, FingersAreWholeNumbersFromOneToTen) {
@@ -141,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
             "the expected value must be an integer, a float with a point or a quoted string, not twelve"},
         ErrorCase{
             "ExpectNan", "at 1 expect SE nan.0", 1,
-            "the expected value must be an integer, a float with a point or a quoted string, not nan.0"}),
+            "the expected value must be an integer, a float with a point or a quoted string, not nan.0"},
+        ErrorCase{"ExpectTextWithoutText", "at 1 expect-text HintMes", 1, "missing the expected text"},
+        ErrorCase{"ExpectTextUnquoted", "at 1 expect-text HintMes Go", 1,
+                  "the expected text must be a quoted string, not Go"},
+        ErrorCase{"ExpectTextOfANumber", "at 1 expect-text Level 12", 1,
+                  "the expected text must be a quoted string, not 12"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

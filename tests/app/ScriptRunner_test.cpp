@@ -12,6 +12,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/VirtualJoystick.hpp"
 #include "support/TestWorld.hpp"
 
@@ -220,6 +221,22 @@ TEST_F(ScriptRunnerTest, ActivityExpectationsThatHoldLetTheRunGoOn) {
   EXPECT_FALSE(runner->Failed()) << runner->error();
 }
 
+// The hidden window's button carries a label; "Plain" has no text.
+void BuildLabelledWindows(platform::Scene& scene) {
+  BuildTwoWindows(scene);
+  scene.Find("Hidden")->FindChild("Close")->AddComponent<platform::Text>().SetText("<b>Shut</b> it");
+}
+
+TEST_F(ScriptRunnerTest, PathsAndTextExpectationsThatHoldLetTheRunGoOn) {
+  tw.Build(BuildLabelledWindows);
+  Start(
+      "at 0 expect-active Shown/Close\nat 0 expect-inactive Hidden/Close\n"
+      "at 0 expect-text Hidden/Close \"<b>Shut</b> it\"\nat 0.1 quit");
+  EXPECT_EQ(FramesUntilQuit(10), 6);
+  runner->Finish();
+  EXPECT_FALSE(runner->Failed()) << runner->error();
+}
+
 TEST_F(ScriptRunnerTest, AnExpectationReadsTheStoreAtItsMoment) {
   Start("at 0.04 expect GOLD 200\nat 1 quit");
   tw.StepFrames(1);
@@ -247,7 +264,7 @@ class ScriptFailures : public ScriptRunnerTest, public testing::WithParamInterfa
 
 TEST_P(ScriptFailures, NameFileAndLineAndQuit) {
   shotsSucceed = false;
-  tw.Build(BuildTwoWindows);
+  tw.Build(BuildLabelledWindows);
   tw.world().store().SetInt("LV", 12);
   tw.world().store().SetString("name", "12");
   Start(GetParam().script);
@@ -289,7 +306,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "play.txt:1: expected Shown to be inactive, found it active",
                     ScriptRunner::kExpectationFailed},
         FailureCase{"ActiveExpectedOfAnUnknownObject", "at 0.02 expect-active Nowhere",
-                    "play.txt:1: no object named \"Nowhere\" in scene \"\""}),
+                    "play.txt:1: no object named \"Nowhere\" in scene \"\""},
+        FailureCase{"ActiveExpectedBelowAnObjectWithoutIt", "at 0.02 expect-active Shown/Lone",
+                    "play.txt:1: no object named \"Shown/Lone\" in scene \"\""},
+        FailureCase{"TextExpectedOfAnUnknownObject", "at 0.02 expect-text Nowhere \"x\"",
+                    "play.txt:1: no object named \"Nowhere\" in scene \"\""},
+        FailureCase{"TextExpectedOfAnObjectWithoutText", "at 0.02 expect-text Plain \"x\"",
+                    "play.txt:1: \"Plain\" shows no text"},
+        FailureCase{"TextExpectedOfAnotherText", "at 0.02 expect-text Hidden/Close \"Shut it\"",
+                    "play.txt:1: expected Hidden/Close to show \"Shut it\", found \"<b>Shut</b> it\"",
+                    ScriptRunner::kExpectationFailed}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ScriptRunnerTest, ScreenshotAsksForTheFile) {
