@@ -48,12 +48,26 @@ platform::Image& Rounded(Scene& s, const std::string& name, GameObject& parent, 
   return box;
 }
 
+// Her spring under the greeting: rings of light spreading on still water.
+void BuildRipples(Scene& s, GameObject& side) {
+  const float widths[] = {340, 230, 120};
+  for (const float width : widths) {
+    platform::Image& ring =
+        hud::Box(s, "Ripple", side, Vec2(0.5f, 0), Vec2(0, 90), Vec2(width, width * 0.3f), kWater);
+    ring.rectTransform().pivot = kCentre;
+    ring.sprite = &ui::Theme::Sprites(s).ring();
+    ring.color.a = 1 - width / 500;
+    ring.raycastTarget = false;
+  }
+}
+
 // Winde's side: her name in gold over her greeting, on the spring's blue.
 void BuildGoddess(Scene& s, GameObject& panel, hub::MainHealWindow& w) {
   GameObject& side = Rounded(s, "Winde", panel, kTopLeft, Vec2(40, -130), Vec2(460, 540), kPool).gameObject();
   w.m_NameText = &Fitted(s, side, "Name", 52, hud::kGold, kTopLeft, Vec2(30, -30), Vec2(400, 76));
   w.m_MesText = &Fitted(s, side, "Greeting", 40, hud::kWhite, kTopLeft, Vec2(30, -130), Vec2(400, 380));
   w.m_MesText->alignment = platform::TextAnchor::kUpperLeft;
+  BuildRipples(s, side);
 }
 
 // The explanation and the one button under it.
