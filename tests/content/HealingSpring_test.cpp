@@ -8,6 +8,7 @@
 #include "content/hub/ZidodoArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "hub/MainHealWindow.hpp"
+#include "platform/input/InputAction.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
@@ -84,6 +85,25 @@ TEST(HealingSpring, PrayingHealsBehindTheFadeLayersBlackThenAlerts) {
             "<color=green>HP</color> & <color=blue>MP</color> are fully restored.");
   hub.tw.AdvanceSeconds(1.1f);
   EXPECT_FALSE(black.activeSelf());
+}
+
+// While the black covers the screen the HUD's keys reach nothing: the examine key does not open
+// the spring again in the dark, and does once the black has gone.
+TEST(HealingSpring, TheBlackTakesTheKeysUntilItHasGone) {
+  Hub hub(boot::EN);
+  hub.StandBeforeWinde();
+  hub.tw.TapAction(platform::InputAction::kExamine);
+  ASSERT_TRUE(hub.Window("HealWindow").isOn());
+  hub.tw.PressButton("PrayButton");
+  hub.tw.AdvanceSeconds(0.9f);
+  hub.Window("HealAlertWindow").Hide();  // its own backdrop would take the key as well
+  hub.tw.TapAction(platform::InputAction::kExamine);
+  hub.tw.StepFrames(2);
+  EXPECT_FALSE(hub.Window("HealWindow").isOn());
+  hub.tw.AdvanceSeconds(1);
+  hub.tw.TapAction(platform::InputAction::kExamine);
+  hub.tw.StepFrames(2);
+  EXPECT_TRUE(hub.Window("HealWindow").isOn());
 }
 
 }  // namespace
