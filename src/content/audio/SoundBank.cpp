@@ -8,11 +8,11 @@ namespace content {
 namespace {
 
 constexpr std::string_view kNames[] = {
-    "swing1",    "swing2",   "swing3",         "swing4",      "hit",        "critical",  "hero_damage",
-    "roll",      "dash",     "hammer",         "axe",         "bow",        "coin",      "level_up",
-    "click",     "examine",  "chest_open",     "door",        "switch",     "explosion", "fire",
-    "boss_roar", "death",    "potion",         "heal",        "error",      "boss_slam", "boss_death",
-    "item_use",  "purchase", "barrier_rumble", "solve_chime", "rock_break",
+    "swing1",    "swing2",   "swing3",         "swing4",      "hit",        "critical",    "hero_damage",
+    "roll",      "dash",     "hammer",         "axe",         "bow",        "coin",        "level_up",
+    "click",     "examine",  "chest_open",     "door",        "switch",     "explosion",   "fire",
+    "boss_roar", "death",    "potion",         "heal",        "error",      "boss_slam",   "boss_death",
+    "item_use",  "purchase", "barrier_rumble", "solve_chime", "rock_break", "spring_heal",
 };
 static_assert(std::size(kNames) == static_cast<size_t>(Sound::kCount), "SoundBank: one name per sound");
 

@@ -40,6 +40,7 @@ enum class Sound {
   kBarrierRumble,
   kSolveChime,
   kRockBreak,
+  kSpringHeal,
   kCount
 };
 

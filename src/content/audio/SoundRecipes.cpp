@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace content {
 namespace {
@@ -511,6 +512,43 @@ Synth::Sound RockBreak() {
   return sound;
 }
 
+// The spring's blessing as the screen goes black: water welling up under a chime that climbs and
+// shimmers, slow enough to fill the fade.
+Synth::Sound SpringHeal() {
+  Synth::Sound sound{{}, 0.6f};
+  SynthLayer well = Air(700, 2200, 150, {0.25f, 0.4f, 0.5f, 0.5f}, 0.5f, 0.35f, 81);
+  well.resonance = 1.5f;
+  sound.layers.push_back(well);
+  // Bubbles rising through the water, each a short upward blip.
+  const float bubbles[] = {0.05f, 0.17f, 0.26f, 0.4f, 0.52f, 0.68f};
+  for (size_t i = 0; i < std::size(bubbles); ++i) {
+    const float hz = 380 + 60 * static_cast<float>(i % 3);
+    sound.layers.push_back(SynthLayer{.wave = Wave::kSine,
+                                      .hz = hz,
+                                      .endHz = hz * 2.4f,
+                                      .slideSeconds = 0.05f,
+                                      .delay = bubbles[i],
+                                      .hold = 0.02f,
+                                      .envelope = {0.004f, 0.05f, 0.0f, 0.03f},
+                                      .gain = 0.35f,
+                                      .pan = i % 2 == 0 ? -0.35f : 0.35f,
+                                      .lowPassHz = 2000});
+  }
+  // An E major arpeggio rising over two octaves, each note trembling a little.
+  const float chime[] = {659.3f, 830.6f, 987.8f, 1318.5f, 1661.2f, 1975.5f, 2637.0f};
+  for (size_t i = 0; i < std::size(chime); ++i) {
+    SynthLayer tone = Delayed(Struck(Wave::kSine, chime[i], 0, 0.9f, 0.4f), 0.1f * static_cast<float>(i));
+    tone.fmRatio = 2;
+    tone.fmIndex = 0.6f;
+    tone.vibratoHz = 6;
+    tone.vibratoCents = 12;
+    tone.pan = -0.45f + 0.15f * static_cast<float>(i);
+    sound.layers.push_back(tone);
+  }
+  sound.layers.push_back(Delayed(Air(16000, 0, 7000, {0.3f, 0.5f, 0.0f, 0.4f}, 0.3f, 0.06f, 82), 0.3f));
+  return sound;
+}
+
 }  // namespace
 
 Synth::Sound SoundRecipe(Sound sound) {
@@ -581,6 +619,8 @@ Synth::Sound SoundRecipe(Sound sound) {
       return SolveChime();
     case Sound::kRockBreak:
       return RockBreak();
+    case Sound::kSpringHeal:
+      return SpringHeal();
     case Sound::kCount:
       break;
   }

@@ -13,6 +13,7 @@
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
+#include "content/hub/HealWindow.hpp"
 #include "content/hub/ZidodoArea.hpp"
 #include "content/hud/ConversationLooks.hpp"
 #include "content/hud/HudKeys.hpp"
@@ -278,6 +279,12 @@ void WireItems(Scene& s, const MainHudRefs& hud, const ZidodoRefs& hub, Clicks& 
   hub.dore->AddComponent<dungeon::EventWindowController>().m_Window = items.shop;
 }
 
+// Examining Winde opens her healing spring.
+void WireWinde(Scene& s, const MainHudRefs& hud, const ZidodoRefs& hub, Clicks& clicks) {
+  hub.winde->AddComponent<dungeon::EventWindowController>().m_Window =
+      BuildHealWindow(s, *hud.root, clicks).toggle;
+}
+
 // The player every sound effect of the scene plays through.
 void BuildSoundEffects(Scene& s) {
   GameObject& se = s.CreateObject("SEAudio");
@@ -344,6 +351,7 @@ void BuildMain(Scene& s) {
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
   WireItems(s, hud, hub, clicks);
+  WireWinde(s, hud, hub, clicks);
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
