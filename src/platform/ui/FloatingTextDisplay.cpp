@@ -16,6 +16,12 @@ constexpr int kInitialPool = 24;
 constexpr Vec2 kLabelSize{720, 140};
 constexpr float kFadeFrom = 0.6f;  // of the lifetime
 constexpr float kPopTime = 0.2f;   // of the lifetime
+// Texts shown at about one place within this time (EXP and gold paid together) stand one above
+// another, at most this many high, so they never run into each other.
+constexpr float kStackSeconds = 0.3f;
+constexpr float kStackMetres = 0.75f;
+constexpr int kStackHeight = 4;
+constexpr float kLineSpacing = 1.1f;  // of the font size
 
 FloatingTextStyle Style(Vec4 color, Vec4 outline, int size, float rise, float lifetime, float pop) {
   return FloatingTextStyle{color, outline, size, true, rise, lifetime, pop};
@@ -78,11 +84,20 @@ void FloatingTextDisplay::Show(Vec3 worldPosition, std::string_view text, int ki
   label.text->bold = style.bold;
   label.text->color = style.color;
   label.text->outline.color = style.outlineColor;
+  label.lift = StackLift(worldPosition, style);
   label.world = worldPosition;
   label.age = 0;
   label.live = true;
   label.text->gameObject().SetActive(true);
   Place(label);
+}
+
+float FloatingTextDisplay::StackLift(Vec3 worldPosition, const FloatingTextStyle& style) const {
+  int below = 0;
+  for (const Label& other : labels_)
+    if (other.live && other.age < kStackSeconds && glm::distance(other.world, worldPosition) < kStackMetres)
+      ++below;
+  return static_cast<float>(below % kStackHeight) * static_cast<float>(style.fontSize) * kLineSpacing;
 }
 
 void FloatingTextDisplay::Update() {
@@ -107,7 +122,7 @@ void FloatingTextDisplay::Place(Label& label) const {
   Vec3 viewport(0.5f, 0.5f, 1);
   if (camera) viewport = camera->WorldToViewportPoint(label.world, aspect);
   const float eased = 1 - (1 - t) * (1 - t);
-  label.rect->anchoredPosition = Vec2(viewport) * size + Vec2(0, style.rise * eased);
+  label.rect->anchoredPosition = Vec2(viewport) * size + Vec2(0, label.lift + style.rise * eased);
   const float fade = t < kFadeFrom ? 1 : 1 - (t - kFadeFrom) / (1 - kFadeFrom);
   label.text->color.a = viewport.z > 0 ? fade : 0;
   const float pop = glm::mix(style.pop, 1.0f, std::min(1.0f, t / kPopTime));

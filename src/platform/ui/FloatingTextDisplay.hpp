@@ -36,12 +36,14 @@ class FloatingTextDisplay : public Component {
     RectTransform* rect;
     Vec3 world{0};
     float age = 0;
+    float lift = 0;  // reference units above its place, clear of texts shown there just before
     int kind = 0;
     bool live = false;
   };
   Label& FreeLabel();
   Label& NewLabel();
   void Place(Label& label) const;
+  float StackLift(Vec3 worldPosition, const FloatingTextStyle& style) const;
 
   std::vector<Label> labels_;
   RectTransform* rect_ = nullptr;
