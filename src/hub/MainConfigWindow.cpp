@@ -9,8 +9,10 @@
 #include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/FixedFloatingJoystick.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace hub {
@@ -19,6 +21,15 @@ namespace {
 platform::CanvasGroup* GroupOf(const platform::Scene& scene, std::string_view name) {
   platform::GameObject* object = scene.Find(name);
   return object ? object->GetComponent<platform::CanvasGroup>() : nullptr;
+}
+
+// The group of the pad's visible body: the touch area around it takes the thumb even while the pad
+// is hidden, so a hidden pad still walks the hero.
+platform::CanvasGroup* PadBodyGroup(const platform::Scene& scene) {
+  platform::GameObject* pad = scene.Find("FixedFloatingJoystick");
+  auto* stick = pad ? pad->GetComponent<player::FixedFloatingJoystick>() : nullptr;
+  return stick && stick->background ? stick->background->gameObject().GetComponent<platform::CanvasGroup>()
+                                    : nullptr;
 }
 
 // Anything stored but 1 counts as off.
@@ -35,7 +46,7 @@ void Caption(platform::Text& text, const boot::TextPair& pair, int lang) {
 void MainConfigWindow::Awake() {
   if (platform::GameObject* hero = scene().FindWithTag("Player"))
     m_PlayCon = hero->GetComponent<player::MainPlayerController>();
-  m_JoystickBody = GroupOf(scene(), "FixedFloatingJoystick");
+  m_JoystickBody = PadBodyGroup(scene());
   m_HintMes = GroupOf(scene(), "HintBar");
   platform::RequireSceneReferences(
       *this, "MainConfigWindow",

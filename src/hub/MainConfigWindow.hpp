@@ -75,7 +75,7 @@ class MainConfigWindow : public platform::Component {
   void ApplyHint();
   void Relabel();
 
-  // Found, not set: the move pad's and the hint bar's canvas groups, the hero by his tag.
+  // Found, not set: the canvas groups of the move pad's body and of the hint bar, the hero by his tag.
   platform::CanvasGroup* m_JoystickBody = nullptr;
   platform::CanvasGroup* m_HintMes = nullptr;
   player::MainPlayerController* m_PlayCon = nullptr;

@@ -12,7 +12,9 @@
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
@@ -69,7 +71,7 @@ TEST_F(MainSettings, TheMenuOpensTheSettingsAndClosingStoresThem) {
   Press("MovePadButton");
   Press("HintButton");
   Press("AutoButton");
-  EXPECT_FLOAT_EQ(Group("FixedFloatingJoystick").alpha, 0);
+  EXPECT_FLOAT_EQ(Group("JoyBackground").alpha, 0);
   EXPECT_FLOAT_EQ(Group("HintBar").alpha, 0);
   EXPECT_TRUE(hero->m_AutoAttack);
   settings->m_GasituSlider->SetValue(0.7f);
@@ -134,7 +136,26 @@ TEST_F(MainSettings, AHiddenHintBarStaysHiddenAfterARestart) {
   tw.store().SetInt(keys::PAD, 0);
   Load();
   EXPECT_FLOAT_EQ(Group("HintBar").alpha, 0);
-  EXPECT_FLOAT_EQ(Group("FixedFloatingJoystick").alpha, 0);
+  EXPECT_FLOAT_EQ(Group("JoyBackground").alpha, 0);
+}
+
+// A hidden pad is only out of sight: a thumb pressed on its corner and pushed up still walks the
+// hero.
+TEST_F(MainSettings, AHiddenMovePadStillWalksTheHero) {
+  tw.store().SetInt(keys::PAD, 0);
+  Load();
+  ASSERT_FLOAT_EQ(Group("JoyBackground").alpha, 0);
+  platform::GameObject* pad = tw.scene().Find("FixedFloatingJoystick");
+  const platform::Vec2 centre = pad->GetComponentInParent<platform::Canvas>()->CanvasToScreen(
+      pad->GetComponent<platform::RectTransform>()->worldRect().center());
+  const platform::Vec3 before = hero->transform().position();
+  platform::Input& input = platform::Input::Of(tw.world());
+  input.InjectPointer({1, platform::PointerEvent::Phase::kPress, centre});
+  tw.StepFrames(1);
+  input.InjectPointer({1, platform::PointerEvent::Phase::kDrag, centre + platform::Vec2(0, -120)});
+  tw.AdvanceSeconds(1);
+  input.InjectPointer({1, platform::PointerEvent::Phase::kRelease, centre + platform::Vec2(0, -120)});
+  EXPECT_GT(glm::distance(hero->transform().position(), before), 1.0f);
 }
 
 }  // namespace

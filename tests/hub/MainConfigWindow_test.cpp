@@ -27,7 +27,7 @@ class MainConfigWindowTest : public ::testing::Test {
  protected:
   void Build() {
     rig.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
-      pad = &rig.stick->gameObject().AddComponent<platform::CanvasGroup>();
+      pad = &rig.stick->background->gameObject().AddComponent<platform::CanvasGroup>();
       platform::GameObject& hintBar = s.CreateObject("HintBar");
       hintBar.AddComponent<dungeon::HintBarMessage>().m_Mes = &AddUi<platform::Text>(s, "HintMes", &hintBar);
       bar = &hintBar.AddComponent<platform::CanvasGroup>();

@@ -12,8 +12,10 @@
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
+#include "player/FixedFloatingJoystick.hpp"
 
 namespace content {
 namespace {
@@ -40,10 +42,11 @@ void BindButtons(MainConfigWindow& w, const SettingRowsUi& rows, platform::Butto
   ui::Bind(autoMode, w, clicks, [c] { c->BTN_Auto(); });
 }
 
-// The pad's canvas group, which the settings find by the pad's name.
+// The canvas group on the pad's visible body, which the settings fade to hide the pad.
 void GiveThePadAGroup(platform::Scene& s) {
   GameObject* pad = s.Find("FixedFloatingJoystick");
-  if (pad && !pad->GetComponent<platform::CanvasGroup>()) pad->AddComponent<platform::CanvasGroup>();
+  auto* stick = pad ? pad->GetComponent<player::FixedFloatingJoystick>() : nullptr;
+  if (stick && stick->background) stick->background->gameObject().AddComponent<platform::CanvasGroup>();
 }
 
 }  // namespace
