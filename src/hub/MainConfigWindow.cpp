@@ -8,6 +8,7 @@
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
+#include "platform/services/Device.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
@@ -61,6 +62,8 @@ void MainConfigWindow::Awake() {
   boot::ApplyFrameRate(world(), m_fps, *m_FPSText);
   boot::LoadSettingSliders(store(), *m_BGMSlider, *m_SESlider, *m_GasituSlider);
   ApplyVolumes();
+  // The quality chosen in an earlier run holds from the start, not only once the window closes.
+  platform::Device::Of(world()).SetRenderScale(m_GasituSlider->value());
   m_pad = saved.Int(boot::keys::PAD, boot::defaults::PAD);
   ApplyPad();
   m_hint = saved.Int(boot::keys::HINT, boot::defaults::HINT);

@@ -130,12 +130,14 @@ TEST_F(MainSettings, SwitchingTheLanguageRelabelsTheHudAndTheOpenWindows) {
   EXPECT_EQ(settings->m_LangText->text(), "日本語");
 }
 
-// Hiding the hint bar and starting again keeps it hidden.
+// Hiding the hint bar and starting again keeps it hidden; the pad and the quality hold alike.
 TEST_F(MainSettings, AHiddenHintBarStaysHiddenAfterARestart) {
   tw.store().SetInt(keys::HINT, 0);
   tw.store().SetInt(keys::PAD, 0);
+  tw.store().SetFloat(keys::Gasitu, 0.6f);
   Load();
   EXPECT_FLOAT_EQ(Group("HintBar").alpha, 0);
+  EXPECT_FLOAT_EQ(tw.device().RenderScale(), 0.6f);
   EXPECT_FLOAT_EQ(Group("JoyBackground").alpha, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "boot/SaveKeys.hpp"
 #include "dungeon/HintBarMessage.hpp"
@@ -65,7 +66,7 @@ TEST_F(MainConfigWindowTest, WithNothingStoredTheDefaultsHoldFromTheStart) {
   EXPECT_FLOAT_EQ(w->m_ClickSE->volume, 0.5f);
   EXPECT_FLOAT_EQ(w->m_OtherSE[0]->volume, 0.5f);
   EXPECT_FLOAT_EQ(w->m_GasituSlider->value(), 0.85f);
-  EXPECT_TRUE(tw.device().renderScales.empty()) << "the quality is applied when the window closes";
+  EXPECT_EQ(tw.device().renderScales, std::vector<float>{0.85f});
   EXPECT_FLOAT_EQ(pad->alpha, 1);
   EXPECT_FLOAT_EQ(bar->alpha, 1);
   EXPECT_FALSE(rig.pc->m_AutoAttack) << "manual attack, before the window was ever opened";
@@ -131,13 +132,12 @@ TEST_F(MainConfigWindowTest, SlidersAreHeardWhileOpenAndStoredOnlyOnClosing) {
   EXPECT_FLOAT_EQ(w->m_ClickSE->volume, 0.2f);
   EXPECT_FLOAT_EQ(w->m_OtherSE[0]->volume, 0.2f);
   EXPECT_FALSE(tw.store().HasKey(keys::BGM));
-  EXPECT_TRUE(tw.device().renderScales.empty());
+  EXPECT_FLOAT_EQ(tw.device().RenderScale(), 0.85f) << "the new quality waits for the closing";
   w->PUB_Close();
   EXPECT_FLOAT_EQ(tw.store().GetFloat(keys::BGM, 0), 0.9f);
   EXPECT_FLOAT_EQ(tw.store().GetFloat(keys::SE, 0), 0.2f);
   EXPECT_FLOAT_EQ(tw.store().GetFloat(keys::Gasitu, 0), 0.6f);
-  ASSERT_EQ(tw.device().renderScales.size(), 1u);
-  EXPECT_FLOAT_EQ(tw.device().renderScales[0], 0.6f);
+  EXPECT_FLOAT_EQ(tw.device().RenderScale(), 0.6f);
 }
 
 // The pad, the hint bar and the attack mode change at once and are stored when the window closes.
