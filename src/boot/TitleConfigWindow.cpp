@@ -7,6 +7,7 @@
 #include "boot/TitleManager.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
+#include "platform/core/SaveStore.hpp"
 #include "platform/core/SceneReferences.hpp"
 #include "platform/core/World.hpp"
 #include "platform/services/Device.hpp"
@@ -14,6 +15,32 @@
 #include "platform/ui/Text.hpp"
 
 namespace boot {
+
+int NextFrameRate(int fps) {
+  return fps < 60 ? 60 : 30;
+}
+
+void ApplyFrameRate(platform::World& world, int fps, platform::Text& caption) {
+  platform::Device::Of(world).SetTargetFrameRate(fps);
+  caption.SetText("FPS : " + std::to_string(fps));
+}
+
+void LoadSettingSliders(const platform::SaveStore& store, platform::Slider& bgm, platform::Slider& se,
+                        platform::Slider& gasitu) {
+  const SaveReader saved(store);
+  bgm.SetValueWithoutNotify(saved.Float(keys::BGM, defaults::BGM));
+  se.SetValueWithoutNotify(saved.Float(keys::SE, defaults::SE));
+  gasitu.SetValueWithoutNotify(saved.Float(keys::Gasitu, defaults::Gasitu));
+}
+
+void StoreSettingSliders(platform::World& world, const platform::Slider& bgm, const platform::Slider& se,
+                         const platform::Slider& gasitu) {
+  platform::SaveStore& store = world.store();
+  store.SetFloat(keys::BGM, bgm.value());
+  store.SetFloat(keys::SE, se.value());
+  store.SetFloat(keys::Gasitu, gasitu.value());
+  platform::Device::Of(world).SetRenderScale(gasitu.value());
+}
 
 void TitleConfigWindow::Awake() {
   platform::GameObject* manager = scene().Find("TitleManager");
@@ -26,14 +53,10 @@ void TitleConfigWindow::Awake() {
        VALDRUNE_SCENE_REF(m_CleditText),
        // Found, not set: the scene object "TitleManager".
        VALDRUNE_SCENE_REF(m_TitlMng)});
-  const SaveReader saved(store());
-  m_fps = saved.Int(keys::FPS, defaults::FPS_TITLE);
-  platform::Device::Of(world()).SetTargetFrameRate(m_fps);
-  ShowFps();
-  m_BGMSlider->SetValueWithoutNotify(saved.Float(keys::BGM, defaults::BGM));
-  m_SESlider->SetValueWithoutNotify(saved.Float(keys::SE, defaults::SE));
+  m_fps = SaveReader(store()).Int(keys::FPS, defaults::FPS_TITLE);
+  ApplyFrameRate(world(), m_fps, *m_FPSText);
+  LoadSettingSliders(store(), *m_BGMSlider, *m_SESlider, *m_GasituSlider);
   ApplyVolumes();
-  m_GasituSlider->SetValueWithoutNotify(saved.Float(keys::Gasitu, defaults::Gasitu));
 }
 
 void TitleConfigWindow::FixedUpdate() {
@@ -48,17 +71,13 @@ void TitleConfigWindow::PUB_Open() {
 
 void TitleConfigWindow::PUB_Close() {
   m_open = false;
-  store().SetFloat(keys::BGM, m_BGMSlider->value());
-  store().SetFloat(keys::SE, m_SESlider->value());
-  store().SetFloat(keys::Gasitu, m_GasituSlider->value());
-  platform::Device::Of(world()).SetRenderScale(m_GasituSlider->value());
+  StoreSettingSliders(world(), *m_BGMSlider, *m_SESlider, *m_GasituSlider);
 }
 
 void TitleConfigWindow::BTN_Fps() {
-  m_fps = m_fps < 60 ? 60 : 30;
-  platform::Device::Of(world()).SetTargetFrameRate(m_fps);
+  m_fps = NextFrameRate(m_fps);
+  ApplyFrameRate(world(), m_fps, *m_FPSText);
   store().SetInt(keys::FPS, m_fps);
-  ShowFps();
 }
 
 void TitleConfigWindow::BTN_Language() {
@@ -72,10 +91,6 @@ void TitleConfigWindow::ApplyVolumes() {
   m_BGM->volume = m_BGMSlider->value();
   m_SE->volume = m_SESlider->value();
   m_ClickSE->volume = m_SESlider->value();
-}
-
-void TitleConfigWindow::ShowFps() {
-  m_FPSText->SetText("FPS : " + std::to_string(m_fps));
 }
 
 void TitleConfigWindow::Relabel() {

@@ -6,10 +6,24 @@ namespace platform {
 class MusicPlayer;
 class Slider;
 class SoundPlayer;
+class SaveStore;
 class Text;
+class World;
 }  // namespace platform
 
 namespace boot {
+
+// What the title's and the hub's settings windows do alike.
+// The rate the frame-rate button switches to: 60 from anything below it, else 30.
+int NextFrameRate(int fps);
+// Makes `fps` the target frame rate and shows it as "FPS : " and the rate.
+void ApplyFrameRate(platform::World& world, int fps, platform::Text& caption);
+// The music, sound and quality sliders as stored ("BGM", "SE", "Gasitu").
+void LoadSettingSliders(const platform::SaveStore& store, platform::Slider& bgm, platform::Slider& se,
+                        platform::Slider& gasitu);
+// Stores the three sliders and applies the quality as the render scale.
+void StoreSettingSliders(platform::World& world, const platform::Slider& bgm, const platform::Slider& se,
+                         const platform::Slider& gasitu);
 
 class TitleManager;
 
@@ -45,7 +59,6 @@ class TitleConfigWindow : public platform::Component {
 
  private:
   void ApplyVolumes();
-  void ShowFps();
   void Relabel();
 
   TitleManager* m_TitlMng = nullptr;

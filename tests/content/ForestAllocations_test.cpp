@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "boot/SaveKeys.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/dev/ForestFightStage.hpp"
 #include "content/scenes/MainScene.hpp"
@@ -55,6 +56,7 @@ TEST(ForestAllocations, FramesOfTheWholeForestFightingAllocateNothing) {
   engine.audioDevice = true;  // a real (dummy) device: the silent back-end keeps a record of every play
   testworld::TestWorld tw(1, engine);
   platform::Input::Of(tw.world());
+  tw.store().SetInt(boot::keys::AUTO, 1);  // the hero fights by himself, as the player chose
   tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
   tw.LoadScene("Main", content::BuildMain);
   content::ForestFightStage* stage = nullptr;

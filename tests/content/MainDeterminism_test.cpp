@@ -18,7 +18,7 @@ using platform::Vec2;
 
 // The hash of PlayHub(11, Vec2(1, 0.3f)). A change that is meant to alter the hub's play changes
 // it: re-pin it to the value the failing test prints.
-constexpr uint64_t kGoldenHubHash = 0x3833f26cbf17c864ull;
+constexpr uint64_t kGoldenHubHash = 0x8d33b0d114626308ull;
 
 uint64_t Mix(uint64_t h, const void* data, size_t n) {
   const auto* p = static_cast<const unsigned char*>(data);

@@ -7,6 +7,7 @@
 #include <new>
 #include <thread>
 
+#include "boot/SaveKeys.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/MonsterRig.hpp"
@@ -57,6 +58,7 @@ TEST(SteadyCombat, FramesOfAFightAllocateNothing) {
   engine.audioDevice = true;
   testworld::TestWorld tw(1, engine);
   platform::Input::Of(tw.world());
+  tw.store().SetInt(boot::keys::AUTO, 1);  // the hero fights by himself, as the player chose
   tw.LoadScene("Main", content::BuildMain);
   monstertest::MonsterRig monsters(tw);
   player::MainPlayerController* pc =

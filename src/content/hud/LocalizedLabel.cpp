@@ -5,6 +5,10 @@
 namespace content {
 
 void LocalizedLabel::OnEnable() {
+  Relabel();
+}
+
+void LocalizedLabel::Relabel() {
   const boot::Caption caption{m_Label, &m_Text};
   boot::WriteCaptions({&caption, 1}, store());
 }

@@ -92,7 +92,7 @@ void BuildLog(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, 
 }
 
 void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks, MainWindowRefs& r) {
-  platform::GameObject& panel = ModalWindow(s, canvas, clicks, "MenuWindow", Vec2(640, 600), r.menu);
+  platform::GameObject& panel = ModalWindow(s, canvas, clicks, "MenuWindow", Vec2(640, 735), r.menu);
   auto& w = r.menu->gameObject().AddComponent<hub::MainMenuWindow>();
   w.m_TitleText = &Line(s, panel, "Title", -30, 50, Vec2(500, 80), 52, hud::kGold);
   const struct {
@@ -101,7 +101,8 @@ void BuildMenu(platform::Scene& s, platform::GameObject& canvas, Clicks& clicks,
     platform::WindowToggle* opens;
   } entries[] = {{"MedalEntry", &w.m_MedalText, r.medal},
                  {"StatusEntry", &w.m_StatusText, r.status},
-                 {"LogEntry", &w.m_LogText, r.log}};
+                 {"LogEntry", &w.m_LogText, r.log},
+                 {"ConfigEntry", &w.m_ConfigText, r.config.window}};
   float y = -180;
   for (const auto& e : entries) {
     platform::Button& b =
@@ -124,6 +125,7 @@ MainWindowRefs BuildMainWindows(platform::Scene& s, platform::GameObject& canvas
   BuildStatus(s, canvas, clicks, r);
   BuildLog(s, canvas, clicks, r);
   r.medal = BuildMedalWindows(s, canvas, clicks).medal;
+  r.config = BuildConfigWindowLook(s, canvas, clicks);
   BuildMenu(s, canvas, clicks, r);
   BuildHintWindow(s, canvas, clicks);
   return r;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "content/hud/ConfigWindowLook.hpp"
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -19,6 +20,7 @@ struct MainWindowRefs {
   platform::WindowToggle* status = nullptr;
   platform::WindowToggle* log = nullptr;
   platform::WindowToggle* medal = nullptr;
+  ConfigWindowRefs config;
 };
 
 // A window toggled by `name`: a dimmed backdrop that takes the pointer, the centred panel it
@@ -27,7 +29,8 @@ platform::GameObject& ModalWindow(platform::Scene& scene, platform::GameObject& 
                                   ::effects::ClickOnSoundEffect& clicks, const std::string& name,
                                   platform::Vec2 size, platform::WindowToggle*& toggle);
 
-// The hub menu and the windows it opens: the medal window, status ("StatusWindow") and battle log. Every
+// The hub menu and the windows it opens: the medal window, status ("StatusWindow"), battle log and
+// settings. Every
 // button plays `clicks`.
 MainWindowRefs BuildMainWindows(platform::Scene& scene, platform::GameObject& canvas,
                                 ::effects::ClickOnSoundEffect& clicks);

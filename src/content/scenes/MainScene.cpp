@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "boot/SaveKeys.hpp"
-#include "boot/SaveReader.hpp"
 #include "content/anim/HeroAnimator.hpp"
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
@@ -54,7 +52,6 @@
 #include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
-#include "platform/services/Device.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FloatingTextDisplay.hpp"
@@ -260,10 +257,12 @@ void BindKeys(const MainHudRefs& hud, MainPlayerController& pc) {
   keys.m_Pad = &hud.joystick->gameObject();
 }
 
-void WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks& clicks) {
+MainWindowRefs WireHud(Scene& s, const MainHudRefs& hud, MainPlayerController& pc, Clicks& clicks) {
   WireDisplays(hud, pc);
-  BindButtons(hud, BuildMainWindows(s, *hud.root, clicks), pc, clicks);
+  const MainWindowRefs windows = BuildMainWindows(s, *hud.root, clicks);
+  BindButtons(hud, windows, pc, clicks);
   BindKeys(hud, pc);
+  return windows;
 }
 
 // Examining Freya opens her shop; examining her wardrobe, the skin change window.
@@ -290,13 +289,6 @@ void BuildSoundEffects(Scene& s) {
   GameObject& se = s.CreateObject("SEAudio");
   se.SetTag("SEAudio");
   se.AddComponent<platform::SoundPlayer>().volume = ui::StoredSEVolume(s.world());
-}
-
-// The main settings' frame rate (30 until the player picks 60) holds from the hub's first frame.
-void ApplyStoredFrameRate(Scene& s) {
-  platform::World& world = s.world();
-  platform::Device::Of(world).SetTargetFrameRate(
-      boot::SaveReader(world.store()).Int(boot::keys::FPS, boot::defaults::FPS_MAIN));
 }
 
 platform::MusicPlayer& BuildMusic(Scene& s, Music piece) {
@@ -334,7 +326,6 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
 }  // namespace
 
 void BuildMain(Scene& s) {
-  ApplyStoredFrameRate(s);
   const ZidodoRefs hub = BuildZidodo(s);
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
@@ -346,7 +337,7 @@ void BuildMain(Scene& s) {
   const MainHudRefs hud = BuildMainHud(s);
   hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
   Clicks& clicks = ui::AddClickSounds(s);
-  WireHud(s, hud, *hero.pc, clicks);
+  const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
   WireForestPuzzles(s, *hud.root);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
@@ -367,6 +358,7 @@ void BuildMain(Scene& s) {
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
+  WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
 }
 
 }  // namespace content

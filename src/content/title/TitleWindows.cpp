@@ -56,12 +56,8 @@ AlertWindowUi BuildAlertWindow(platform::Scene& s, GameObject& canvas) {
   return ui;
 }
 
-ConfigWindowUi BuildConfigWindow(platform::Scene& s, GameObject& canvas) {
-  ConfigWindowUi ui;
-  ui.window = ModalWindow(s, "ConfigWindow", canvas, Vec2(1180, 900));
-  GameObject& panel = *ui.window.panel;
-  ui.heading = &WindowHeading(s, panel, "");
-  CloseButton(s, panel, *ui.window.toggle);
+SettingRowsUi BuildSettingRows(platform::Scene& s, GameObject& panel) {
+  SettingRowsUi ui;
   RowLabel(s, "BGMLabel", panel, "BGM", -150);
   ui.bgm = &SettingSlider(s, "BGMSlider", panel, Vec2(110, -170), Vec2(620, 30));
   RowLabel(s, "SELabel", panel, "SE", -250);
@@ -72,6 +68,16 @@ ConfigWindowUi BuildConfigWindow(platform::Scene& s, GameObject& canvas) {
       &TitleButton(s, "FpsButton", panel, Vec2(0.5f, 1), Vec2(-330, -460), Vec2(300, 92), &ui.fpsLabel);
   ui.languageButton =
       &TitleButton(s, "LangButton", panel, Vec2(0.5f, 1), Vec2(30, -460), Vec2(300, 92), &ui.languageLabel);
+  return ui;
+}
+
+ConfigWindowUi BuildConfigWindow(platform::Scene& s, GameObject& canvas) {
+  ConfigWindowUi ui;
+  ui.window = ModalWindow(s, "ConfigWindow", canvas, Vec2(1180, 900));
+  GameObject& panel = *ui.window.panel;
+  ui.heading = &WindowHeading(s, panel, "");
+  CloseButton(s, panel, *ui.window.toggle);
+  static_cast<SettingRowsUi&>(ui) = BuildSettingRows(s, panel);
   ui.creditLabel = &Body(s, "CleditLabel", panel, 40, Vec2(0, -590), Vec2(600, 60));
   ui.creditLabel->color = hud::kGold;
   ui.credits = &Body(s, "Credits", panel, 32, Vec2(0, -660), Vec2(1040, 200));

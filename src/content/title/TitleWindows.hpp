@@ -28,19 +28,27 @@ struct AlertWindowUi {
   platform::Text* title = nullptr;
   platform::Text* message = nullptr;
 };
-struct ConfigWindowUi {
-  TitleWindow window;
-  platform::Text* heading = nullptr;
+// The rows the title's and the hub's settings windows share, from the top of a panel 1180 wide:
+// music, sound and quality sliders, then the frame-rate and language buttons.
+struct SettingRowsUi {
   platform::Slider* bgm = nullptr;
   platform::Slider* se = nullptr;
   platform::Slider* gasitu = nullptr;
   platform::Text* gasituLabel = nullptr;
   platform::Text* fpsLabel = nullptr;
   platform::Text* languageLabel = nullptr;
-  platform::Text* creditLabel = nullptr;
-  platform::Text* credits = nullptr;
   platform::Button* fpsButton = nullptr;
   platform::Button* languageButton = nullptr;
+};
+SettingRowsUi BuildSettingRows(platform::Scene& s, platform::GameObject& panel);
+// Where the shared rows end: the hub's own rows go below this.
+inline constexpr float kSettingRowsBottom = -552;
+
+struct ConfigWindowUi : SettingRowsUi {
+  TitleWindow window;
+  platform::Text* heading = nullptr;
+  platform::Text* creditLabel = nullptr;
+  platform::Text* credits = nullptr;
 };
 struct InfoWindowUi {
   TitleWindow window;

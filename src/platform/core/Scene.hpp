@@ -45,6 +45,9 @@ class Scene {
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class T>
   T* FindComponent(bool includeInactive = false) const;
+  // Every component of type T, in creation order, appended to `out`.
+  template <class T>
+  void FindComponents(std::vector<T*>& out, bool includeInactive = false) const;
   size_t ObjectCount() const { return objects_.size(); }
 
   // While one is alive, new objects wait to wake until the outermost scope closes.
@@ -101,6 +104,13 @@ T* Scene::FindComponent(bool includeInactive) const {
     if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || t->gameObject().activeInHierarchy()))
       return t;
   return nullptr;
+}
+
+template <class T>
+void Scene::FindComponents(std::vector<T*>& out, bool includeInactive) const {
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || t->gameObject().activeInHierarchy()))
+      out.push_back(t);
 }
 
 }  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Scene.hpp"
+
+namespace platform {
+class MusicPlayer;
+class WindowToggle;
+}  // namespace platform
+
+namespace effects {
+class ClickOnSoundEffect;
+}
+
+namespace hub {
+class MainConfigWindow;
+}
+
+namespace content {
+
+// The hub's settings window: the window toggle the menu opens and the settings component on its
+// own object "ConfigWindow" (active from the start, so the stored settings hold at once).
+struct ConfigWindowRefs {
+  platform::WindowToggle* window = nullptr;
+  hub::MainConfigWindow* settings = nullptr;
+};
+
+// The window laid out on the HUD `canvas`, with the title's setting rows and the hub's own
+// switches for the move pad, the hint bar and the attack mode.
+ConfigWindowRefs BuildConfigWindowLook(platform::Scene& scene, platform::GameObject& canvas,
+                                       ::effects::ClickOnSoundEffect& clicks);
+
+// Once the whole scene is built: the music, every sound-effect player, and the labels and windows
+// that take a new language at once.
+void WireConfigWindow(platform::Scene& scene, const ConfigWindowRefs& config, platform::MusicPlayer& music,
+                      platform::GameObject& canvas);
+
+}  // namespace content
