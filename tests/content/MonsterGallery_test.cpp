@@ -56,7 +56,9 @@ TEST_F(MonsterGallery, PlaysEveryStateInTurn) {
 }
 
 TEST_F(MonsterGallery, ShowsWereWolfBesideThemGoingThroughItsOwnStates) {
-  ASSERT_EQ(director->bosses.size(), 1u);
+  ASSERT_EQ(director->bosses.size(), 4u);
+  const char* names[] = {"Were Wolf", "Lizardman", "Hell Knight", "Night King"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(director->bosses[i].animator->gameObject().name(), names[i]);
   const auto& boss = director->bosses.front();
   EXPECT_EQ(boss.animator->gameObject().name(), "Were Wolf");
   EXPECT_EQ(boss.animator->gameObject().tag(), "Boss");

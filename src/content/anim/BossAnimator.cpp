@@ -44,10 +44,19 @@ std::shared_ptr<const AnimatorController> Build(int monsterType) {
 
 std::shared_ptr<const AnimatorController> BossAnimator::Controller(int monsterType) {
   assert(BossModels::Has(monsterType) && "BossAnimator: no boss of this MONSTER_TYPE yet");
-  // Built once: every Were Wolf shares its clips and state machine.
+  // Built once each: every fight with a boss shares its clips and state machine.
   static const auto wereWolf = Build(BossModels::kWereWolf);
+  static const auto lizardman = Build(BossModels::kLizardman);
+  static const auto hellKnight = Build(BossModels::kHellKnight);
+  static const auto nightKing = Build(BossModels::kNightKing);
   switch (monsterType) {
-    default:  // BossModels::kWereWolf, the only boss built so far
+    case BossModels::kLizardman:
+      return lizardman;
+    case BossModels::kHellKnight:
+      return hellKnight;
+    case BossModels::kNightKing:
+      return nightKing;
+    default:
       return wereWolf;
   }
 }

@@ -7,9 +7,9 @@ namespace content {
 
 // The clips of one boss (a MONSTER_TYPE with a BossModels rig), with the events the boss
 // controller answers:
-// - attack (about 1.6 s, once): ANM_AttackStart as the claws come down (the blow's volume on and
+// - attack (about 1.6 s, once): ANM_AttackStart as the claws or blade come down (the blow's volume on and
 //   the aim held), ANM_AttackEnd after the blow, ANM_AttackFin at the end of the recovery;
-// - spAttack (about 4.6 s, once): the tell first — the boss rears up and howls, claws raised —
+// - spAttack (about 4.6 s, once): the tell first — each boss its own, its weapon arm raised high —
 //   ANM_SPAttackRady at the start of the charge (the charge effect grows over 2.5 s), then a crouch,
 //   a leap and a slam with ANM_SPAttackStart at the impact, ANM_SPAttackEnd once the shockwave
 //   has passed, ANM_SPAttackFin when it stands ready again;

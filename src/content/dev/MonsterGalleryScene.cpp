@@ -1,5 +1,6 @@
 #include "content/dev/MonsterGalleryScene.hpp"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,14 @@ namespace prim = platform::primitives;
 constexpr float kSpacing = 2.2f;  // metres between monsters
 // Were Wolf stands right of Oak Head, with room for its reach; the row's middle is between them.
 constexpr float kBossX = -3 * kSpacing - 3.2f;
+constexpr float kBossSpacing = 3.6f;  // the later bosses stand on in a row to its right
+constexpr int kBossCount = static_cast<int>(std::size(BossModels::kTypes));
 constexpr float kRowLeft = 3 * kSpacing + 1.6f;
-constexpr float kRowRight = kBossX - 2.6f;
+constexpr float kRowRight = kBossX - kBossSpacing * (kBossCount - 1) - 2.6f;
+
+float BossX(int index) {
+  return kBossX - kBossSpacing * static_cast<float>(index);
+}
 // The desert's kinds stand on a terrace behind the forest's, their names above their heads.
 constexpr float kTerraceZ = -4.2f;
 constexpr float kTerraceHeight = 1.3f;
@@ -82,8 +89,9 @@ void AddGlade(Scene& scene) {
   for (const int kind : Kinds())
     rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
              ExhibitAt(kind) - Vec3(0, 0.03f, 0));
-  rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
-           Vec3(kBossX, 0.03f, 0));
+  for (int i = 0; i < kBossCount; ++i)
+    rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
+             Vec3(BossX(i), 0.03f, 0));
 }
 
 platform::Camera& AddCamera(Scene& scene) {
@@ -131,11 +139,13 @@ MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int
   return Label(scene, canvas, *monster.root, kind, monster.animator, -kLabelOffset - stagger);
 }
 
-MonsterGalleryDirector::Exhibit AddBoss(Scene& scene, GameObject& canvas, int kind) {
+MonsterGalleryDirector::Exhibit AddBoss(Scene& scene, GameObject& canvas, int index) {
+  const int kind = BossModels::kTypes[index];
   const BossBodyParts boss = BuildBossBody(scene, nullptr, kind);
-  boss.root->transform().SetPosition(Vec3(kBossX, 0.06f, 0));
+  boss.root->transform().SetPosition(Vec3(BossX(index), 0.06f, 0));
+  const float stagger = index % 2 == 0 ? kLabelStagger : 0;  // Were Wolf's low, clear of Oak Head's
   MonsterGalleryDirector::Exhibit exhibit =
-      Label(scene, canvas, *boss.root, kind, boss.animator, -kLabelOffset);
+      Label(scene, canvas, *boss.root, kind, boss.animator, -kLabelOffset - stagger);
   exhibit.state = &StyledLabel(scene, "State", exhibit.label->gameObject(), "", 22, ui::Theme::kGold, -92);
   exhibit.charge = boss.charge;
   exhibit.burst = boss.burst;
@@ -158,7 +168,7 @@ void BuildMonsterGallery(Scene& scene) {
   director.rowHalfWidth = (kRowLeft - kRowRight) * 0.5f;
   director.canvas = &canvas;
   for (const int kind : Kinds()) director.exhibits.push_back(AddExhibit(scene, canvas.gameObject(), kind));
-  director.bosses.push_back(AddBoss(scene, canvas.gameObject(), BossModels::kWereWolf));
+  for (int i = 0; i < kBossCount; ++i) director.bosses.push_back(AddBoss(scene, canvas.gameObject(), i));
 }
 
 }  // namespace content

@@ -4,12 +4,16 @@
 namespace content {
 
 // The jointed models of the bosses, keyed by their MONSTER_TYPE, each standing on its parent's
-// origin and facing +Z, well above the hero's 1.8 m so it reads as a boss from his camera. Today
-// there is Were Wolf (7); Lizardman (15), Hell Knight (17) and Night King (30) join it here. The
-// joints are named by the constants below; each boss has the joints its clips turn (BossClips).
+// origin and facing +Z, well above the hero's 1.8 m so it reads as a boss from his camera, each
+// taller than the one before it on the journey. The joints are named by the constants below; each
+// boss has the joints its clips turn (BossClips).
 class BossModels {
  public:
   static constexpr int kWereWolf = 7;
+  static constexpr int kLizardman = 15;
+  static constexpr int kHellKnight = 17;
+  static constexpr int kNightKing = 30;
+  static constexpr int kTypes[] = {kWereWolf, kLizardman, kHellKnight, kNightKing};
 
   static constexpr const char* kHips = "Hips";
   static constexpr const char* kSpine = "Spine";
@@ -28,6 +32,8 @@ class BossModels {
   static constexpr const char* kShinR = "Shin.R";
   static constexpr const char* kFootL = "Foot.L";
   static constexpr const char* kFootR = "Foot.R";
+  static constexpr const char* kFrill = "Frill";  // Lizardman's, folded back until it flares
+  static constexpr const char* kCape = "Cape";    // Night King's, hanging from the shoulders
 
   struct Built {
     platform::GameObject* strike = nullptr;  // where the normal attack volume sits (moves with the blow)

@@ -52,12 +52,14 @@ void AddVolumes(platform::Scene& s, BossBodyParts& b, const BossModels::Built& m
   b.specialAttack->SetEnabled(false);
 }
 
-void AddEffects(platform::Scene& s, BossBodyParts& b, const SoundBank& sounds) {
+void AddEffects(platform::Scene& s, BossBodyParts& b, int monsterType, const SoundBank& sounds) {
   const Vec3 middle(0, b.height * 0.55f, 0.2f);
   // Low, so the funnel rises from around the legs to the raised claws as it grows.
-  b.charge = &effects::KeptEffect(s, *b.root, BossCharge(), "SPeffect", Vec3(0, b.height * 0.3f, 0));
+  b.charge =
+      &effects::KeptEffect(s, *b.root, BossCharge(monsterType), "SPeffect", Vec3(0, b.height * 0.3f, 0));
   b.charge->gameObject().SetActive(false);
-  b.burst = &effects::KeptEffect(s, *b.root, BossSlamBurst(), "SPeffect2", Vec3(0, 0.1f, kSlamReach));
+  b.burst =
+      &effects::KeptEffect(s, *b.root, BossSlamBurst(monsterType), "SPeffect2", Vec3(0, 0.1f, kSlamReach));
   effects::CueSound(*b.burst, sounds.Clip(Sound::kBossSlam));
   b.hitEffect = &effects::KeptEffect(s, *b.root, effects::HitSparks(), "HitEffect", middle);
   b.critEffect = &effects::KeptEffect(s, *b.root, effects::CriticalFlash(), "ClitHitEffect", middle);
@@ -78,7 +80,7 @@ BossBodyParts BuildBossBody(platform::Scene& scene, GameObject* parent, int mons
   b.animator->controller = BossAnimator::Controller(monsterType);
   AddVolumes(scene, b, model);
   const SoundBank& sounds = SoundBank::Of(scene.world());
-  AddEffects(scene, b, sounds);
+  AddEffects(scene, b, monsterType, sounds);
   b.hitSound = &sounds.Clip(Sound::kHit);
   b.dieSound = &sounds.Clip(Sound::kBossDeath);
   b.voice = &sounds.Clip(Sound::kBossRoar);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "content/models/BossModels.hpp"
 #include "platform/render/ParticleSystem.hpp"
 
 namespace content {
@@ -59,13 +60,43 @@ ParticleDesc Smoke(int count, Vec4 color, float minLife, float maxLife) {
   return d;
 }
 
-constexpr Vec4 kCrimson{0.78f, 0.06f, 0.1f, 0.9f};
-constexpr Vec4 kBlood{0.3f, 0.0f, 0.05f, 0.85f};
+// A boss's colours: the charge from deep to bright to hot; the burst's ring from flash to fade,
+// and its dust.
+struct Palette {
+  Vec4 deep, bright, hot;
+  Vec4 flash, ring, fade;
+  Vec4 dust;
+};
+
+Palette PaletteOf(int monsterType) {
+  switch (monsterType) {
+    case BossModels::kLizardman:  // a sand vortex
+      return {{0.55f, 0.42f, 0.22f, 0.8f}, {0.86f, 0.72f, 0.42f, 0.9f}, {1, 0.92f, 0.66f, 0.9f},
+              {1, 0.95f, 0.75f, 1},        {0.9f, 0.72f, 0.38f, 0.7f},  {0.6f, 0.45f, 0.25f, 0},
+              {0.78f, 0.64f, 0.4f, 0.75f}};
+    case BossModels::kHellKnight:  // hellfire
+      return {{0.45f, 0.05f, 0.0f, 0.85f}, {1, 0.35f, 0.05f, 0.9f}, {1, 0.85f, 0.3f, 0.9f},
+              {1, 0.9f, 0.5f, 1},          {1, 0.4f, 0.05f, 0.8f},  {0.5f, 0.05f, 0, 0},
+              {0.25f, 0.2f, 0.2f, 0.75f}};
+    case BossModels::kNightKing:  // violet darkness
+      return {{0.08f, 0.0f, 0.14f, 0.9f}, {0.42f, 0.12f, 0.7f, 0.9f}, {0.8f, 0.55f, 1, 0.9f},
+              {0.85f, 0.7f, 1, 1},        {0.5f, 0.2f, 0.9f, 0.75f},  {0.15f, 0.0f, 0.3f, 0},
+              {0.2f, 0.12f, 0.28f, 0.8f}};
+    default:  // Were Wolf's blood red
+      return {{0.3f, 0.0f, 0.05f, 0.85f}, {0.78f, 0.06f, 0.1f, 0.9f}, {1, 0.32f, 0.22f, 0.9f},
+              {1, 0.95f, 0.8f, 1},        {1, 0.45f, 0.2f, 0.7f},     {0.8f, 0.15f, 0.1f, 0},
+              {0.55f, 0.46f, 0.36f, 0.7f}};
+  }
+}
+
+Vec4 Clear(Vec4 color) {
+  return Vec4(Vec3(color), 0);
+}
 
 }  // namespace
 
-platform::Template BossCharge() {
-  return [](GameObject& root) {
+platform::Template BossCharge(int monsterType) {
+  return [look = PaletteOf(monsterType)](GameObject& root) {
     // Wisps born on a ring, pulled inward while they orbit: at scale 1 a knot the size of a fist,
     // at 15 a whirl nearly 4 m across closing on the boss.
     ParticleDesc swirl;
@@ -80,18 +111,18 @@ platform::Template BossCharge() {
     swirl.orbitSpeed = 260;
     swirl.space = ParticleSpace::kLocal;
     swirl.blend = ParticleBlend::kAlpha;
-    swirl.colorOverLife = Colors({{0, Vec4(Vec3(kBlood), 0)},
-                                  {0.25f, kBlood},
-                                  {0.65f, kCrimson},
-                                  {0.85f, Vec4(1, 0.32f, 0.22f, 0.9f)},
-                                  {1, Vec4(1, 0.3f, 0.2f, 0)}});
+    swirl.colorOverLife = Colors({{0, Clear(look.deep)},
+                                  {0.25f, look.deep},
+                                  {0.65f, look.bright},
+                                  {0.85f, look.hot},
+                                  {1, Clear(look.hot)}});
     swirl.sizeOverLife = Sizes({{0, 1.3f}, {1, 0.4f}});
     Add(root, swirl);
   };
 }
 
-platform::Template BossSlamBurst() {
-  return [](GameObject& root) {
+platform::Template BossSlamBurst(int monsterType) {
+  return [look = PaletteOf(monsterType)](GameObject& root) {
     ParticleDesc wave = Burst(110);
     wave.shape = ParticleShape::kRing;
     wave.radius = 0.6f;
@@ -100,12 +131,11 @@ platform::Template BossSlamBurst() {
     wave.startSize = {0.55f, 0.7f};
     wave.lifetime = {0.55f, 0.6f};
     wave.drag = 1.5f;
-    wave.colorOverLife = Colors(
-        {{0, Vec4(1, 0.95f, 0.8f, 1)}, {0.5f, Vec4(1, 0.45f, 0.2f, 0.7f)}, {1, Vec4(0.8f, 0.15f, 0.1f, 0)}});
+    wave.colorOverLife = Colors({{0, look.flash}, {0.5f, look.ring}, {1, look.fade}});
     wave.sizeOverLife = Sizes({{0, 0.7f}, {1, 1.5f}});
     Add(root, wave, true);
 
-    ParticleDesc dust = Smoke(46, Vec4(0.55f, 0.46f, 0.36f, 0.7f), 0.9f, 1.3f);
+    ParticleDesc dust = Smoke(46, look.dust, 0.9f, 1.3f);
     dust.shape = ParticleShape::kRing;
     dust.radius = 0.8f;
     dust.angle = 12;
@@ -131,7 +161,7 @@ platform::Template BossSlamBurst() {
     flash.startSpeed = {0, 0};
     flash.startSize = {5, 5};
     flash.lifetime = {0.22f, 0.22f};
-    flash.colorOverLife = Colors({{0, Vec4(1, 0.6f, 0.35f, 1)}, {1, Vec4(1, 0.2f, 0.1f, 0)}});
+    flash.colorOverLife = Colors({{0, look.flash}, {1, Clear(look.ring)}});
     flash.sizeOverLife = Sizes({{0, 0.5f}, {1, 1.4f}});
     Add(Child(root, "Flash", Vec3(0, 0.5f, 0)), flash);
   };

@@ -19,8 +19,6 @@ using content::BossClips;
 using content::BossModels;
 using platform::ParameterType;
 
-constexpr int kWereWolf = BossModels::kWereWolf;
-
 struct ClipCase {
   const char* name;
   BossClips::ClipPtr BossClips::*clip;
@@ -56,8 +54,15 @@ float TimeOf(const BossClips::ClipPtr& clip, const std::string& event) {
   return -1;
 }
 
-TEST(BossClips, EachClipCarriesTheControllersEventsInOrder) {
-  const BossClips clips(kWereWolf);
+// Every boss, by its MONSTER_TYPE.
+class BossClipsOf : public ::testing::TestWithParam<int> {};
+
+std::string BossName(const ::testing::TestParamInfo<int>& info) {
+  return "Type" + std::to_string(info.param);
+}
+
+TEST_P(BossClipsOf, EachClipCarriesTheControllersEventsInOrder) {
+  const BossClips clips(GetParam());
   for (const ClipCase& c : kClips) {
     const BossClips::ClipPtr& clip = clips.*c.clip;
     EXPECT_EQ(clip->name(), c.name);
@@ -71,8 +76,8 @@ TEST(BossClips, EachClipCarriesTheControllersEventsInOrder) {
 
 // The charge grows for 2.5 s from ANM_SPAttackRady: it must be full grown before the slam bursts
 // it, and the boss must be standing ready (Fin) by the end of its clip.
-TEST(BossClips, TheSpecialAttackWarnsLongEnoughAndTheDeathReportsNearItsEnd) {
-  const BossClips clips(kWereWolf);
+TEST_P(BossClipsOf, TheSpecialAttackWarnsLongEnoughAndTheDeathReportsNearItsEnd) {
+  const BossClips clips(GetParam());
   const float ready = TimeOf(clips.spAttack, "ANM_SPAttackRady");
   const float slam = TimeOf(clips.spAttack, "ANM_SPAttackStart");
   EXPECT_GE(slam - ready, 2.5f);
@@ -82,11 +87,13 @@ TEST(BossClips, TheSpecialAttackWarnsLongEnoughAndTheDeathReportsNearItsEnd) {
   EXPECT_GT(TimeOf(clips.attack, "ANM_AttackEnd"), TimeOf(clips.attack, "ANM_AttackStart"));
 }
 
-class BossStateMachine : public ::testing::Test {
+INSTANTIATE_TEST_SUITE_P(Bosses, BossClipsOf, ::testing::ValuesIn(BossModels::kTypes), BossName);
+
+class BossStateMachine : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     world.Build([&](platform::Scene& s) {
-      const content::BossBodyParts boss = content::BuildBossBody(s, nullptr, kWereWolf);
+      const content::BossBodyParts boss = content::BuildBossBody(s, nullptr, GetParam());
       animator = boss.animator;
       root = boss.root;
     });
@@ -117,8 +124,8 @@ class BossStateMachine : public ::testing::Test {
   std::vector<std::string> fired;
 };
 
-TEST_F(BossStateMachine, HasTheControllersParametersAndStates) {
-  const auto controller = content::BossAnimator::Controller(kWereWolf);
+TEST_P(BossStateMachine, HasTheControllersParametersAndStates) {
+  const auto controller = content::BossAnimator::Controller(GetParam());
   std::vector<std::pair<std::string, ParameterType>> parameters;
   for (const auto& p : controller->parameters()) parameters.emplace_back(p.name, p.type);
   const std::vector<std::pair<std::string, ParameterType>> expected{{"move", ParameterType::kBool},
@@ -131,7 +138,7 @@ TEST_F(BossStateMachine, HasTheControllersParametersAndStates) {
 }
 
 // Walks, attacks until the controller clears "attack" on ANM_AttackFin, and returns to walking.
-TEST_F(BossStateMachine, AttacksOnItsParameterAndReturnsWhenTheControllerClearsIt) {
+TEST_P(BossStateMachine, AttacksOnItsParameterAndReturnsWhenTheControllerClearsIt) {
   const int move = animator->ParameterId("move");
   const int attack = animator->ParameterId("attack");
   animator->SetBool(move, true);
@@ -156,7 +163,7 @@ struct OneShot {
 };
 
 // SPAttack and Voice go back to Idle or Move at their end; Die stays down.
-TEST_F(BossStateMachine, PlayedStatesReturnOrHoldAsTheControllerExpects) {
+TEST_P(BossStateMachine, PlayedStatesReturnOrHoldAsTheControllerExpects) {
   const OneShot cases[] = {{"SPAttack", false, "Idle"}, {"SPAttack", true, "Move"}, {"Voice", false, "Idle"},
                            {"Voice", true, "Move"},     {"Die", false, "Die"},      {"Die", true, "Die"}};
   for (const OneShot& c : cases) {
@@ -170,9 +177,9 @@ TEST_F(BossStateMachine, PlayedStatesReturnOrHoldAsTheControllerExpects) {
   EXPECT_TRUE(Fired("ANM_SPAttackFin") && Fired("ANM_Die"));
 }
 
-// The tell: while the charge gathers, the boss stands tall with its claws above its head, higher
+// The tell: while the charge gathers, the boss holds its claws or blade up above its head, higher
 // than anything it does otherwise; at rest it towers over the 1.8 m hero.
-TEST_F(BossStateMachine, RearsUpWithClawsRaisedThroughTheCharge) {
+TEST_P(BossStateMachine, RearsUpWithClawsRaisedThroughTheCharge) {
   const platform::Vec3 restHead = JointAt(BossModels::kHead);
   EXPECT_GT(restHead.y, 2.2f);
   animator->Play(animator->StateId("SPAttack"));
@@ -183,5 +190,7 @@ TEST_F(BossStateMachine, RearsUpWithClawsRaisedThroughTheCharge) {
     EXPECT_GT(JointAt(BossModels::kHandR).y, restHead.y + 0.3f) << "at " << i;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossStateMachine, ::testing::ValuesIn(BossModels::kTypes), BossName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,12 +28,37 @@ using content::BossBodyParts;
 using platform::GameObject;
 using platform::Vec3;
 
-class BossBody : public ::testing::Test {
+using content::BossModels;
+
+// Each boss by its MONSTER_TYPE, its name and how tall it stands (metres), taller along the
+// journey.
+struct BossCase {
+  int type;
+  const char* name;
+  float minHeight, maxHeight;
+};
+
+const BossCase kBosses[] = {
+    {BossModels::kWereWolf, "Were Wolf", 2.6f, 3.1f},
+    {BossModels::kLizardman, "Lizardman", 2.8f, 3.2f},
+    {BossModels::kHellKnight, "Hell Knight", 3.1f, 3.5f},
+    {BossModels::kNightKing, "Night King", 3.4f, 3.9f},
+};
+
+void PrintTo(const BossCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::string BossName(const ::testing::TestParamInfo<BossCase>& info) {
+  std::string name = info.param.name;
+  std::erase(name, ' ');
+  return name;
+}
+
+class BossBody : public ::testing::TestWithParam<BossCase> {
  protected:
   void SetUp() override {
-    world.Build([&](platform::Scene& s) {
-      boss = content::BuildBossBody(s, nullptr, content::BossModels::kWereWolf);
-    });
+    world.Build([&](platform::Scene& s) { boss = content::BuildBossBody(s, nullptr, GetParam().type); });
     world.StepFrames(2);
   }
   float FarthestParticle(const platform::ParticleSystem& system) const {
@@ -57,13 +83,13 @@ int Triangles(const GameObject& root) {
   return triangles;
 }
 
-TEST_F(BossBody, CarriesTheVolumesTagsAndPartsItsControllerNeeds) {
+TEST_P(BossBody, CarriesTheVolumesTagsAndPartsItsControllerNeeds) {
   ASSERT_NE(boss.root, nullptr);
-  EXPECT_EQ(boss.root->name(), "Were Wolf");
+  EXPECT_EQ(boss.root->name(), GetParam().name);
   EXPECT_EQ(boss.root->tag(), "Boss");
   EXPECT_EQ(boss.root->GetComponent<platform::Animator>(), boss.animator);
-  EXPECT_GE(boss.height, 2.6f);
-  EXPECT_LE(boss.height, 3.1f);
+  EXPECT_GE(boss.height, GetParam().minHeight);
+  EXPECT_LE(boss.height, GetParam().maxHeight);
 
   EXPECT_EQ(&boss.body->gameObject(), boss.root);
   EXPECT_FALSE(boss.body->isTrigger) << "the hero cannot walk through the boss";
@@ -97,11 +123,11 @@ void ExpectUntaggedBelow(const GameObject& object) {
   }
 }
 
-TEST_F(BossBody, OnlyItsRootIsTaggedBoss) {
+TEST_P(BossBody, OnlyItsRootIsTaggedBoss) {
   ExpectUntaggedBelow(*boss.root);
 }
 
-TEST_F(BossBody, StopsAHeroWalkingIntoIt) {
+TEST_P(BossBody, StopsAHeroWalkingIntoIt) {
   platform::CharacterController* hero = nullptr;
   world.Build([&](platform::Scene& s) {
     GameObject& o = s.CreateObject("Hero");
@@ -118,7 +144,7 @@ TEST_F(BossBody, StopsAHeroWalkingIntoIt) {
 
 // The claws' volume rides the right hand: held up behind the shoulder in the windup, low in front
 // of the boss at the blow.
-TEST_F(BossBody, TheAttackVolumeMovesWithTheBlow) {
+TEST_P(BossBody, TheAttackVolumeMovesWithTheBlow) {
   bool struck = false;
   boss.animator->SetEventListener([&](std::string_view e) { struck = struck || e == "ANM_AttackStart"; });
   const Vec3 atRest = boss.attack->transform().position();
@@ -133,7 +159,7 @@ TEST_F(BossBody, TheAttackVolumeMovesWithTheBlow) {
 
 // At scale 1 the charge is a knot at the boss's middle; tweened to 15 it swirls around the whole
 // boss, well outside its body and within the slam's reach.
-TEST_F(BossBody, TheChargeGrowsFromAKnotIntoASwirlAroundTheBoss) {
+TEST_P(BossBody, TheChargeGrowsFromAKnotIntoASwirlAroundTheBoss) {
   boss.charge->gameObject().SetActive(true);
   boss.charge->Play();
   world.AdvanceSeconds(1.5f);
@@ -145,7 +171,7 @@ TEST_F(BossBody, TheChargeGrowsFromAKnotIntoASwirlAroundTheBoss) {
   EXPECT_LT(FarthestParticle(*boss.charge), content::kSlamRadius);
 }
 
-TEST_F(BossBody, TheSlamStartsItsDustWithIt) {
+TEST_P(BossBody, TheSlamStartsItsDustWithIt) {
   boss.burst->Play();
   world.StepFrames(2);
   const GameObject* dust = boss.burst->gameObject().FindChild("Dust");
@@ -153,7 +179,7 @@ TEST_F(BossBody, TheSlamStartsItsDustWithIt) {
   EXPECT_GT(dust->GetComponent<platform::ParticleSystem>()->Particles().size(), 0u);
 }
 
-TEST_F(BossBody, TheDeathEffectRemovesItself) {
+TEST_P(BossBody, TheDeathEffectRemovesItself) {
   GameObject* spawned = nullptr;
   world.Build([&](platform::Scene& s) { spawned = &s.Instantiate(boss.deathEffect, nullptr); });
   const platform::Ref<GameObject> effect(spawned);
@@ -165,13 +191,38 @@ TEST_F(BossBody, TheDeathEffectRemovesItself) {
 
 // Big, but drawn at the cost of a few forest monsters: a software renderer shows the boss beside
 // the hero, the monsters and the charge.
-TEST_F(BossBody, CostsNoMoreThanAFewForestMonsters) {
+TEST_P(BossBody, CostsNoMoreThanAFewForestMonsters) {
   int biggest = 0;
   world.Build([&](platform::Scene& s) {
     for (int kind = 0; kind < content::MonsterModels::kKindCount; ++kind)
       biggest = std::max(biggest, Triangles(*content::BuildMonster(s, nullptr, kind).root));
   });
   EXPECT_LT(Triangles(*boss.root), 3 * biggest);
+  EXPECT_LE(Triangles(*boss.root), 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossBody, ::testing::ValuesIn(kBosses), BossName);
+
+// The charge at its brightest, as the boss's colours show it.
+platform::Vec4 ChargeColour(platform::Scene& s, int type) {
+  const content::BossBodyParts b = content::BuildBossBody(s, nullptr, type);
+  return b.charge->desc.colorOverLife.Evaluate(0.65f);
+}
+
+// Were Wolf's blood red, Lizardman's sand, Hell Knight's hellfire and Night King's violet: no two
+// bosses gather the same colour.
+TEST(BossColours, EachBossChargesInItsOwnColours) {
+  testworld::TestWorld world;
+  std::vector<platform::Vec4> colours;
+  world.Build([&](platform::Scene& s) {
+    for (const BossCase& c : kBosses) colours.push_back(ChargeColour(s, c.type));
+  });
+  for (size_t i = 0; i < colours.size(); ++i)
+    for (size_t j = i + 1; j < colours.size(); ++j)
+      EXPECT_GT(glm::length(Vec3(colours[i]) - Vec3(colours[j])), 0.2f)
+          << kBosses[i].name << " " << kBosses[j].name;
+  EXPECT_GT(colours[3].b, colours[3].g) << "Night King's darkness is violet";
+  EXPECT_GT(colours[2].r, 0.8f) << "Hell Knight's fire burns bright";
 }
 
 }  // namespace
