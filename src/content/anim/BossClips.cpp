@@ -328,7 +328,7 @@ Motion NightKing() {
                .Turn(B::kFootL, 35)
                .Turn(B::kUpperArmR, -168, 0, 25)
                .Turn(B::kLowerArmR, -20)
-               .Turn(B::kUpperArmL, -50, 0, -45)
+               .Turn(B::kUpperArmL, -45, 0, -22)
                .Turn(B::kSpine, -10)
                .Turn(B::kHead, -18)
                .Turn(B::kCape, 40);

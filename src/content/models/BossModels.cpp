@@ -341,8 +341,8 @@ void LizardHead(RigBuilder& rig, const Skeleton& k, const LizardLook& look) {
   Sculpt fan;
   for (int i = 0; i < 7; ++i) {
     const float a = -72 + 24 * static_cast<float>(i);
-    fan.Add(prim::Cone(0.1f, 0.46f, 3, look.frill), Vec3(0), Vec3(-10, 0, a), Vec3(1, 1, 0.25f));
-    fan.Add(prim::Cone(0.03f, 0.5f, 3, look.scalesDark), Vec3(0, 0, -0.01f), Vec3(-10, 0, a));
+    fan.Add(prim::Cone(0.14f, 0.6f, 3, look.frill), Vec3(0), Vec3(-10, 0, a), Vec3(1, 1, 0.25f));
+    fan.Add(prim::Cone(0.03f, 0.66f, 3, look.scalesDark), Vec3(0, 0, -0.01f), Vec3(-10, 0, a));
   }
   fan.Attach(rig, frill);
 }
