@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/BombManager.hpp"
 #include "enemies/EnemyManager.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/RenderSettings.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
 
@@ -107,6 +112,108 @@ TEST_F(ReradodOvezad, TheHedgesHoldTheHeroOnTheWalkableGround) {
         << "stick " << stick.x << "," << stick.y << " left the entrance clearing";
     EXPECT_GT(hero->position().y, 0.5f);
   }
+}
+
+// The forest's shadows are baked into its colours; a shadow map there cost a third of a fight's
+// frame.
+TEST_F(ReradodOvezad, DrawsNoShadowMap) {
+  const auto* settings = area->GetComponent<platform::RenderSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->values.shadows);
+}
+
+// The colour of the ground triangle under the world point `at` (seen from above).
+std::optional<platform::Vec4> GroundColourAt(const platform::GameObject& area, Vec3 at) {
+  std::vector<platform::MeshRenderer*> renderers;
+  area.GetComponentsInChildren(renderers, true);
+  const platform::Vec2 p(at.x, at.z);
+  for (const platform::MeshRenderer* r : renderers) {
+    if (r->gameObject().name() != "Ground") continue;
+    const auto& vertices = r->mesh->vertices();
+    const auto& indices = r->mesh->indices();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+      platform::Vec2 c[3];
+      for (size_t k = 0; k < 3; ++k) {
+        const Vec3 w = r->transform().TransformPoint(vertices[indices[t + k]].position);
+        c[k] = platform::Vec2(w.x, w.z);
+      }
+      auto side = [&](platform::Vec2 a, platform::Vec2 b) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      };
+      const float s0 = side(c[0], c[1]), s1 = side(c[1], c[2]), s2 = side(c[2], c[0]);
+      if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0))
+        return vertices[indices[t]].color;
+    }
+  }
+  return std::nullopt;
+}
+
+// The darkest ground in the sun: the woods' moss (0.3 green) less its jitter.
+constexpr float kDarkestLitGreen = 0.28f;
+
+// Where a shadow falls on the ground: from `base`, `height` metres up along the sun.
+Vec3 ShadowOf(Vec3 base, float height, Vec3 sun) {
+  return base + platform::Vec3(sun.x, 0, sun.z) * (height / -sun.y);
+}
+
+// Under an oak's crown, along the sun, the ground is darker than any ground in the sun; the
+// clearing the hero comes into is not darkened.
+TEST_F(ReradodOvezad, BakesTheShadeOfATreeOnTheGroundButNotInAClearing) {
+  const Vec3 sun = area->GetComponent<platform::RenderSettings>()->values.sunDirection;
+  // The oak nearest the entrance, found by its bark's colour among the woods' merged meshes.
+  const Vec3 entrance = ReradodOvezadLayout::kOrigin + ReradodOvezadLayout::kArrival;
+  const platform::Vec4 bark(0.4f, 0.28f, 0.16f, 1);
+  std::vector<Vec3> barkPoints;
+  std::vector<platform::MeshRenderer*> renderers;
+  area->GetComponentsInChildren(renderers, true);
+  for (const platform::MeshRenderer* r : renderers)
+    if (r->gameObject().name() == "Woods")
+      for (const auto& v : r->mesh->vertices())
+        if (glm::distance(v.color, bark) < 1e-4f)
+          barkPoints.push_back(r->transform().TransformPoint(v.position));
+  ASSERT_FALSE(barkPoints.empty()) << "no oak in the woods";
+  auto flatDistance = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };
+  const Vec3 nearest = *std::min_element(barkPoints.begin(), barkPoints.end(), [&](Vec3 a, Vec3 b) {
+    return flatDistance(a, entrance) < flatDistance(b, entrance);
+  });
+  std::vector<Vec3> trunk;
+  for (const Vec3& w : barkPoints)
+    if (flatDistance(w, nearest) < 1.5f) trunk.push_back(w);
+  Vec3 base(0, 1e9f, 0);
+  float top = -1e9f;
+  for (const Vec3& w : trunk) {
+    base = Vec3(base.x + w.x / static_cast<float>(trunk.size()), std::min(base.y, w.y),
+                base.z + w.z / static_cast<float>(trunk.size()));
+    top = std::max(top, w.y);
+  }
+  const float size = (top - base.y) / 3.4f;  // the trunk's height at size 1
+  const Vec3 crownCentre(base.x, base.y + 4.3f * size, base.z);
+  const auto shaded = GroundColourAt(*area, ShadowOf(Vec3(base.x, 0, base.z), crownCentre.y, sun));
+  ASSERT_TRUE(shaded.has_value());
+  EXPECT_LT(shaded->g, 0.75f * kDarkestLitGreen) << "at the oak by " << base.x << "," << base.z;
+
+  const auto open = GroundColourAt(*area, entrance);
+  ASSERT_TRUE(open.has_value());
+  EXPECT_GT(open->g, kDarkestLitGreen);
+}
+
+// A standing stone of the boss ring darkens the grass on its shadow's side, not on the sun's.
+TEST_F(ReradodOvezad, BakesTheShadeOfTheStandingStones) {
+  const Vec3 sun = area->GetComponent<platform::RenderSettings>()->values.sunDirection;
+  const Vec3 ring = ReradodOvezadLayout::kOrigin + ReradodOvezadLayout::kBossRing;
+  int stones = 0;
+  for (const platform::GameObject* solid : area->FindChild("Solids")->children()) {
+    const auto* box = solid->GetComponent<platform::BoxCollider>();
+    const Vec3 at = solid->transform().position();
+    if (!box || box->size != Vec3(1.3f, 3.6f, 0.8f) || glm::distance(at, ring) > 12) continue;
+    const Vec3 foot(at.x, 0, at.z);
+    const auto shadow = GroundColourAt(*area, ShadowOf(foot, 1.8f, sun));
+    const auto sunSide = GroundColourAt(*area, ShadowOf(foot, -1.8f, sun));
+    ASSERT_TRUE(shadow && sunSide);
+    EXPECT_LT(shadow->g, 0.75f * sunSide->g) << "stone at " << at.x << "," << at.z;
+    ++stones;
+  }
+  EXPECT_GE(stones, 8);
 }
 
 }  // namespace

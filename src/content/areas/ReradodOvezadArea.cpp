@@ -36,6 +36,7 @@ namespace {
 using platform::GameObject;
 using platform::Mat4;
 using platform::MeshPtr;
+using platform::MeshVertex;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
@@ -118,6 +119,85 @@ float GroundHeight(float x, float z) {
   return bank * (1.2f + 0.5f * std::sin(x * 0.35f) * std::cos(z * 0.3f));
 }
 
+// ---- Baked shade: the forest draws no shadow map ----
+
+// The way the forest's sunlight travels.
+const Vec3 kSunDirection = glm::normalize(Vec3(-0.35f, -1.0f, 0.5f));
+constexpr float kShadeDarkness = 0.5f;  // share of the colour a full shadow takes away
+constexpr float kShadeReach = 1.2f;     // a shadow fades out to this many times its disc's radius
+constexpr float kShadeCell = 4;         // metres: the pitch of the casters' lookup grid
+
+// Where the static forest's parts throw their shadows on the ground, so the ground and the low
+// props under them can be darkened once when they are built. A part is a column of discs; each
+// disc's shadow is a soft disc on the level ground, moved along the sun by the disc's height.
+class ForestShade {
+ public:
+  // A part standing at `base` (on the ground), from `from` to `to` metres above it, `radius` wide.
+  struct Column {
+    Vec3 base;
+    float from, to, radius;
+  };
+
+  void Add(const Column& c) {
+    const float span = (c.to - c.from) * glm::length(Drift());
+    const int steps = std::max(1, static_cast<int>(std::ceil(span / (0.6f * c.radius))));
+    for (int i = 0; i <= steps; ++i) {
+      const float height = c.from + (c.to - c.from) * static_cast<float>(i) / static_cast<float>(steps);
+      AddDisc(Vec2(c.base.x, c.base.z) + Drift() * (c.base.y + height), c.radius);
+    }
+  }
+
+  // The share of the colour left at `p`, 1 in full sun, soft at a shadow's edge.
+  float Light(Vec3 p) const {
+    const Vec2 onGround = Vec2(p.x, p.z) + Drift() * p.y;
+    const auto [i, j] = CellOf(onGround);
+    if (i < 0 || i >= kColumns || j < 0 || j >= kRows) return 1;
+    float cover = 0;
+    for (const Disc& d : cells_[Index(i, j)])
+      cover = std::max(cover, 1 - glm::smoothstep(d.radius * 0.6f, d.radius * kShadeReach,
+                                                  glm::length(onGround - d.centre)));
+    return 1 - kShadeDarkness * cover;
+  }
+
+ private:
+  struct Disc {
+    Vec2 centre;
+    float radius;
+  };
+  static constexpr int kColumns = static_cast<int>((kMaxX - kMinX) / kShadeCell) + 1;
+  static constexpr int kRows = static_cast<int>((kMaxZ - kMinZ) / kShadeCell) + 1;
+
+  // Metres along the ground the sun moves a shadow per metre of height.
+  static Vec2 Drift() { return Vec2(kSunDirection.x, kSunDirection.z) / -kSunDirection.y; }
+  static std::pair<int, int> CellOf(Vec2 p) {
+    return {static_cast<int>(std::floor((p.x - kMinX) / kShadeCell)),
+            static_cast<int>(std::floor((p.y - kMinZ) / kShadeCell))};
+  }
+  static size_t Index(int i, int j) { return static_cast<size_t>(j * kColumns + i); }
+
+  void AddDisc(Vec2 centre, float radius) {
+    const Vec2 reach(radius * kShadeReach);
+    const auto [i0, j0] = CellOf(centre - reach);
+    const auto [i1, j1] = CellOf(centre + reach);
+    for (int j = std::max(j0, 0); j <= std::min(j1, kRows - 1); ++j)
+      for (int i = std::max(i0, 0); i <= std::min(i1, kColumns - 1); ++i)
+        cells_[Index(i, j)].push_back({centre, radius});
+  }
+
+  std::vector<std::vector<Disc>> cells_ =
+      std::vector<std::vector<Disc>>(static_cast<size_t>(kColumns * kRows));
+};
+
+// A merged mesh with each vertex darkened by the shade where it stands.
+MeshPtr Shaded(const platform::Mesh& mesh, const ForestShade& shade) {
+  std::vector<MeshVertex> vertices = mesh.vertices();
+  for (MeshVertex& v : vertices) {
+    const float light = shade.Light(v.position);
+    v.color = Vec4(Vec3(v.color) * light, v.color.a);
+  }
+  return std::make_shared<const platform::Mesh>(std::move(vertices), mesh.indices());
+}
+
 Vec4 GroundColour(Vec3 c, Vec3) {
   const Vec2 p(c.x, c.z);
   const float jitter =
@@ -142,13 +222,13 @@ class Planting {
                                     static_cast<int>(std::floor(p.z / kPatch)));
     return patches_[key];
   }
-  // Adds the patches' renderers to `out`.
-  void Build(Scene& s, GameObject& parent, const std::string& name, Patches& out, bool castShadows = true) {
+  // Adds the patches' renderers to `out`; with a `shade`, darkened where it falls.
+  void Build(Scene& s, GameObject& parent, const std::string& name, Patches& out,
+             const ForestShade* shade = nullptr) {
     for (auto& [key, builder] : patches_) {
       GameObject& o = s.CreateObject(name, &parent);
       auto& renderer = o.AddComponent<platform::MeshRenderer>();
-      renderer.mesh = builder.Build();
-      renderer.castShadows = castShadows;
+      renderer.mesh = shade ? Shaded(*builder.Build(), *shade) : builder.Build();
       out.push_back(&renderer);
     }
   }
@@ -234,16 +314,18 @@ void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) 
   o.AddComponent<platform::BoxCollider>().size = size;
 }
 
-void Pine(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float yaw) {
+void Pine(platform::MeshBuilder& b, const Shapes& m, ForestShade& shade, Vec3 at, float size, float yaw) {
   const Vec3 k(size);
+  shade.Add({at, 2.2f * size, 6.4f * size, 1.5f * size});
   b.Append(*m.pineTrunk, Place(at + Vec3(0, 1.5f * size, 0), Vec3(0, yaw, 0), k));
   b.Append(*m.pineLow, Place(at + Vec3(0, 3.2f * size, 0), Vec3(0, yaw, 0), k));
   b.Append(*m.pineMid, Place(at + Vec3(0, 4.6f * size, 0), Vec3(0, yaw + 20, 0), k));
   b.Append(*m.pineTop, Place(at + Vec3(0, 5.9f * size, 0), Vec3(0, yaw + 40, 0), k));
 }
 
-void Oak(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float yaw) {
+void Oak(platform::MeshBuilder& b, const Shapes& m, ForestShade& shade, Vec3 at, float size, float yaw) {
   const Vec3 k(size);
+  shade.Add({at, 3.0f * size, 5.6f * size, 1.9f * size});
   b.Append(*m.oakTrunk, Place(at + Vec3(0, 1.7f * size, 0), Vec3(0, yaw, 0), k));
   b.Append(*m.oakCrown, Place(at + Vec3(0, 4.3f * size, 0), Vec3(0, yaw, 0), k * Vec3(1, 0.8f, 1)));
   b.Append(*m.oakCrownLight, Place(at + Vec3(0.8f * size, 5.2f * size, 0.5f * size), Vec3(0, yaw, 0), k));
@@ -251,7 +333,8 @@ void Oak(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, float y
 
 // Every cell of the grid outside the walkable ground: a solid hedge of bushes and young trees
 // along the edge, tall woods behind it, nothing farther out (the fog closes the view).
-void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches) {
+void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches,
+                ForestShade& shade) {
   Planting hedge, woods;
   for (float z = kMinZ; z < kMaxZ; z += kCell) {
     for (float x = kMinX; x < kMaxX; x += kCell) {
@@ -264,25 +347,25 @@ void PlantWoods(Scene& s, GameObject& area, const Shapes& m, GameObject& solids,
       const float yaw = Hash(ix, iz, 4) * 360;
       const float size = 0.8f + 0.45f * Hash(ix, iz, 5);
       if (d < kHedgeTo) {
-        // The hedge's back row throws its shadow only on the front row: it goes with the woods,
-        // out of the shadow pass.
+        // The hedge's back row is hidden by its front row: it goes with the woods.
         platform::MeshBuilder& b = d < kHedgeBack ? hedge.At(at) : woods.At(at);
         b.Append(*m.bush, Place(at + Vec3(0, 0.5f, 0), Vec3(0, yaw, 0), Vec3(size, 0.85f * size, size)));
         b.Append(*m.bushLight, Place(at + Vec3(0.6f, 1.0f, 0.4f), Vec3(0, yaw, 0), Vec3(size)));
-        if (Hash(ix, iz, 6) < 0.35f)
+        shade.Add({at, 0.3f, 1.2f * size, 1.1f * size});
+        if (Hash(ix, iz, 6) < 0.35f) {
           b.Append(*m.sapling, Place(at + Vec3(-0.4f, 1.6f, -0.3f), Vec3(0, yaw, 0)));
+          shade.Add({at + Vec3(-0.4f, 0, -0.3f), 0.8f, 2.4f, 0.6f});
+        }
         Solid(s, solids, Vec3(c.x, 1.5f, c.y), Vec3(kCell, 3, kCell));
       } else if (Hash(ix, iz, 7) < 0.55f) {
-        Pine(woods.At(at), m, at, size, yaw);
+        Pine(woods.At(at), m, shade, at, size, yaw);
       } else {
-        Oak(woods.At(at), m, at, size, yaw);
+        Oak(woods.At(at), m, shade, at, size, yaw);
       }
     }
   }
   hedge.Build(s, area, "Hedge", patches);
-  // The tall trees stand behind the hedge, beyond where their shadows would fall on a path: the
-  // shadow pass leaves them out.
-  woods.Build(s, area, "Woods", patches, false);
+  woods.Build(s, area, "Woods", patches);
 }
 
 // ---- The clearings' furniture ----
@@ -301,24 +384,30 @@ bool RimSpot(const Clearing& c, int i, int salt, float inset, Vec3& out) {
   return false;
 }
 
-void Boulder(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, float size,
-             float yaw) {
+using Casters = std::vector<ForestShade::Column>;
+
+void Boulder(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Casters& casters,
+             Vec3 at, float size, float yaw) {
   const Vec3 scale(1.3f * size, 0.85f * size, size);
   b.Append(*m.boulder, Place(at + Vec3(0, 0.45f * size, 0), Vec3(8, yaw, 5), scale));
   b.Append(*m.mossCap, Place(at + Vec3(0, 0.95f * size, 0), Vec3(0, yaw, 0), scale * Vec3(0.7f, 0.3f, 0.7f)));
   Solid(s, solids, at + Vec3(0, 0.6f * size, 0), Vec3(2.2f * size, 1.4f * size, 1.7f * size), yaw);
+  casters.push_back({at, 0.2f * size, 0.9f * size, 1.0f * size});
 }
 
-void Log(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, float yaw) {
+void Log(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Casters& casters, Vec3 at,
+         float yaw) {
   b.Append(*m.log, Place(at + Vec3(0, 0.42f, 0), Vec3(0, yaw, 90)));
   const Vec3 along = platform::EulerDegrees(Vec3(0, yaw, 0)) * Vec3(1, 0, 0);
   for (const float end : {-1.0f, 1.0f})
     b.Append(*m.logEnd, Place(at + Vec3(0, 0.42f, 0) + along * (2.0f * end), Vec3(0, yaw, 90)));
   Solid(s, solids, at + Vec3(0, 0.45f, 0), Vec3(4, 0.9f, 0.9f), yaw);
+  for (float t = -1.6f; t <= 1.7f; t += 0.8f) casters.push_back({at + along * t, 0.2f, 0.8f, 0.5f});
 }
 
 // A big toadstool is solid at its stalk; small ones crowd round it.
-void Mushrooms(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Vec3 at, int salt) {
+void Mushrooms(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s, Casters& casters,
+               Vec3 at, int salt) {
   for (int k = 0; k < 4; ++k) {
     const float size = k == 0 ? 1.0f : 0.25f + 0.2f * Hash(salt, k, 9);
     const Vec3 p =
@@ -332,19 +421,23 @@ void Mushrooms(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Sc
     }
   }
   Solid(s, solids, at + Vec3(0, 0.7f, 0), Vec3(0.8f, 1.4f, 0.8f));
+  casters.push_back({at, 0.9f, 1.2f, 0.7f});
 }
 
-void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches) {
+// The props lie in the shade of what stands round them; their own shadows fall on the ground.
+void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& solids, Patches& patches,
+                      ForestShade& shade) {
   Planting props;
+  Casters casters;
   for (int i = 0; i < static_cast<int>(kClearings.size()); ++i) {
     if (i == kBossClearing) continue;
     const Clearing& c = kClearings[static_cast<size_t>(i)];
     Vec3 at;
     for (int k = 0; k < 2; ++k)
       if (RimSpot(c, i, 20 + 4 * k, 1.4f, at))
-        Boulder(props.At(at), m, solids, s, at, 0.8f + 0.5f * Hash(i, k, 12), Hash(i, k, 13) * 360);
-    if (RimSpot(c, i, 40, 2.2f, at)) Log(props.At(at), m, solids, s, at, Hash(i, 0, 14) * 180);
-    if (RimSpot(c, i, 50, 1.2f, at)) Mushrooms(props.At(at), m, solids, s, at, i);
+        Boulder(props.At(at), m, solids, s, casters, at, 0.8f + 0.5f * Hash(i, k, 12), Hash(i, k, 13) * 360);
+    if (RimSpot(c, i, 40, 2.2f, at)) Log(props.At(at), m, solids, s, casters, at, Hash(i, 0, 14) * 180);
+    if (RimSpot(c, i, 50, 1.2f, at)) Mushrooms(props.At(at), m, solids, s, casters, at, i);
     // Grass tufts and flowers over the open ground (not solid).
     platform::MeshBuilder& b = props.At(Vec3(c.centre.x, 0, c.centre.y));
     for (int k = 0; k < 26; ++k) {
@@ -356,7 +449,8 @@ void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& s
       if (k % 3 == 0) b.Append(*m.flower, Place(p + Vec3(0.05f, 0.28f, 0)));
     }
   }
-  props.Build(s, area, "Props", patches);
+  props.Build(s, area, "Props", patches, &shade);
+  for (const ForestShade::Column& c : casters) shade.Add(c);
 }
 
 // ---- Landmarks ----
@@ -373,7 +467,8 @@ GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
 }
 
 // A ring of standing stones, open toward the path that comes in from the south.
-GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
+GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObject& solids,
+                          ForestShade& shade) {
   GameObject& ring = s.CreateObject("BossRing", &area);
   ring.transform().SetLocalPosition(L::kBossRing);
   platform::MeshBuilder b;
@@ -388,6 +483,7 @@ GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObjec
     b.Append(*m.stone, Place(p + Vec3(0, 1.7f, 0), Vec3(lean, yaw, lean * 0.5f)));
     b.Append(*m.stoneTop, Place(p + Vec3(0, 3.5f, 0), Vec3(lean, yaw, lean * 0.5f)));
     Solid(s, solids, L::kBossRing + p + Vec3(0, 1.8f, 0), Vec3(1.3f, 3.6f, 0.8f), yaw);
+    shade.Add({L::kBossRing + p, 0.4f, 3.6f, 0.75f});
   }
   b.Append(*m.dais, Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1.4f, 0.3f, 1.4f)));
   GameObject& stones = s.CreateObject("Stones", &ring);
@@ -405,7 +501,7 @@ bool PatchNearWalk(Vec2 lo, Vec2 hi) {
 
 // The floor in square patches, so each view draws only those in its frustum; patches wholly
 // beyond the woods are left out, as nothing there can be seen through the trees and fog.
-void BuildGround(Scene& s, GameObject& area, Patches& patches) {
+void BuildGround(Scene& s, GameObject& area, Patches& patches, const ForestShade& shade) {
   constexpr int kPatchCells = 12;
   constexpr float kPatch = kPatchCells * kGroundCell;
   for (float z0 = kMinZ; z0 < kMaxZ; z0 += kPatch) {
@@ -419,12 +515,14 @@ void BuildGround(Scene& s, GameObject& area, Patches& patches) {
       ground.cellsX = std::max(1, static_cast<int>(std::round(ground.width / kGroundCell)));
       ground.cellsZ = std::max(1, static_cast<int>(std::round(ground.depth / kGroundCell)));
       ground.height = [centre](float x, float z) { return GroundHeight(x + centre.x, z + centre.y); };
-      ground.color = [centre](Vec3 c, Vec3 n) { return GroundColour(c + Vec3(centre.x, 0, centre.y), n); };
+      ground.color = [centre, &shade](Vec3 c, Vec3 n) {
+        const Vec3 at = c + Vec3(centre.x, 0, centre.y);
+        return GroundColour(at, n) * Vec4(Vec3(shade.Light(at)), 1);
+      };
       GameObject& floor = s.CreateObject("Ground", &area);
       floor.transform().SetLocalPosition(Vec3(centre.x, 0, centre.y));
       auto& renderer = floor.AddComponent<platform::MeshRenderer>();
       renderer.mesh = prim::HeightField(ground);
-      renderer.castShadows = false;  // its gentle banks throw no shadow worth a pass
       patches.push_back(&renderer);
     }
   }
@@ -435,7 +533,7 @@ void BuildGround(Scene& s, GameObject& area, Patches& patches) {
 
 void BuildAir(GameObject& area) {
   auto& v = area.AddComponent<platform::RenderSettings>().values;
-  v.sunDirection = glm::normalize(Vec3(-0.35f, -1.0f, 0.5f));
+  v.sunDirection = kSunDirection;
   v.sunColor = Vec3(1, 0.95f, 0.8f);
   v.sunIntensity = 0.95f;
   v.skyAmbient = Vec3(0.38f, 0.5f, 0.42f);
@@ -446,7 +544,9 @@ void BuildAir(GameObject& area) {
   v.fogColor = Vec3(0.64f, 0.8f, 0.6f);
   v.fogStart = 14;
   v.fogEnd = 62;
-  v.shadowDistance = 35;
+  // No shadow map: in a fight it cost a third of the frame. The still forest's shadows are baked
+  // into its colours, the characters stand on soft blobs.
+  v.shadows = false;
   v.sky = false;  // the camera looks down into the trees: their crowns and the fog hide every bit of sky
 }
 
@@ -540,11 +640,15 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   GameObject& solids = s.CreateObject("Solids", &area);
   auto& culling = area.AddComponent<ForestFogCulling>();
   culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
-  BuildGround(s, area, culling.patches);
-  PlantWoods(s, area, shapes, solids, culling.patches);
-  FurnishClearings(s, area, shapes, solids, culling.patches);
+  // What throws shade is planted first, so the ground and props it falls on are built darkened.
+  ForestShade shade;
+  Patches planted;
+  PlantWoods(s, area, shapes, solids, planted, shade);
+  r.bossRing = &BuildBossRing(s, area, shapes, solids, shade);
+  FurnishClearings(s, area, shapes, solids, planted, shade);
+  BuildGround(s, area, culling.patches, shade);
+  culling.patches.insert(culling.patches.end(), planted.begin(), planted.end());
   r.returnGate = &BuildReturnGateSpot(s, area, shapes);
-  r.bossRing = &BuildBossRing(s, area, shapes, solids);
   r.arrival = &s.CreateObject("ForestArrival", &area);
   r.arrival->transform().SetLocalPosition(L::kArrival);
   for (size_t i = 0; i < kGroups.size(); ++i)

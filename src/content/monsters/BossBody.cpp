@@ -6,6 +6,7 @@
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
+#include "content/effects/ShadowBlob.hpp"
 #include "content/models/BossModels.hpp"
 #include "content/monsters/BossEffects.hpp"
 #include "hub/MainMedalWindow.hpp"
@@ -79,6 +80,7 @@ BossBodyParts BuildBossBody(platform::Scene& scene, GameObject* parent, int mons
   b.animator = &b.root->AddComponent<platform::Animator>();
   b.animator->controller = BossAnimator::Controller(monsterType);
   AddVolumes(scene, b, model);
+  effects::AddShadowBlob(scene, *b.root, 0, model.girth * 0.6f);
   const SoundBank& sounds = SoundBank::Of(scene.world());
   AddEffects(scene, b, monsterType, sounds);
   b.hitSound = &sounds.Clip(Sound::kHit);

@@ -9,6 +9,7 @@
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
+#include "content/effects/ShadowBlob.hpp"
 #include "content/models/MonsterModels.hpp"
 #include "content/monsters/MonsterStats.hpp"
 #include "enemies/EnemyAttackSenser.hpp"
@@ -92,6 +93,7 @@ enemies::MainEnemyController& BuildFightingMonster(platform::Scene& s, GameObjec
   auto& con = m.root->AddComponent<enemies::MainEnemyController>();
   Tune(con, kind);
   AddVolumes(s, m, con);
+  effects::AddShadowBlob(s, *m.root, 0, std::max(0.55f, 0.4f * m.height));
   const Vec3 middle(0, m.height * 0.5f, 0);
   const SoundBank& sounds = SoundBank::Of(s.world());
   con.m_HitEffect = &effects::KeptEffect(s, *m.root, effects::HitSparks(), "HitEffect", middle);

@@ -11,6 +11,7 @@
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
+#include "content/effects/ShadowBlob.hpp"
 #include "content/hub/HealWindow.hpp"
 #include "content/hub/ZidodoArea.hpp"
 #include "content/hud/ConversationLooks.hpp"
@@ -49,7 +50,6 @@
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/ParticleSystem.hpp"
-#include "platform/render/Primitives.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -90,18 +90,6 @@ void BuildSky(Scene& s, GameObject& hub) {
   // No shadow map here: on the plaza it cost a quarter of the frame for shadows hardly seen; the
   // characters stand on soft blobs instead.
   v.shadows = false;
-}
-
-// A soft shadow on the ground under a character that walks (the hub draws no shadow map).
-void AddShadowBlob(Scene& s, GameObject& character, float feetY, float radius) {
-  GameObject& blob = s.CreateObject("ShadowBlob", &character);
-  blob.transform().SetLocalPosition(Vec3(0, feetY + 0.03f, 0));  // just above the tiles
-  auto& r = blob.AddComponent<platform::MeshRenderer>();
-  r.mesh = platform::primitives::ShadowBlob(radius, 0.45f);
-  r.material.unlit = true;
-  r.material.transparent = true;
-  r.castShadows = false;
-  r.receiveShadows = false;
 }
 
 // The close-up a hint sign cuts to while its hint shows: the hero seen from the front.
@@ -171,7 +159,7 @@ Hero BuildHero(Scene& s, Vec3 feet) {
   hurt.SetTag("PlayerDamege");
   auto& hurtVolume = hurt.AddComponent<platform::CapsuleCollider>();
   hurtVolume.isTrigger = true;
-  AddShadowBlob(s, hero, kFeetY, 0.55f);
+  effects::AddShadowBlob(s, hero, kFeetY, 0.55f);
   BuildCloseUp(s, hero);
   return h;
 }
