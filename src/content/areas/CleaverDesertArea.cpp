@@ -242,11 +242,12 @@ void Cactus(platform::MeshBuilder& b, const Shapes& m, Vec3 at, float size, floa
   b.Append(*m.cactusTip, Place(at + Vec3(0, h, 0), Vec3(0), Vec3(size)));
   for (const float side : {-1.0f, 1.0f}) {
     const float armY = h * (side > 0 ? 0.45f : 0.6f);
-    const Vec3 along = platform::EulerDegrees(Vec3(0, yaw, 0)) * Vec3(side * 0.55f * size, 0, 0);
-    b.Append(*m.cactusStem, Place(at + along * 0.6f + Vec3(0, armY, 0), Vec3(0, yaw, 90),
-                                  Vec3(0.6f * size, 0.7f * size, 0.6f * size)));
+    const Vec3 along = platform::EulerDegrees(Vec3(0, yaw, 0)) * Vec3(side * 0.85f * size, 0, 0);
+    b.Append(*m.cactusStem, Place(at + along * 0.5f + Vec3(0, armY, 0), Vec3(0, yaw, 90),
+                                  Vec3(0.6f * size, 0.85f * size, 0.6f * size)));
     b.Append(*m.cactusStem, Place(at + along + Vec3(0, armY + 0.45f * size, 0), Vec3(0, yaw, 0),
                                   Vec3(0.6f * size, 0.9f * size, 0.6f * size)));
+    b.Append(*m.cactusTip, Place(at + along + Vec3(0, armY + 0.9f * size, 0), Vec3(0), Vec3(0.6f * size)));
   }
 }
 
