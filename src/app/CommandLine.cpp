@@ -98,7 +98,8 @@ const std::vector<Flag>& Flags() {
       {"--ads", "on|off", "offer rewarded videos (the game's own trailer), or none",
        [](Options& o, const std::string& v) { return (o.adsOff = v == "off") || v == "on"; }},
       {"--area", "NAME",
-       "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate)",
+       "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate), desert (its "
+       "entrance)",
        [](Options& o, const std::string& v) {
          const auto area = content::StartArea::Parse(v);
          o.areaGiven = true;

@@ -148,12 +148,27 @@ TEST(CommandLine, AreaForestStartsMainThere) {
   EXPECT_EQ(plain.options->area, content::StartArea::Id::kHub);
 }
 
+TEST(CommandLine, EveryAreaNameStartsMainThere) {
+  const struct {
+    const char* name;
+    content::StartArea::Id id;
+  } cases[] = {{"forest", content::StartArea::Id::kForest},
+               {"forest-boss", content::StartArea::Id::kForestBoss},
+               {"desert", content::StartArea::Id::kDesert}};
+  for (const auto& c : cases) {
+    const auto r = app::ParseCommandLine({"--area", c.name});
+    ASSERT_TRUE(r.options) << c.name << ": " << r.error;
+    EXPECT_EQ(r.options->area, c.id) << c.name;
+    EXPECT_EQ(r.options->scene, "Main") << c.name;
+  }
+}
+
 TEST(CommandLine, AreaRejectsUnknownNamesAndOtherScenes) {
   const struct {
     std::vector<std::string> args;
     const char* says;
   } cases[] = {
-      {{"--area", "desert"}, "--area"},
+      {{"--area", "dessert"}, "--area"},
       {{"--area", "Forest"}, "--area"},
       {{"--area", ""}, "--area"},
       {{"--area"}, "--area"},

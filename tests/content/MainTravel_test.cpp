@@ -112,15 +112,16 @@ TEST_F(Journey, AfterTheHammersChestTheArrowLeadsToTheBossRing) {
   EXPECT_EQ(arrow->Target()->name(), "BossRing");
 }
 
-TEST_F(Journey, OnlyTheForestCanBeEnteredYet) {
+TEST_F(Journey, OnlyTheForestAndTheDesertCanBeEnteredYet) {
   Load();
   OpenWorldMap();
-  for (const char* closed : {"CrystalBtn", "CastleBtn", "EventBtn"}) {
+  for (const char* closed : {"CastleBtn", "EventBtn"}) {
     GameObject* card = tw.scene().Find(closed);
     EXPECT_FALSE(card->GetComponent<platform::Button>()->interactable()) << closed;
     EXPECT_TRUE(card->FindChild("Closed")->activeSelf()) << closed;
   }
-  EXPECT_FALSE(tw.scene().Find("GreenWoodBtn")->FindChild("Closed")->activeSelf());
+  for (const char* open : {"GreenWoodBtn", "CrystalBtn"})
+    EXPECT_FALSE(tw.scene().Find(open)->FindChild("Closed")->activeSelf()) << open;
 }
 
 // While the journey's black covers the screen, neither a tap nor a key reaches the HUD.

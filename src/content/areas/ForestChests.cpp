@@ -179,15 +179,19 @@ void BuildRocks(Scene& s, GameObject& area) {
 
 }  // namespace
 
+dungeon::ChestEventController& BuildToolChest(Scene& s, GameObject& area, int tool, Vec3 at, Vec2 facing) {
+  const BuiltChest built = BuildChest(s, area, "Chest" + std::to_string(tool), at, facing, kToolChest, true);
+  built.root->SetTag("Chest");
+  auto& chest = built.root->AddComponent<dungeon::ChestEventController>();
+  chest.m_ChestItem = tool;
+  chest.m_ChestTra = built.lid;
+  chest.m_EF = built.glow;
+  return chest;
+}
+
 void BuildForestChests(Scene& s, GameObject& area, GameObject& bossRing) {
   for (const ToolChestSpot& spot : kToolChests) {
-    const BuiltChest built =
-        BuildChest(s, area, "Chest" + std::to_string(spot.tool), spot.at, spot.facing, kToolChest, true);
-    built.root->SetTag("Chest");
-    auto& chest = built.root->AddComponent<dungeon::ChestEventController>();
-    chest.m_ChestItem = spot.tool;
-    chest.m_ChestTra = built.lid;
-    chest.m_EF = built.glow;
+    auto& chest = BuildToolChest(s, area, spot.tool, spot.at, spot.facing);
     if (spot.toBossRing) chest.m_AreaTgt = &bossRing.transform();
   }
   for (const ItemChestSpot& spot : kItemChests) {

@@ -4,6 +4,9 @@
 namespace platform {
 class MapTargetArrow;
 }
+namespace dungeon {
+class ChestEventController;
+}
 
 namespace content {
 
@@ -13,6 +16,10 @@ namespace content {
 // and 100 G) and the boulders across the last path before the boss ring, which only the hammer
 // breaks.
 void BuildForestChests(platform::Scene& s, platform::GameObject& area, platform::GameObject& bossRing);
+
+// A magic-tool chest ("Chest" + `tool`) at `at` in `area`'s space, its front toward `facing` (x, z).
+dungeon::ChestEventController& BuildToolChest(platform::Scene& s, platform::GameObject& area, int tool,
+                                              platform::Vec3 at, platform::Vec2 facing);
 
 // Gives every chest under `area` the map's arrow and the get window that shows its find: the
 // scene's "GetNewMagicToolWindow" for the magic-tool chests, its "GetNewItemWindow" for the others.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/anim/HeroAnimator.hpp"
+#include "content/areas/CleaverDesertArea.hpp"
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
@@ -30,6 +31,7 @@
 #include "content/ui/ButtonSounds.hpp"
 #include "content/ui/SaveFailureNoticeLook.hpp"
 #include "dungeon/EventWindowController.hpp"
+#include "dungeon/STAGE_TYPE.hpp"
 #include "effects/CameraRig.hpp"
 #include "effects/ClickOnSoundEffect.hpp"
 #include "effects/ParticleStartCue.hpp"
@@ -297,18 +299,24 @@ platform::Transform& HubArrival(Scene& s, GameObject& hub) {
 struct Start {
   Vec3 feet;
   Music music;
-  bool forest = false;
+  dungeon::STAGE_TYPE stage = dungeon::STAGE_TYPE::BASE;
 };
 
 // The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
-Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest) {
+Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest,
+                  const CleaverDesertRefs& desert) {
   const auto* start = s.world().Service<StartArea>();
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
-  forest.area->SetActive(true);
   hub.area->SetActive(false);
+  if (start->id == StartArea::Id::kDesert) {
+    desert.area->SetActive(true);
+    return {desert.arrival->transform().position(), Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
+  }
+  forest.area->SetActive(true);
   if (start->id == StartArea::Id::kForestBoss)
-    return {forest.area->transform().position() + ForestBossGateApproach(), Music::kReradodOvezad, true};
-  return {forest.arrival->transform().position(), Music::kReradodOvezad, true};
+    return {forest.area->transform().position() + ForestBossGateApproach(), Music::kReradodOvezad,
+            dungeon::STAGE_TYPE::CARBINE};
+  return {forest.arrival->transform().position(), Music::kReradodOvezad, dungeon::STAGE_TYPE::CARBINE};
 }
 
 }  // namespace
@@ -317,7 +325,8 @@ void BuildMain(Scene& s) {
   const ZidodoRefs hub = BuildZidodo(s);
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
-  const Start start = ChooseStart(s, hub, forest);
+  const CleaverDesertRefs desert = BuildCleaverDesert(s);
+  const Start start = ChooseStart(s, hub, forest, desert);
   BuildCameras(s, start.feet);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s, start.feet);
@@ -334,15 +343,19 @@ void BuildMain(Scene& s) {
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area}, &music};
+  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area},
+                        &music};
   combat.mapArrow = hud.mapArrow;
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
   const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
-  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, *hub.gate, clicks);
-  if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);
+  BuildExitGate(s, travel, *desert.area, *desert.returnGate);
+  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, *hub.gate, clicks);
+  if (start.stage != dungeon::STAGE_TYPE::BASE)
+    StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
   WireChests(s, *forest.area, *hud.mapArrow);
+  WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();

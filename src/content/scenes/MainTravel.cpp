@@ -1,5 +1,6 @@
 #include "content/scenes/MainTravel.hpp"
 
+#include "content/areas/CleaverDesertArea.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/hub/WorldMapWindow.hpp"
@@ -103,8 +104,16 @@ dungeon::BaseGateController& BuildExitGate(Scene& s, const TravelRefs& r, GameOb
   return controller;
 }
 
+// The point the map's teleport puts the hero's centre on: his feet on the area's arrival.
+platform::Transform& CentreOver(Scene& s, const char* name, GameObject& arrival, Vec3 feetToCentre) {
+  GameObject& centre = s.CreateObject(name, &arrival);
+  centre.transform().SetLocalPosition(feetToCentre);
+  return centre.transform();
+}
+
 hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodOvezadRefs& forest,
-                                   GameObject& hubGate, ::effects::ClickOnSoundEffect& clicks) {
+                                   const CleaverDesertRefs& desert, GameObject& hubGate,
+                                   ::effects::ClickOnSoundEffect& clicks) {
   const WorldMapRefs map = BuildWorldMapWindow(s, *r.hudRoot, clicks);
   hubGate.AddComponent<dungeon::EventWindowController>().m_Window = map.toggle;
   hub::MainGateWindow& w = *map.window;
@@ -116,11 +125,12 @@ hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodO
   const MusicBank& music = MusicBank::Of(s.world());
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::BASE)] = &music.Clip(Music::kHub);
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CARBINE)] = &music.Clip(Music::kReradodOvezad);
+  w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CLEAVER)] = &music.Clip(Music::kCleaverDesert);
   w.m_GreenWood = forest.area;
-  // The area's arrival is where the hero stands; the teleport places his centre.
-  GameObject& arrival = s.CreateObject("CarbineArrival", forest.arrival);
-  arrival.transform().SetLocalPosition(r.feetToCentre);
-  w.m_GreenWoodPos = &arrival.transform();
+  w.m_GreenWoodPos = &CentreOver(s, "CarbineArrival", *forest.arrival, r.feetToCentre);
+  w.m_Clistal = desert.area;
+  w.m_ClistalPos = &CentreOver(s, "CleaverArrival", *desert.arrival, r.feetToCentre);
+  w.m_ClaverAreaTgt = {desert.axeChest, desert.bossArena};
   // The hammer's chest comes later, on this spot; the map already leads there.
   GameObject& hammerChest = s.CreateObject("HammerChestTarget", forest.area);
   hammerChest.transform().SetLocalPosition(ReradodOvezadLayout::kHammerChest);
@@ -128,10 +138,12 @@ hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodO
   return w;
 }
 
-void StartInForest(hub::MainGateWindow& map, const TravelRefs& r, dungeon::HintBarMessage& hintBar) {
-  r.mapArrow->SetTarget(map.ArrowTarget(static_cast<int>(dungeon::STAGE_TYPE::CARBINE)));
-  map.m_areaNum = static_cast<int>(dungeon::STAGE_TYPE::CARBINE);
-  hintBar.GetComponent<HubObjective>()->m_Area = dungeon::CARVIN;
+void StartInStage(hub::MainGateWindow& map, const TravelRefs& r, dungeon::HintBarMessage& hintBar,
+                  int stage) {
+  r.mapArrow->SetTarget(map.ArrowTarget(stage));
+  map.m_areaNum = stage;
+  // The main stages have the same numbers in the hint bar's tables.
+  hintBar.GetComponent<HubObjective>()->m_Area = static_cast<dungeon::STAGE_IDX>(stage);
 }
 
 }  // namespace content
