@@ -11,6 +11,7 @@
 #include "content/audio/MusicBank.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
+#include "content/hub/FirstVisit.hpp"
 #include "content/hub/HealWindow.hpp"
 #include "content/hub/ZidodoArea.hpp"
 #include "content/hud/ConversationLooks.hpp"
@@ -353,7 +354,10 @@ void BuildMain(Scene& s) {
   const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, *hub.gate, clicks);
-  if (start.forest) StartInForest(worldMap, travel, *hud.hintBar);
+  if (start.forest)
+    StartInForest(worldMap, travel, *hud.hintBar);
+  else
+    BuildFirstVisit(s, {hub.area, hud.root, hud.group, hub.dore, hud.hintBar}, clicks);
   WireChests(s, *forest.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
