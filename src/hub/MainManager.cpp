@@ -24,8 +24,10 @@ namespace {
 constexpr float kExplanationDelay = 2;  // after start
 constexpr float kLaterEntryNameDelay = 3;
 constexpr float kSetUpDelay = 0.1f;
-constexpr float kScrollDelay = 0.8f;
-constexpr float kCloseDelay = 0.5f;
+// The windows are open only as long as their lists need to be laid out once: open longer, the
+// modal ones would take the player's first taps, which the opening fade lets through.
+constexpr float kScrollDelay = 0.05f;
+constexpr float kCloseDelay = 0.05f;
 constexpr float kAttackInfoDelay = 1;
 
 // From the start of the explanation.
@@ -37,8 +39,8 @@ constexpr float kBlackSeconds = 0.5f;
 constexpr float kBlackOutDelay = 1;
 constexpr float kFadeAwayDelay = 1.5f;
 
-constexpr const char* kHubWindows[] = {"ItemWindow", "ToolWindow", "ItemShopWindow", "ChangeSkinWindow",
-                                       "MedalWindow"};
+constexpr const char* kHubWindows[hub::MainManager::kHubWindowCount] = {
+    "ItemWindow", "ToolWindow", "ItemShopWindow", "ChangeSkinWindow", "MedalWindow"};
 constexpr const char* kHubLists[] = {"CommandItemList", "CommandToolList", "ShopItemList", "SwordList",
                                      "ShiledList",      "SPList",          "MedalList"};
 // Of the three skin lists only the sword's stays active: the wardrobe opens on it.
@@ -117,8 +119,7 @@ void MainManager::PlaceDoreAfterExplanation() {
 
 void MainManager::FirstGameExp() {
   m_BlackFade->SetActive(true);
-  m_MainCanvas->alpha = 0;
-  if (m_PlayCon) m_PlayCon->PUB_EventMode(true);
+  ShowHud(false);
   m_IntervalSec = m_lang == 0 ? kJapaneseIntervalSec : 0;
   m_MesWindow->SetActive(true);
   m_NameText->SetText(boot::Localized(m_MegamiDore, m_lang));
@@ -127,6 +128,13 @@ void MainManager::FirstGameExp() {
   FadeBlack(1, kBlackInTime);
   Invoke(&MainManager::FirstEnd, kEndTime);
   StartMessage();
+}
+
+// Hidden by opacity the HUD takes no taps; the hero stays out of fights meanwhile.
+void MainManager::ShowHud(bool shown) {
+  m_MainCanvas->alpha = shown ? 1.0f : 0.0f;
+  if (m_MapCamera) m_MapCamera->SetActive(shown);
+  if (m_PlayCon) m_PlayCon->PUB_EventMode(!shown);
 }
 
 void MainManager::StartMessage() {
@@ -192,8 +200,7 @@ void MainManager::FirstEnd() {
   m_MesWindow->SetActive(false);
   m_open = false;
   for (platform::GameObject* cam : m_1stCams) cam->SetActive(false);
-  m_MainCanvas->alpha = 1;
-  if (m_PlayCon) m_PlayCon->PUB_EventMode(false);
+  ShowHud(true);
   FadeBlack(0, kBlackOutDelay);
   Invoke(&MainManager::FadeDisActive, kFadeAwayDelay);
 }
@@ -219,12 +226,15 @@ void MainManager::AttackInfoMessage() {
   if (m_lang == 0) platform::WindowToggle::ToggleAll(world(), "AttackInfoWindow", true);
 }
 
-void MainManager::SetHubWindows(bool on) {
-  for (const char* name : kHubWindows) platform::WindowToggle::ToggleAll(world(), name, on);
-}
-
 void MainManager::DelaySetUp() {
-  SetHubWindows(true);
+  // A window something else has opened already (a showcase's) stays open afterwards.
+  m_OpenBefore.fill(false);
+  for (size_t i = 0; i < std::size(kHubWindows); ++i) {
+    platform::GameObject* window = scene().Find(kHubWindows[i]);
+    auto* toggle = window ? window->GetComponent<platform::WindowToggle>() : nullptr;
+    m_OpenBefore[i] = toggle && toggle->isOn();
+    platform::WindowToggle::ToggleAll(world(), kHubWindows[i], true);
+  }
   Invoke(&MainManager::DelayMove, kScrollDelay);
 }
 
@@ -240,7 +250,8 @@ void MainManager::DelayMove() {
 void MainManager::DelayClose() {
   for (const char* name : kHiddenSkinLists)
     if (platform::GameObject* list = scene().Find(name)) list->SetActive(false);
-  SetHubWindows(false);
+  for (size_t i = 0; i < std::size(kHubWindows); ++i)
+    if (!m_OpenBefore[i]) platform::WindowToggle::ToggleAll(world(), kHubWindows[i], false);
 }
 
 }  // namespace hub

@@ -31,6 +31,7 @@ class MainManager : public platform::Component {
  public:
   static constexpr int kMessages = 14;
   static constexpr int kViewpoints = 10;
+  static constexpr size_t kHubWindowCount = 5;  // the windows holding scroll lists
   static constexpr float kJapaneseIntervalSec = 0.05f;
 
   // Developer switches: test values written into the save store at start.
@@ -45,6 +46,7 @@ class MainManager : public platform::Component {
   platform::Transform* m_LoadTra = nullptr;
   std::vector<platform::GameObject*> m_1stCams;
   platform::CanvasGroup* m_MainCanvas = nullptr;
+  platform::GameObject* m_MapCamera = nullptr;  // optional: the mini map draws past the HUD's opacity
   platform::GameObject* m_Dore = nullptr;
   platform::Transform* m_DorePos = nullptr;
   platform::GameObject* m_BlackFade = nullptr;  // carries an Image, transparent at first
@@ -87,10 +89,11 @@ class MainManager : public platform::Component {
   void StartMessage();
   void TypeNext();
   void FadeBlack(float alpha, float delay);
-  void SetHubWindows(bool on);
+  void ShowHud(bool shown);
 
   platform::Image* m_BlackImage = nullptr;
   platform::Tween m_BlackTween;
+  std::array<bool, kHubWindowCount> m_OpenBefore{};
   size_t m_Byte = 0;  // where m_TextCnt characters end in the current message's UTF-8
 };
 

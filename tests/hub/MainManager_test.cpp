@@ -199,15 +199,23 @@ TEST_F(HubEntry, LeavingDuringTheExplanationReplaysItNextTime) {
   EXPECT_EQ(hud->alpha, 0);
 }
 
+// Open just long enough for their lists to be laid out, so that they catch no early tap.
 TEST_F(HubEntry, TheListWindowsOpenBrieflyOnEveryEntry) {
   Enter(1);
   EXPECT_FALSE(AnyListWindowOpen());
-  At(0.2f);
+  At(0.12f);
   EXPECT_TRUE(ListWindowsOpen());
-  At(1.3f);
-  EXPECT_TRUE(ListWindowsOpen());
-  At(1.5f);
+  At(0.3f);
   EXPECT_FALSE(AnyListWindowOpen());
+}
+
+// Regression: the wardrobe's showcase opens its window at start, and the preparation closed it.
+TEST_F(HubEntry, AWindowOpenedBeforeThePreparationStaysOpen) {
+  Enter(1);
+  windows[3]->Show();
+  At(0.3f);
+  EXPECT_TRUE(windows[3]->isOn());
+  EXPECT_FALSE(windows[2]->isOn());
 }
 
 struct StoredFirstGame {

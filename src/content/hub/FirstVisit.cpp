@@ -137,6 +137,7 @@ hub::MainManager& BuildFirstVisit(platform::Scene& s, const FirstVisitRefs& refs
   m.m_LoadTra = &FadeLayer(s);
   m.m_1stCams = BuildViewpoints(s, *refs.hubArea);
   m.m_MainCanvas = refs.hud;
+  m.m_MapCamera = refs.mapCamera;
   m.m_HintBar = refs.hintBar;
   m.m_MegamiDore = kDore;
   m.m_MesStr = kMessages;

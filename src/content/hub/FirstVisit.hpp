@@ -20,6 +20,7 @@ struct FirstVisitRefs {
   platform::GameObject* hubArea = nullptr;
   platform::GameObject* hudRoot = nullptr;
   platform::CanvasGroup* hud = nullptr;
+  platform::GameObject* mapCamera = nullptr;
   platform::GameObject* dore = nullptr;
   dungeon::HintBarMessage* hintBar = nullptr;
 };

@@ -357,7 +357,9 @@ void BuildMain(Scene& s) {
   if (start.forest)
     StartInForest(worldMap, travel, *hud.hintBar);
   else
-    BuildFirstVisit(s, {hub.area, hud.root, hud.group, hub.dore, hud.hintBar}, clicks);
+    BuildFirstVisit(
+        s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
+        clicks);
   WireChests(s, *forest.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
