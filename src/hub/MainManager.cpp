@@ -142,8 +142,7 @@ void MainManager::StartMessage() {
   m_TextCnt = 0;
   m_Byte = 0;
   m_MesTimer = 0;
-  m_open = true;
-  m_MesText->SetText("");
+  m_open = true;  // the last message stays shown until the first character of this one replaces it
 }
 
 void MainManager::NotCamMoveMes() {

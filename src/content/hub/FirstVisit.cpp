@@ -67,7 +67,7 @@ void PlaceDore(platform::Scene& s, GameObject& hub, GameObject& dore, hub::MainM
 
 constexpr Viewpoint kViewpoints[hub::MainManager::kViewpoints] = {
     {{2.5f, 2.2f, -6.8f}, kDoreGreeting + Vec3(0, 1.5f, 0)},          // Dore before the plaza and the gate
-    {{-4, 2.2f, -2.5f}, ZidodoLayout::kWinde + Vec3(0, 1.5f, 0)},     // Winde, on the left
+    {{-4, 2.2f, 0.5f}, ZidodoLayout::kWinde + Vec3(0, 1.5f, 0)},      // Winde, on the left
     {{-5.5f, 2.8f, 1.5f}, ZidodoLayout::kSpring},                     // her spring, that heals
     {{-7.5f, 1.8f, -0.5f}, ZidodoLayout::kWinde + Vec3(0, 1.6f, 0)},  // Winde close by
     {{4, 2.2f, -2.5f}, ZidodoLayout::kFreya + Vec3(0, 1.5f, 0)},      // Freya, on the right
