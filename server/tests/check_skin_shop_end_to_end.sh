@@ -6,7 +6,7 @@ server="$1"; game="$2"; scripts="$3"
 work=$(mktemp -d "${TMPDIR:-/tmp}/valdrune-shop.XXXXXX")
 fail() { echo "skin shop end-to-end: $*"; exit 1; }
 . "$(dirname "$0")/throwaway_server.sh"
-play() { "$game" --headless --lang en --set Tutorial=1 --save "$work/save.sqlite" "$@" --dump-save || fail "the game failed: $*"; }
+play() { "$game" --headless --lang en --set Tutorial=1 --set FirstGame=1 --save "$work/save.sqlite" "$@" --dump-save || fail "the game failed: $*"; }
 
 play --script "$scripts/title_sign_in.txt" >"$work/signed-in.json"
 player=$(value PLAYER_ID <"$work/signed-in.json")

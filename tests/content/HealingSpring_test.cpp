@@ -24,6 +24,7 @@ struct Hub {
 
   explicit Hub(int lang) {
     tw.store().SetInt(keys::LANG, lang);
+    tw.store().SetInt(keys::FirstGame, 1);  // past Dore's explanation
     tw.store().SetInt(keys::LV, 5);
     tw.store().SetInt(keys::HP, 5);
     tw.store().SetInt(keys::MP, 1);

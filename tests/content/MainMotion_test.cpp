@@ -22,6 +22,7 @@ struct FrameCase {
 // The hero's place on a 1920 × 1080 screen in every frame, read as the frame is drawn.
 std::vector<Vec2> WalkAndWatch(float frameSeconds) {
   testworld::TestWorld tw;
+  tw.store().SetInt("FirstGame", 1);  // on the hero's own camera, past Dore's explanation
   tw.LoadScene("Main", content::BuildMain);
   tw.AdvanceSeconds(0.5f);
   platform::GameObject* hero = tw.scene().FindWithTag("Player");

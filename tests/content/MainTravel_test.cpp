@@ -32,6 +32,7 @@ using platform::Vec3;
 class Journey : public ::testing::Test {
  protected:
   void Load() {
+    tw.store().SetInt("FirstGame", 1);  // past Dore's explanation
     tw.LoadScene("Main", content::BuildMain);
     hero = tw.scene().FindWithTag("Player");
     pc = hero->GetComponent<player::MainPlayerController>();

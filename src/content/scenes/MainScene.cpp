@@ -13,6 +13,7 @@
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/effects/ShadowBlob.hpp"
+#include "content/hub/FirstVisit.hpp"
 #include "content/hub/HealWindow.hpp"
 #include "content/hub/ZidodoArea.hpp"
 #include "content/hud/ConversationLooks.hpp"
@@ -354,6 +355,10 @@ void BuildMain(Scene& s) {
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, *hub.gate, clicks);
   if (start.stage != dungeon::STAGE_TYPE::BASE)
     StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
+  else
+    BuildFirstVisit(
+        s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
+        clicks);
   WireChests(s, *forest.area, *hud.mapArrow);
   WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
