@@ -11,15 +11,13 @@
 
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
+#include "content/areas/MineField.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
 #include "dungeon/AxeBrakeObject.hpp"
 #include "dungeon/ChestEventController.hpp"
-#include "enemies/BombController.hpp"
-#include "enemies/BombManager.hpp"
-#include "enemies/BombSenser.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -176,8 +174,6 @@ struct Shapes {
   MeshPtr arenaFloor = prim::Cylinder(1, 0.1f, 24, {0.66f, 0.5f, 0.34f, 1});
   MeshPtr plank = prim::Box(Vec3(0.22f, 1.7f, 0.12f), {0.5f, 0.33f, 0.18f, 1});
   MeshPtr rail = prim::Box(Vec3(1, 0.14f, 0.1f), {0.42f, 0.27f, 0.14f, 1});
-  MeshPtr mineShell = prim::Cylinder(0.45f, 0.16f, 10, {0.3f, 0.26f, 0.2f, 1});
-  MeshPtr mineLight = prim::Sphere(0.14f, 6, 4, {1, 0.2f, 0.15f, 1});
 };
 
 void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
@@ -506,43 +502,6 @@ constexpr std::array<Vec2, 6> kMinePlaces{
 constexpr int kMineDamage = 40;
 constexpr float kMineWaveSeconds = 18;
 
-enemies::BombController& BuildMine(Scene& s, GameObject& field, const Shapes& m) {
-  GameObject& mine = s.CreateObject("Mine", &field);
-  auto& bomb = mine.AddComponent<enemies::BombController>();
-  bomb.m_Atk = kMineDamage;
-  GameObject& armed = s.CreateObject("MineArmed", &mine);
-  auto& sensor = armed.AddComponent<platform::SphereCollider>();
-  sensor.isTrigger = true;
-  sensor.radius = 0.9f;
-  armed.AddComponent<enemies::BombSenser>();
-  GameObject& shell = s.CreateObject("Shell", &armed);
-  shell.transform().SetLocalPosition(Vec3(0, 0.08f, 0));
-  shell.AddComponent<platform::MeshRenderer>().mesh = m.mineShell;
-  GameObject& light = s.CreateObject("Warning", &armed);
-  light.transform().SetLocalPosition(Vec3(0, 0.2f, 0));
-  auto& glow = light.AddComponent<platform::MeshRenderer>();
-  glow.mesh = m.mineLight;
-  glow.material.emissive = Vec3(1, 0.15f, 0.1f);
-  armed.SetActive(false);
-  bomb.m_BombsSenserEF = &armed;
-  bomb.m_BombsAtackEF = &effects::KeptEffect(s, mine, effects::Explosion(), "Explosion");
-  effects::CueSound(*bomb.m_BombsAtackEF, SoundBank::Of(s.world()).Clip(Sound::kExplosion));
-  return bomb;
-}
-
-GameObject& BuildMineField(Scene& s, GameObject& area, const Shapes& m) {
-  GameObject& field = s.CreateObject("MineField", &area);
-  auto& manager = field.AddComponent<enemies::BombManager>();
-  manager.m_Interval = kMineWaveSeconds;
-  for (const Vec2 p : kMinePlaces) {
-    GameObject& place = s.CreateObject("MinePlace", &field);
-    place.transform().SetLocalPosition(Vec3(p.x, 0, p.y));
-    manager.m_BombsTra.push_back(&place.transform());
-    manager.m_Bombs.push_back(&BuildMine(s, field, m));
-  }
-  return field;
-}
-
 }  // namespace
 
 CleaverDesertRefs BuildCleaverDesert(Scene& s) {
@@ -569,7 +528,8 @@ CleaverDesertRefs BuildCleaverDesert(Scene& s) {
   r.arrival->transform().SetLocalPosition(L::kArrival);
   for (size_t i = 0; i < kGroups.size(); ++i)
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
-  r.mineField = &BuildMineField(s, area, shapes);
+  r.mineField = &BuildMineField(
+      s, area, {kMinePlaces, kMineDamage, kMineWaveSeconds, platform::Vec4{0.3f, 0.26f, 0.2f, 1}});
   r.fence = &BuildFence(s, area, shapes);
   dungeon::ChestEventController& axe = BuildToolChest(s, area, 2, L::kAxeChest, {34, 38});
   axe.m_AreaTgt = &r.bossArena->transform();  // once the axe is found, the map leads to the arena

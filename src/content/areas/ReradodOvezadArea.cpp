@@ -13,13 +13,11 @@
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/areas/ForestPuzzles.hpp"
+#include "content/areas/MineField.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/monsters/MonsterTemplates.hpp"
-#include "enemies/BombController.hpp"
-#include "enemies/BombManager.hpp"
-#include "enemies/BombSenser.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -303,8 +301,6 @@ struct Shapes {
   MeshPtr stoneTop = prim::Box(Vec3(1.4f, 0.3f, 0.9f), {0.36f, 0.5f, 0.26f, 1});
   MeshPtr dais = prim::Cylinder(2.6f, 0.3f, 14, {0.62f, 0.6f, 0.56f, 1});
   MeshPtr daisRing = prim::Torus(2.6f, 0.18f, 14, 4, {0.5f, 0.48f, 0.45f, 1});
-  MeshPtr mineShell = prim::Cylinder(0.45f, 0.16f, 10, {0.2f, 0.2f, 0.22f, 1});
-  MeshPtr mineLight = prim::Sphere(0.14f, 6, 4, {1, 0.2f, 0.15f, 1});
 };
 
 void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
@@ -591,43 +587,6 @@ constexpr std::array<Vec2, 5> kMinePlaces{{{-5, 55}, {-2, 58}, {1, 61}, {-3.5f, 
 constexpr int kMineDamage = 18;
 constexpr float kMineWaveSeconds = 20;
 
-enemies::BombController& BuildMine(Scene& s, GameObject& field, const Shapes& m) {
-  GameObject& mine = s.CreateObject("Mine", &field);
-  auto& bomb = mine.AddComponent<enemies::BombController>();
-  bomb.m_Atk = kMineDamage;
-  GameObject& armed = s.CreateObject("MineArmed", &mine);
-  auto& sensor = armed.AddComponent<platform::SphereCollider>();
-  sensor.isTrigger = true;
-  sensor.radius = 0.9f;
-  armed.AddComponent<enemies::BombSenser>();
-  GameObject& shell = s.CreateObject("Shell", &armed);
-  shell.transform().SetLocalPosition(Vec3(0, 0.08f, 0));
-  shell.AddComponent<platform::MeshRenderer>().mesh = m.mineShell;
-  GameObject& light = s.CreateObject("Warning", &armed);
-  light.transform().SetLocalPosition(Vec3(0, 0.2f, 0));
-  auto& glow = light.AddComponent<platform::MeshRenderer>();
-  glow.mesh = m.mineLight;
-  glow.material.emissive = Vec3(1, 0.15f, 0.1f);
-  armed.SetActive(false);
-  bomb.m_BombsSenserEF = &armed;
-  bomb.m_BombsAtackEF = &effects::KeptEffect(s, mine, effects::Explosion(), "Explosion");
-  effects::CueSound(*bomb.m_BombsAtackEF, SoundBank::Of(s.world()).Clip(Sound::kExplosion));
-  return bomb;
-}
-
-GameObject& BuildMineField(Scene& s, GameObject& area, const Shapes& m) {
-  GameObject& field = s.CreateObject("MineField", &area);
-  auto& manager = field.AddComponent<enemies::BombManager>();
-  manager.m_Interval = kMineWaveSeconds;
-  for (const Vec2 p : kMinePlaces) {
-    GameObject& place = s.CreateObject("MinePlace", &field);
-    place.transform().SetLocalPosition(Vec3(p.x, 0, p.y));
-    manager.m_BombsTra.push_back(&place.transform());
-    manager.m_Bombs.push_back(&BuildMine(s, field, m));
-  }
-  return field;
-}
-
 }  // namespace
 
 ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
@@ -653,7 +612,8 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   r.arrival->transform().SetLocalPosition(L::kArrival);
   for (size_t i = 0; i < kGroups.size(); ++i)
     r.groups.push_back(&BuildGroup(s, area, kGroups[i], static_cast<int>(i)));
-  r.mineField = &BuildMineField(s, area, shapes);
+  r.mineField = &BuildMineField(
+      s, area, {kMinePlaces, kMineDamage, kMineWaveSeconds, platform::Vec4{0.2f, 0.2f, 0.22f, 1}});
   BuildForestHintSigns(s, area);
   BuildForestPuzzles(s, area);
   BuildForestChests(s, area, *r.bossRing);
