@@ -11,6 +11,7 @@
 
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
+#include "content/areas/LandShaping.hpp"
 #include "content/areas/MineField.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
@@ -72,12 +73,6 @@ constexpr float kDuneFrom = 0.5f;  // metres outside the walkable ground: the du
 constexpr float kDuneTo = 16;      // the dunes' crests; nothing farther is seen through the haze
 constexpr float kWallCell = 3;     // the dune's foot is solid on a grid of this pitch
 
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-  return glm::length(p - (a + ab * t));
-}
-
 float DistanceToPath(Vec2 p, const std::array<Vec2, 3>& path) {
   return std::min(SegmentDistance(p, path[0], path[1]), SegmentDistance(p, path[1], path[2])) -
          kPathHalfWidth;
@@ -95,18 +90,6 @@ float WalkDistance(Vec2 p) {
   float d = PathDistance(p);
   for (const Hollow& h : kHollows) d = std::min(d, glm::length(p - h.centre) - h.radius);
   return d;
-}
-
-float Hash(int x, int z, int salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-
-Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
-  return glm::translate(Mat4(1), position) * glm::mat4_cast(platform::EulerDegrees(euler)) *
-         glm::scale(Mat4(1), scale);
 }
 
 // Level where one walks; outside, the sand climbs into dunes whose crests ripple with the wind.

@@ -13,6 +13,7 @@
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/areas/ForestPuzzles.hpp"
+#include "content/areas/LandShaping.hpp"
 #include "content/areas/MineField.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
@@ -77,12 +78,6 @@ constexpr float kHedgeTo = 5;        // and ends; wider than a cell's diagonal, 
 constexpr float kHedgeBack = 3;      // metres outside: the hedge's back row begins
 constexpr float kWoodsTo = 13;       // tall trees stand from the hedge out to here
 
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 ab = b - a;
-  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-  return glm::length(p - (a + ab * t));
-}
-
 // Metres from the nearest path's edge; negative on the path.
 float PathDistance(Vec2 p) {
   float d = 1e9f;
@@ -96,18 +91,6 @@ float WalkDistance(Vec2 p) {
   float d = PathDistance(p);
   for (const Clearing& c : kClearings) d = std::min(d, glm::length(p - c.centre) - c.radius);
   return d;
-}
-
-float Hash(int x, int z, int salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u +
-               static_cast<uint32_t>(salt) * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-
-Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
-  return glm::translate(Mat4(1), position) * glm::mat4_cast(platform::EulerDegrees(euler)) *
-         glm::scale(Mat4(1), scale);
 }
 
 // The floor is level wherever one walks and rises into mossy banks under the trees.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/areas/LandShaping.hpp"
 #include "content/hub/GoddessModels.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -41,11 +42,6 @@ float Hash(int x, int z) {
   uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-}
-
-Mat4 Place(Vec3 position, Vec3 euler = Vec3(0), Vec3 scale = Vec3(1)) {
-  return glm::translate(Mat4(1), position) * glm::mat4_cast(platform::EulerDegrees(euler)) *
-         glm::scale(Mat4(1), scale);
 }
 
 GameObject& Node(Scene& s, GameObject& parent, const std::string& name, Vec3 position, Vec3 euler = Vec3(0)) {
