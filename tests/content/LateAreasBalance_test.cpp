@@ -1,5 +1,5 @@
-// The balance of Mastiff Castle, simulated with the real components: its monsters in duels with a
-// hero of the area's recommended level (MonsterDuel), its casters casting.
+// The balance of Mastiff Castle and Everlasting Darkness, simulated with the real components: its monsters in
+// duels with a hero of the area's recommended level (MonsterDuel), its casters casting.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,13 +19,14 @@ constexpr int kPotionPrice = 60;
 struct Area {
   const char* name;
   int level;      // its recommended level
-  int nextLevel;  // the next area's
+  int nextLevel;  // the next area's; 0 after the last
   std::vector<int> kinds;
 };
 
 const std::vector<Area>& Areas() {
   static const std::vector<Area> areas{
       {"Mastiff Castle", 23, 35, {16, 18, 19, 20, 21, 22, 23, 24, 25}},
+      {"Everlasting Darkness", 35, 0, {26, 27, 28, 29}},
   };
   return areas;
 }
@@ -79,9 +80,9 @@ TEST(LateAreasBalance, EveryKindComesAndHits) {
 
 // A caster's spell shows on its "MagicEF" child while it is cast, and only then.
 TEST(LateAreasBalance, CastersShowTheirSpellOnlyWhileCasting) {
-  for (const int kind : {20, 25}) {
+  for (const int kind : {20, 25, 29}) {
     ASSERT_TRUE(content::Casts(kind));
-    monsterduel::Duel d(kind, 2, 23, 5);
+    monsterduel::Duel d(kind, 2, kind == 29 ? 35 : 23, 5);
     enemies::MainEnemyController& mage = d.Out();
     EXPECT_TRUE(mage.m_MagicAnimation) << NameOf(kind);
     platform::GameObject* spell = mage.gameObject().FindChild("MagicEF");
@@ -101,7 +102,7 @@ TEST(LateAreasBalance, CastersShowTheirSpellOnlyWhileCasting) {
     }
     EXPECT_TRUE(ended) << NameOf(kind);
   }
-  for (const int kind : {16, 18, 21, 24}) EXPECT_FALSE(content::Casts(kind)) << NameOf(kind);
+  for (const int kind : {16, 18, 21, 24, 26, 28}) EXPECT_FALSE(content::Casts(kind)) << NameOf(kind);
 }
 
 // What a kill pays, as the controllers roll it: three clears of an area of 6 to 10 groups bring a
@@ -125,12 +126,14 @@ TEST(LateAreasBalance, KillsPayTheWayToTheNextAreaAndAPotionEveryFewKills) {
       }
     }
     const double perKill = exp / kills, goldPerKill = gold / kills;
-    const double needed = static_cast<double>(MainPlayerController::TotalEXPBelow(area.nextLevel) -
-                                              MainPlayerController::TotalEXPBelow(area.level));
-    std::printf("a kill in %s pays %.0f EXP and %.1f gold; level %d to %d needs %.0f EXP\n", area.name,
-                perKill, goldPerKill, area.level, area.nextLevel, needed);
-    EXPECT_GE(3 * 6 * perKill, needed / 2) << area.name;
-    EXPECT_LE(3 * 10 * perKill, needed * 2) << area.name;
+    std::printf("a kill in %s pays %.0f EXP and %.1f gold\n", area.name, perKill, goldPerKill);
+    if (area.nextLevel > 0) {
+      const double needed = static_cast<double>(MainPlayerController::TotalEXPBelow(area.nextLevel) -
+                                                MainPlayerController::TotalEXPBelow(area.level));
+      std::printf("  level %d to %d needs %.0f EXP\n", area.level, area.nextLevel, needed);
+      EXPECT_GE(3 * 6 * perKill, needed / 2) << area.name;
+      EXPECT_LE(3 * 10 * perKill, needed * 2) << area.name;
+    }
     EXPECT_GE(goldPerKill, kPotionPrice / 3.0) << area.name;
     EXPECT_LE(goldPerKill, kPotionPrice / 2.0) << area.name;
   }

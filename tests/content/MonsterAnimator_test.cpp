@@ -105,5 +105,7 @@ INSTANTIATE_TEST_SUITE_P(ForestKinds, EveryKind, ::testing::Range(0, MonsterMode
 INSTANTIATE_TEST_SUITE_P(DesertKinds, EveryKind,
                          ::testing::Range(MonsterModels::kDesertFirst, MonsterModels::kDesertEnd));
 INSTANTIATE_TEST_SUITE_P(CastleKinds, EveryKind, ::testing::Values(16, 18, 19, 20, 21, 22, 23, 24, 25));
+INSTANTIATE_TEST_SUITE_P(DarkKinds, EveryKind,
+                         ::testing::Range(MonsterModels::kDarkFirst, MonsterModels::kDarkEnd));
 
 }  // namespace

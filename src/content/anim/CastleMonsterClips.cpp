@@ -118,45 +118,6 @@ Motion MadSpider() {
   return m;
 }
 
-// Both mages cast the same way: the staff rises, then is thrust at the hero and the spell bursts.
-Motion Mage(bool boosted) {
-  Motion m;
-  m.idleA = Pose().Turn(M::kArmR, -20).Turn(M::kArmL, -10, 0, -10).Turn(M::kHead, 5);
-  m.idleB = Pose()
-                .Turn(M::kArmR, -24)
-                .Turn(M::kArmL, -14, 0, -14)
-                .Turn(M::kHead, -2, 10, 0)
-                .Shift(M::kBody, 0, 0.05f, 0);
-  m.idleSeconds = boosted ? 1.1f : 1.6f;
-  // They glide rather than walk: the robe sways, the body bobs.
-  m.moveA = Pose().Turn(M::kBody, 8, 0, 4).Turn(M::kArmR, -30).Turn(M::kArmL, 10);
-  m.moveB =
-      Pose().Turn(M::kBody, 8, 0, -4).Turn(M::kArmR, -26).Turn(M::kArmL, 20).Shift(M::kBody, 0, 0.08f, 0);
-  m.moveSeconds = boosted ? 0.5f : 0.7f;
-  m.windup = Pose()
-                 .Turn(M::kArmR, -170, 0, -10)
-                 .Turn(M::kArmL, -100, 0, -30)
-                 .Turn(M::kBody, -12)
-                 .Turn(M::kHead, -15)
-                 .Shift(M::kBody, 0, 0.12f, 0);
-  m.strike = Pose()
-                 .Turn(M::kArmR, -85, 0, 5)
-                 .Turn(M::kArmL, -80, 0, -10)
-                 .Turn(M::kBody, 12)
-                 .Turn(M::kHead, 8)
-                 .Shift(M::kBody, 0, 0, 0.15f);
-  m.flinch = Pose().Turn(M::kBody, -20).Turn(M::kHead, -25).Turn(M::kArmR, 20).Turn(M::kArmL, 20);
-  // The robe crumples to the floor.
-  m.fallen = Pose()
-                 .Turn(M::kBody, -75)
-                 .Shift(M::kBody, 0, -0.6f, -0.35f)
-                 .Turn(M::kArmR, 0, 0, 60)
-                 .Turn(M::kArmL, 0, 0, -60)
-                 .Turn(M::kHead, -20);
-  m.blow = Blow::kMagic;
-  return m;
-}
-
 Motion KillerBox() {
   Motion m;
   m.idleA = Pose().Turn(M::kJaw, -8).Turn(M::kHead, 0);
@@ -261,6 +222,44 @@ Motion GhostSword() {
 
 }  // namespace
 
+MonsterMotion CastleMonsterClips::MageMotion(float idleSeconds) {
+  Motion m;
+  m.idleA = Pose().Turn(M::kArmR, -20).Turn(M::kArmL, -10, 0, -10).Turn(M::kHead, 5);
+  m.idleB = Pose()
+                .Turn(M::kArmR, -24)
+                .Turn(M::kArmL, -14, 0, -14)
+                .Turn(M::kHead, -2, 10, 0)
+                .Shift(M::kBody, 0, 0.05f, 0);
+  m.idleSeconds = idleSeconds;
+  // They glide rather than walk: the robe sways, the body bobs.
+  m.moveA = Pose().Turn(M::kBody, 8, 0, 4).Turn(M::kArmR, -30).Turn(M::kArmL, 10);
+  m.moveB =
+      Pose().Turn(M::kBody, 8, 0, -4).Turn(M::kArmR, -26).Turn(M::kArmL, 20).Shift(M::kBody, 0, 0.08f, 0);
+  m.moveSeconds = idleSeconds * 0.45f;
+  m.windup = Pose()
+                 .Turn(M::kArmR, -170, 0, -10)
+                 .Turn(M::kArmL, -100, 0, -30)
+                 .Turn(M::kBody, -12)
+                 .Turn(M::kHead, -15)
+                 .Shift(M::kBody, 0, 0.12f, 0);
+  m.strike = Pose()
+                 .Turn(M::kArmR, -85, 0, 5)
+                 .Turn(M::kArmL, -80, 0, -10)
+                 .Turn(M::kBody, 12)
+                 .Turn(M::kHead, 8)
+                 .Shift(M::kBody, 0, 0, 0.15f);
+  m.flinch = Pose().Turn(M::kBody, -20).Turn(M::kHead, -25).Turn(M::kArmR, 20).Turn(M::kArmL, 20);
+  // The robe crumples to the floor.
+  m.fallen = Pose()
+                 .Turn(M::kBody, -75)
+                 .Shift(M::kBody, 0, -0.6f, -0.35f)
+                 .Turn(M::kArmR, 0, 0, 60)
+                 .Turn(M::kArmL, 0, 0, -60)
+                 .Turn(M::kHead, -20);
+  m.blow = Blow::kMagic;
+  return m;
+}
+
 MonsterMotion CastleMonsterClips::MotionOf(int kind) {
   assert(kind >= M::kCastleFirst && kind < M::kCastleEnd && kind != M::kCastleBoss &&
          "CastleMonsterClips: the castle's kinds are 16 and 18..25");
@@ -272,7 +271,7 @@ MonsterMotion CastleMonsterClips::MotionOf(int kind) {
     case 19:
       return MadSpider();
     case 20:
-      return Mage(false);
+      return MageMotion(1.6f);
     case 21:
       return KillerBox();
     case 22:
@@ -282,7 +281,7 @@ MonsterMotion CastleMonsterClips::MotionOf(int kind) {
     case 24:
       return GhostSword();
     default:
-      return Mage(true);
+      return MageMotion(1.1f);
   }
 }
 

@@ -8,6 +8,9 @@ namespace content {
 class CastleMonsterClips {
  public:
   static MonsterMotion MotionOf(int kind);
+  // The casters' poses (CastleMonsterModels::Mage rigs): the staff rises, is thrust at the hero and
+  // the spell bursts; `idleSeconds` sets their pace, walking included.
+  static MonsterMotion MageMotion(float idleSeconds);
 };
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "content/anim/CastleMonsterClips.hpp"
+#include "content/anim/DarkMonsterClips.hpp"
 #include "content/anim/DesertMonsterClips.hpp"
 #include "content/anim/MonsterMotion.hpp"
 #include "content/anim/PoseClip.hpp"
@@ -154,6 +155,7 @@ Motion Oak() {
 }
 
 Motion MotionOf(int kind) {
+  if (kind >= MonsterModels::kDarkFirst) return DarkMonsterClips::MotionOf(kind);
   if (kind >= MonsterModels::kCastleFirst) return CastleMonsterClips::MotionOf(kind);
   if (kind >= MonsterModels::kDesertFirst) return DesertMonsterClips::MotionOf(kind);
   switch (kind) {

@@ -32,8 +32,10 @@ constexpr float kSpacing = 2.2f;  // metres between monsters
 // Were Wolf stands right of Oak Head, with room for its reach; the row's middle is between them.
 constexpr float kBossX = -3 * kSpacing - 3.2f;
 constexpr float kRowLeft = 3 * kSpacing + 1.6f;
-constexpr float kRowRight = kBossX - 2.6f;
-// The desert's kinds stand on a terrace behind the forest's, their names above their heads.
+// The desert's kinds stand on a terrace behind the forest's, their names above their heads, and
+// the darkness's four to their right, on violet stands.
+constexpr int kTerraceColumns = 11;
+constexpr float kRowRight = (4 - kTerraceColumns) * kSpacing - 1.2f;
 constexpr float kTerraceZ = -4.2f;
 constexpr float kTerraceHeight = 1.3f;
 constexpr float kTerraceDepth = 3.4f;
@@ -51,8 +53,10 @@ constexpr float kUpperTerraceHeight = 2 * kTerraceHeight;
 constexpr float kUpperLabelOffset = kLabelOffset + kLabelStagger;
 constexpr float kUpperLabelStagger = 70;
 
-// 0 in front (the forest's), 1 on the terrace (the desert's), 2 on the upper terrace (the castle's).
+// 0 in front (the forest's), 1 on the terrace (the desert's and the darkness's), 2 on the upper
+// terrace (the castle's).
 int TierOf(int kind) {
+  if (kind >= MonsterModels::kDarkFirst) return 1;
   if (kind >= MonsterModels::kCastleFirst) return 2;
   return kind >= MonsterModels::kDesertFirst ? 1 : 0;
 }
@@ -68,7 +72,8 @@ int ColumnOf(int kind) {
     case 2:
       return kind - MonsterModels::kCastleFirst - (kind > MonsterModels::kCastleBoss ? 1 : 0);
     case 1:
-      return kind - MonsterModels::kDesertFirst;
+      return kind >= MonsterModels::kDarkFirst ? kind - MonsterModels::kDarkFirst + 7
+                                               : kind - MonsterModels::kDesertFirst;
     default:
       return kind;
   }
@@ -110,7 +115,9 @@ void AddGlade(Scene& scene) {
            RigBuilder::Paint(Vec4(0.5f, 0.52f, 0.58f, 1)),
            Vec3((kRowLeft + kRowRight) * 0.5f, kUpperTerraceHeight * 0.5f, kUpperTerraceZ));
   for (const int kind : Kinds())
-    rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
+    rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20),
+             RigBuilder::Paint(kind >= MonsterModels::kDarkFirst ? Vec4(0.42f, 0.26f, 0.6f, 1)
+                                                                 : Vec4(0.62f, 0.58f, 0.5f, 1)),
              ExhibitAt(kind) - Vec3(0, 0.03f, 0));
   rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
            Vec3(kBossX, 0.03f, 0));

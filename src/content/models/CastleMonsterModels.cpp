@@ -180,64 +180,6 @@ M::Built MadSpider(RigBuilder& rig, GameObject& root) {
   return {&rig.Anchor("Strike", head, Vec3(0, -0.1f, 0.4f)), 1.05f};
 }
 
-// ---- the mages: a robe widening to the floor, sleeves, a staff whose jewel is where the spell forms ----
-
-struct MageLook {
-  Vec4 robe, trim, skin, staff;
-  Vec3 jewel;      // the glow of the staff's jewel and of the eyes under the hood
-  bool pointyHat;  // a tall brimmed hat instead of a hood
-};
-
-M::Built Mage(RigBuilder& rig, GameObject& root, const MageLook& look) {
-  GameObject& body = rig.Joint(M::kBody, root, Vec3(0, 0.95f, 0));
-  Sculpt b;
-  b.Add(prim::Cone(0.55f, 1.3f, 14, look.robe), Vec3(0, -0.3f, 0), Vec3(0), Vec3(1, 1, 0.85f));
-  b.Add(prim::Cylinder(0.5f, 0.08f, 14, look.trim), Vec3(0, -0.9f, 0), Vec3(0), Vec3(1.05f, 1, 0.9f));  // hem
-  b.Add(prim::Sphere(0.28f, 10, 7, look.robe), Vec3(0, 0.5f, 0), Vec3(0),
-        Vec3(1.2f, 0.9f, 0.9f));  // shoulders
-  b.Add(prim::Box(Vec3(0.1f, 1.0f, 0.04f), look.trim), Vec3(0, -0.05f, 0.3f),
-        Vec3(-14, 0, 0));  // the robe's seam
-  b.Add(prim::Torus(0.2f, 0.04f, 12, 4, look.trim), Vec3(0, 0.1f, 0), Vec3(0), Vec3(1.2f, 1, 1));  // belt
-  b.Attach(rig, body);
-
-  GameObject& head = rig.Joint(M::kHead, body, Vec3(0, 0.7f, 0));
-  Sculpt h;
-  h.Add(prim::Sphere(0.17f, 10, 7, look.skin), Vec3(0, 0.1f, 0.02f));
-  if (look.pointyHat) {
-    h.Add(prim::Cylinder(0.38f, 0.04f, 16, look.trim), Vec3(0, 0.22f, 0));
-    h.Add(prim::Cone(0.22f, 0.7f, 12, look.robe), Vec3(0, 0.55f, -0.06f), Vec3(-12, 0, 0));
-  } else {
-    h.Add(prim::Sphere(0.24f, 12, 7, look.robe), Vec3(0, 0.14f, -0.04f), Vec3(0), Vec3(1, 1.15f, 1.1f));
-    h.Add(prim::Cone(0.12f, 0.3f, 8, look.robe), Vec3(0, 0.24f, -0.26f),
-          Vec3(-120, 0, 0));  // the hood's point
-    h.Add(prim::Sphere(0.15f, 10, 6, kHollow), Vec3(0, 0.1f, 0.12f), Vec3(0),
-          Vec3(1, 1.1f, 0.6f));  // shadowed face
-  }
-  h.Attach(rig, head);
-  GlowingEyes(rig, head, Vec3(0.06f, 0.12f, 0.17f), 0.03f, look.jewel);
-
-  GameObject* strike = nullptr;
-  for (const float side : {-1.0f, 1.0f}) {
-    GameObject& arm = rig.Joint(Side(side, M::kArmL, M::kArmR), body, Vec3(side * 0.32f, 0.5f, 0));
-    Sculpt a;
-    a.Add(prim::Cone(0.15f, 0.6f, 8, look.robe), Vec3(side * 0.04f, -0.3f, 0), Vec3(180, 0, 0));  // sleeve
-    a.Add(prim::Sphere(0.07f, 6, 4, look.skin), Vec3(side * 0.04f, -0.62f, 0.04f));
-    if (side > 0) {
-      a.Add(prim::Cylinder(0.03f, 1.6f, 6, look.staff), Vec3(0.04f, -0.55f, 0.1f));
-      a.Add(prim::Torus(0.09f, 0.02f, 10, 3, look.staff), Vec3(0.04f, 0.3f, 0.1f), kForward);
-    }
-    a.Attach(rig, arm);
-    if (side > 0) {
-      Sculpt jewel;
-      jewel.Add(prim::Sphere(0.08f, 10, 6, Vec4(look.jewel, 1)), Vec3(0.04f, 0.3f, 0.1f));
-      jewel.Attach(rig, arm, look.jewel);
-      // The spell lands in front of the mage, where the hero stands, not at the staff.
-      strike = &rig.Anchor("Strike", body, Vec3(0, -0.2f, 1.2f));
-    }
-  }
-  return {strike, look.pointyHat ? 2.25f : 1.95f};
-}
-
 // ---- Killer Box (a room guardian): an iron-bound treasure chest whose lid is a jaw full of teeth ----
 
 M::Built KillerBox(RigBuilder& rig, GameObject& root) {
@@ -403,6 +345,62 @@ M::Built GhostSword(RigBuilder& rig, GameObject& root) {
 
 }  // namespace
 
+MonsterModels::Built CastleMonsterModels::Mage(RigBuilder& rig, GameObject& root, const MageLook& look) {
+  GameObject& body = rig.Joint(M::kBody, root, Vec3(0, 0.95f, 0));
+  Sculpt b;
+  b.Add(prim::Cone(0.55f, 1.3f, 14, look.robe), Vec3(0, -0.3f, 0), Vec3(0), Vec3(1, 1, 0.85f));
+  b.Add(prim::Cylinder(0.5f, 0.08f, 14, look.trim), Vec3(0, -0.9f, 0), Vec3(0), Vec3(1.05f, 1, 0.9f));  // hem
+  b.Add(prim::Sphere(0.28f, 10, 7, look.robe), Vec3(0, 0.5f, 0), Vec3(0),
+        Vec3(1.2f, 0.9f, 0.9f));  // shoulders
+  b.Add(prim::Box(Vec3(0.1f, 1.0f, 0.04f), look.trim), Vec3(0, -0.05f, 0.3f),
+        Vec3(-14, 0, 0));  // the robe's seam
+  b.Add(prim::Torus(0.2f, 0.04f, 12, 4, look.trim), Vec3(0, 0.1f, 0), Vec3(0), Vec3(1.2f, 1, 1));  // belt
+  b.Attach(rig, body);
+
+  GameObject& head = rig.Joint(M::kHead, body, Vec3(0, 0.7f, 0));
+  Sculpt h;
+  h.Add(prim::Sphere(0.17f, 10, 7, look.skin), Vec3(0, 0.1f, 0.02f));
+  switch (look.headwear) {
+    case Headwear::kPointyHat:
+      h.Add(prim::Cylinder(0.38f, 0.04f, 16, look.trim), Vec3(0, 0.22f, 0));
+      h.Add(prim::Cone(0.22f, 0.7f, 12, look.robe), Vec3(0, 0.55f, -0.06f), Vec3(-12, 0, 0));
+      break;
+    case Headwear::kHornedHood:
+      h.Pair(prim::Cone(0.06f, 0.4f, 8, look.trim), Vec3(0.16f, 0.36f, -0.02f), Vec3(-20, 0, -35));
+      [[fallthrough]];
+    case Headwear::kHood:
+      h.Add(prim::Sphere(0.24f, 12, 7, look.robe), Vec3(0, 0.14f, -0.04f), Vec3(0), Vec3(1, 1.15f, 1.1f));
+      h.Add(prim::Cone(0.12f, 0.3f, 8, look.robe), Vec3(0, 0.24f, -0.26f),
+            Vec3(-120, 0, 0));  // the hood's point
+      h.Add(prim::Sphere(0.15f, 10, 6, kHollow), Vec3(0, 0.1f, 0.12f), Vec3(0),
+            Vec3(1, 1.1f, 0.6f));  // shadowed face
+      break;
+  }
+  h.Attach(rig, head);
+  GlowingEyes(rig, head, Vec3(0.06f, 0.12f, 0.17f), 0.03f, look.jewel);
+
+  GameObject* strike = nullptr;
+  for (const float side : {-1.0f, 1.0f}) {
+    GameObject& arm = rig.Joint(Side(side, M::kArmL, M::kArmR), body, Vec3(side * 0.32f, 0.5f, 0));
+    Sculpt a;
+    a.Add(prim::Cone(0.15f, 0.6f, 8, look.robe), Vec3(side * 0.04f, -0.3f, 0), Vec3(180, 0, 0));  // sleeve
+    a.Add(prim::Sphere(0.07f, 6, 4, look.skin), Vec3(side * 0.04f, -0.62f, 0.04f));
+    if (side > 0) {
+      a.Add(prim::Cylinder(0.03f, 1.6f, 6, look.staff), Vec3(0.04f, -0.55f, 0.1f));
+      a.Add(prim::Torus(0.09f, 0.02f, 10, 3, look.staff), Vec3(0.04f, 0.3f, 0.1f), kForward);
+    }
+    a.Attach(rig, arm);
+    if (side > 0) {
+      Sculpt jewel;
+      jewel.Add(prim::Sphere(0.08f, 10, 6, Vec4(look.jewel, 1)), Vec3(0.04f, 0.3f, 0.1f));
+      jewel.Attach(rig, arm, look.jewel);
+      // The spell lands in front of the mage, where the hero stands, not at the staff.
+      strike = &rig.Anchor("Strike", body, Vec3(0, -0.2f, 1.2f));
+    }
+  }
+  return {strike, look.headwear == Headwear::kPointyHat ? 2.25f : 1.95f};
+}
+
 MonsterModels::Built CastleMonsterModels::Build(RigBuilder& rig, GameObject& parent, int kind) {
   assert(kind >= M::kCastleFirst && kind < M::kCastleEnd && kind != M::kCastleBoss &&
          "CastleMonsterModels builds kinds 16 and 18..25");
@@ -420,7 +418,7 @@ MonsterModels::Built CastleMonsterModels::Build(RigBuilder& rig, GameObject& par
                    {0.62f, 0.66f, 0.6f, 1},
                    {0.2f, 0.14f, 0.1f, 1},
                    Vec3(0.4f, 1, 0.3f),
-                   false});
+                   Headwear::kHood});
     case 21:
       return KillerBox(rig, parent);
     case 22:
@@ -436,7 +434,7 @@ MonsterModels::Built CastleMonsterModels::Build(RigBuilder& rig, GameObject& par
                    {0.94f, 0.8f, 0.66f, 1},
                    {0.7f, 0.7f, 0.74f, 1},
                    Vec3(1, 0.55f, 0.1f),
-                   true});
+                   Headwear::kPointyHat});
   }
 }
 

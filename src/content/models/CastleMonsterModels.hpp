@@ -13,6 +13,16 @@ class RigBuilder;
 class CastleMonsterModels {
  public:
   static MonsterModels::Built Build(RigBuilder& rig, platform::GameObject& parent, int kind);
+
+  // A robed caster: a robe widening to the floor, sleeves, a staff whose jewel is where the spell
+  // forms. The darkness's Black Magician is one too.
+  enum class Headwear { kHood, kPointyHat, kHornedHood };
+  struct MageLook {
+    platform::Vec4 robe, trim, skin, staff;
+    platform::Vec3 jewel;  // the glow of the staff's jewel and of the eyes under the headwear
+    Headwear headwear;
+  };
+  static MonsterModels::Built Mage(RigBuilder& rig, platform::GameObject& root, const MageLook& look);
 };
 
 }  // namespace content

@@ -37,12 +37,12 @@ class MonsterModels {
   static constexpr int kDarkFirst = 26;
   static constexpr int kDarkEnd = 30;
   // One past the last kind Build knows.
-  static constexpr int kEnd = kCastleEnd;
+  static constexpr int kEnd = kDarkEnd;
 
   // Whether `kind` is one Build knows.
   static constexpr bool Builds(int kind) {
     return (kind >= 0 && kind < kKindCount) || (kind >= kDesertFirst && kind < kDesertEnd) ||
-           (kind >= kCastleFirst && kind < kCastleEnd && kind != kCastleBoss);
+           (kind >= kCastleFirst && kind < kDarkEnd && kind != kCastleBoss);
   }
 
   struct Built {

@@ -62,6 +62,16 @@ constexpr std::array<MonsterStats, MonsterModels::kCastleEnd - MonsterModels::kC
         {62, 3.5f, 9, 1, 7200, 60, 23, 26, 24, 38, 2.2f, 1.8f},      // Boost Mage
     }};
 
+// Everlasting Darkness's kinds (26..29; 30 is its boss) for its recommended level 35, against a
+// level-35 hero (attack 69, 297 HP, vitality 9). It is the journey's last area: its kills pay for
+// levels past the Night King's.
+constexpr std::array<MonsterStats, MonsterModels::kDarkEnd - MonsterModels::kDarkFirst> kDarkMonsterStats{{
+    {130, 4, 11, 1, 16000, 90, 35, 38, 20, 34, 1.8f, 2.1f},  // Sea Guardian
+    {100, 4, 13, 1, 15000, 90, 35, 38, 20, 32, 2.8f, 1.7f},  // Angry
+    {110, 4, 9, 1, 15500, 90, 35, 38, 20, 32, 2.6f, 1.9f},   // Python Fencer
+    {96, 4, 12, 1, 16500, 90, 35, 38, 20, 34, 2.0f, 1.8f},   // Black Magician
+}};
+
 // The kinds fought once each in a castle monster room, not in respawning groups.
 constexpr bool IsRoomGuardian(int kind) {
   return kind == 18 || kind == 21;
@@ -69,14 +79,17 @@ constexpr bool IsRoomGuardian(int kind) {
 
 // The kinds that cast (m_MagicAnimation): their attack is a spell on the child "MagicEF".
 constexpr bool Casts(int kind) {
-  return kind == 20 || kind == 25;
+  return kind == 20 || kind == 25 || kind == 29;
 }
 
 // The tuning of a kind MonsterModels builds.
 constexpr const MonsterStats& StatsOf(int kind) {
-  if (kind > MonsterModels::kCastleBoss)
-    return kCastleMonsterStats[static_cast<size_t>(kind - MonsterModels::kCastleFirst - 1)];
-  if (kind >= MonsterModels::kCastleFirst) return kCastleMonsterStats[0];
+  if (kind >= MonsterModels::kDarkFirst)
+    return kDarkMonsterStats[static_cast<size_t>(kind - MonsterModels::kDarkFirst)];
+  if (kind >= MonsterModels::kCastleFirst) {
+    const int afterBoss = kind > MonsterModels::kCastleBoss ? 1 : 0;
+    return kCastleMonsterStats[static_cast<size_t>(kind - MonsterModels::kCastleFirst - afterBoss)];
+  }
   return kind >= MonsterModels::kDesertFirst
              ? kDesertMonsterStats[static_cast<size_t>(kind - MonsterModels::kDesertFirst)]
              : kForestMonsterStats[static_cast<size_t>(kind)];

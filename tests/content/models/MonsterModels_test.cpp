@@ -49,15 +49,15 @@ std::vector<Look> EveryKindsLook() {
 }
 
 TEST(MonsterModels, BuildsTheCommonKindsOfEveryAreaButNotTheBosses) {
-  for (const int kind : {0, 6, 8, 14, 16, 18, 25}) EXPECT_TRUE(MonsterModels::Builds(kind)) << kind;
-  for (const int kind : {-1, 7, 15, 17, 26}) EXPECT_FALSE(MonsterModels::Builds(kind)) << kind;
+  for (const int kind : {0, 6, 8, 14, 16, 18, 25, 26, 29}) EXPECT_TRUE(MonsterModels::Builds(kind)) << kind;
+  for (const int kind : {-1, 7, 15, 17, 30}) EXPECT_FALSE(MonsterModels::Builds(kind)) << kind;
 }
 
 // Each kind named after its medal, drawn at the cost of the forest's (680 to 2,300 triangles), of a
 // height the hero can fight.
 TEST(MonsterModels, EveryKindIsNamedAndWithinTheTriangleBudget) {
   const std::vector<Look> looks = EveryKindsLook();
-  ASSERT_EQ(looks.size(), 23u);
+  ASSERT_EQ(looks.size(), 27u);
   size_t i = 0;
   for (int kind = 0; kind < MonsterModels::kEnd; ++kind) {
     if (!MonsterModels::Builds(kind)) continue;
