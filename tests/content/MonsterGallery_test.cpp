@@ -103,10 +103,10 @@ TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
     std::vector<content::MonsterGalleryDirector::Exhibit> front(director->exhibits.begin(),
                                                                 director->exhibits.begin() + 7);
     front.insert(front.end(), director->bosses.begin(), director->bosses.end());
-    // The terrace: the desert's kinds, then the darkness's (the last four); the castle's above.
-    std::vector<content::MonsterGalleryDirector::Exhibit> terrace(director->exhibits.begin() + 7,
-                                                                  director->exhibits.begin() + 14);
-    terrace.insert(terrace.end(), director->exhibits.end() - 4, director->exhibits.end());
+    // The terrace: the darkness's kinds (the last four), then the desert's; the castle's above.
+    std::vector<content::MonsterGalleryDirector::Exhibit> terrace(director->exhibits.end() - 4,
+                                                                  director->exhibits.end());
+    terrace.insert(terrace.end(), director->exhibits.begin() + 7, director->exhibits.begin() + 14);
     std::vector<content::MonsterGalleryDirector::Exhibit> upper(director->exhibits.begin() + 14,
                                                                 director->exhibits.end() - 4);
     for (const auto* row : {&front, &terrace, &upper}) {

@@ -31,11 +31,12 @@ namespace prim = platform::primitives;
 constexpr float kSpacing = 2.2f;  // metres between monsters
 // Were Wolf stands right of Oak Head, with room for its reach; the row's middle is between them.
 constexpr float kBossX = -3 * kSpacing - 3.2f;
-constexpr float kRowLeft = 3 * kSpacing + 1.6f;
+// The terrace holds the darkness's four left of the desert's seven, clear of the bosses in front.
+constexpr int kDarkColumns = 4;
+constexpr float kRowLeft = (3 + kDarkColumns) * kSpacing + 1.2f;
+constexpr float kRowRight = kBossX - 2.6f;
 // The desert's kinds stand on a terrace behind the forest's, their names above their heads, and
-// the darkness's four to their right, on violet stands.
-constexpr int kTerraceColumns = 11;
-constexpr float kRowRight = (4 - kTerraceColumns) * kSpacing - 1.2f;
+// the darkness's four to their left, on violet stands.
 constexpr float kTerraceZ = -4.2f;
 constexpr float kTerraceHeight = 1.3f;
 constexpr float kTerraceDepth = 3.4f;
@@ -72,18 +73,24 @@ int ColumnOf(int kind) {
     case 2:
       return kind - MonsterModels::kCastleFirst - (kind > MonsterModels::kCastleBoss ? 1 : 0);
     case 1:
-      return kind >= MonsterModels::kDarkFirst ? kind - MonsterModels::kDarkFirst + 7
+      return kind >= MonsterModels::kDarkFirst ? kind - MonsterModels::kDarkFirst - kDarkColumns
                                                : kind - MonsterModels::kDesertFirst;
     default:
       return kind;
   }
 }
 
+// The castle's nine spread over the whole width: further back, their names need the room.
+constexpr float kUpperSpacing = 2.9f;
+
 Vec3 ExhibitAt(int kind) {
   const float x = (3 - static_cast<float>(ColumnOf(kind))) * kSpacing;
   switch (TierOf(kind)) {
-    case 2:
-      return Vec3(x, kUpperTerraceHeight + 0.06f, kUpperTerraceZ);
+    case 2: {
+      const float middle = (kRowLeft + kRowRight) * 0.5f;
+      const float upperX = middle + (4 - static_cast<float>(ColumnOf(kind))) * kUpperSpacing;
+      return Vec3(upperX, kUpperTerraceHeight + 0.06f, kUpperTerraceZ);
+    }
     case 1:
       return Vec3(x, kTerraceHeight + 0.06f, kTerraceZ);
     default:
@@ -162,7 +169,7 @@ MonsterGalleryDirector::Exhibit Label(Scene& scene, GameObject& canvas, GameObje
 MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
   const MonsterParts monster = BuildMonster(scene, nullptr, kind);
   monster.root->transform().SetPosition(ExhibitAt(kind));
-  const bool shifted = ColumnOf(kind) % 2 == 1;
+  const bool shifted = ColumnOf(kind) % 2 != 0;
   if (TierOf(kind) == 2)
     return Label(scene, canvas, *monster.root, kind, monster.animator,
                  kUpperLabelOffset + (shifted ? kUpperLabelStagger : 0), kTerraceLabelHeight);
