@@ -44,6 +44,7 @@ float BossX(int index) {
 // the darkness's four to their left, on violet stands. The terrace's eleven are centred on the
 // picture rather than on the forest's row, so that the bosses' row stays the widest.
 constexpr int kDarkColumns = 4;
+constexpr float kTerraceSpacing = 2.6f;  // wider than the forest's: its long names take the room
 constexpr float kTerraceMiddleColumn =
     (MonsterModels::kDesertEnd - MonsterModels::kDesertFirst - 1 - kDarkColumns) * 0.5f;
 constexpr float kTerraceZ = -4.2f;
@@ -101,7 +102,8 @@ Vec3 ExhibitAt(int kind) {
     case 2:
       return Vec3(middle + (4 - column) * kUpperSpacing, kUpperTerraceHeight + 0.06f, kUpperTerraceZ);
     case 1:
-      return Vec3(middle + (kTerraceMiddleColumn - column) * kSpacing, kTerraceHeight + 0.06f, kTerraceZ);
+      return Vec3(middle + (kTerraceMiddleColumn - column) * kTerraceSpacing, kTerraceHeight + 0.06f,
+                  kTerraceZ);
     default:
       return Vec3((3 - column) * kSpacing, 0.06f, 0);
   }
