@@ -54,11 +54,13 @@ TEST_P(EveryKind, ClipsFireOnlyTheControllersEventsInAWorkingOrder) {
     for (const std::string& e : EventsOf(clip)) EXPECT_TRUE(kControllerEvents.count(e)) << e;
   const std::vector<std::string> attack = EventsOf(clips.attack);
   ASSERT_FALSE(attack.empty());
-  EXPECT_EQ(attack.back(), "ANM_AttackEnd");
+  EXPECT_TRUE(attack.back() == "ANM_AttackEnd" || attack.back() == "ANM_MagicAttackEnd") << attack.back();
   bool on = false;
   for (const std::string& e : attack) {
-    if (e == "ANM_AttackStart" || e == "ANM_AttackStartReturns" || e == "ANM_MoveAttackStart") on = true;
-    if (e == "ANM_AttackEnd" || e == "ANM_AttackEndReturns") {
+    if (e == "ANM_AttackStart" || e == "ANM_AttackStartReturns" || e == "ANM_MoveAttackStart" ||
+        e == "ANM_MagicAttackStart")
+      on = true;
+    if (e == "ANM_AttackEnd" || e == "ANM_AttackEndReturns" || e == "ANM_MagicAttackEnd") {
       EXPECT_TRUE(on) << e << " without a blow before it";
       on = false;
     }
@@ -86,7 +88,10 @@ TEST_P(EveryKind, ModelAndStateMachinePlayTogether) {
   world.AdvanceSeconds(0.3f);
   EXPECT_EQ(animator->currentStateName(), "Attack");
   world.AdvanceSeconds(1.4f);
-  EXPECT_NE(std::find(fired.begin(), fired.end(), "ANM_AttackEnd"), fired.end());
+  const auto attackEnd = std::find_if(fired.begin(), fired.end(), [](const std::string& e) {
+    return e == "ANM_AttackEnd" || e == "ANM_MagicAttackEnd";
+  });
+  EXPECT_NE(attackEnd, fired.end());
   animator->Play(animator->StateId("Hit"));
   world.AdvanceSeconds(0.6f);
   EXPECT_NE(std::find(fired.begin(), fired.end(), "ANM_HitMotionEnd"), fired.end());
@@ -99,5 +104,8 @@ TEST_P(EveryKind, ModelAndStateMachinePlayTogether) {
 INSTANTIATE_TEST_SUITE_P(ForestKinds, EveryKind, ::testing::Range(0, MonsterModels::kKindCount));
 INSTANTIATE_TEST_SUITE_P(DesertKinds, EveryKind,
                          ::testing::Range(MonsterModels::kDesertFirst, MonsterModels::kDesertEnd));
+INSTANTIATE_TEST_SUITE_P(CastleKinds, EveryKind, ::testing::Values(16, 18, 19, 20, 21, 22, 23, 24, 25));
+INSTANTIATE_TEST_SUITE_P(DarkKinds, EveryKind,
+                         ::testing::Range(MonsterModels::kDarkFirst, MonsterModels::kDarkEnd));
 
 }  // namespace

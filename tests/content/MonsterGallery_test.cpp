@@ -24,10 +24,12 @@ class MonsterGallery : public ::testing::Test {
   content::MonsterGalleryDirector* director = nullptr;
 };
 
-// The forest's seven kinds in front, the desert's seven on the terrace behind.
-TEST_F(MonsterGallery, ShowsTheForestsAndTheDesertsKindsWithTheirNames) {
-  ASSERT_EQ(director->exhibits.size(), 14u);
-  for (const char* name : {"Gleen Slime", "Oak Head", "Pit Wolf", "Grimm Lizard"}) {
+// The forest's seven kinds in front, the desert's seven and the darkness's four on the terrace
+// behind, the castle's nine higher up.
+TEST_F(MonsterGallery, ShowsEveryAreasKindsWithTheirNames) {
+  ASSERT_EQ(director->exhibits.size(), 27u);
+  for (const char* name : {"Gleen Slime", "Oak Head", "Pit Wolf", "Grimm Lizard", "Full Drago", "Boost Mage",
+                           "Sea Guardian", "Black Magician"}) {
     EXPECT_NE(tw.scene().Find(name), nullptr) << name;
     const platform::Text* english = tw.scene()
                                         .Find(std::string(name) + "Label")
@@ -103,9 +105,13 @@ TEST_F(MonsterGallery, NamesStayOnScreenAtAnyAspect) {
     std::vector<content::MonsterGalleryDirector::Exhibit> front(director->exhibits.begin(),
                                                                 director->exhibits.begin() + 7);
     front.insert(front.end(), director->bosses.begin(), director->bosses.end());
-    std::vector<content::MonsterGalleryDirector::Exhibit> terrace(director->exhibits.begin() + 7,
+    // The terrace: the darkness's kinds (the last four), then the desert's; the castle's above.
+    std::vector<content::MonsterGalleryDirector::Exhibit> terrace(director->exhibits.end() - 4,
                                                                   director->exhibits.end());
-    for (const auto* row : {&front, &terrace}) {
+    terrace.insert(terrace.end(), director->exhibits.begin() + 7, director->exhibits.begin() + 14);
+    std::vector<content::MonsterGalleryDirector::Exhibit> upper(director->exhibits.begin() + 14,
+                                                                director->exhibits.end() - 4);
+    for (const auto* row : {&front, &terrace, &upper}) {
       float last = -1;
       for (const auto& e : *row) {
         const platform::Vec2 at = e.label->anchorMin;

@@ -46,10 +46,10 @@ std::shared_ptr<const AnimatorController> Build(int kind) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> MonsterAnimator::Controller(int kind) {
-  assert(MonsterModels::Builds(kind) && "MonsterAnimator: the kinds are 0..6 and 8..14");
+  assert(MonsterModels::Builds(kind) && "MonsterAnimator: the kinds are those MonsterModels builds");
   static const auto controllers = [] {
-    std::array<std::shared_ptr<const AnimatorController>, MonsterModels::kDesertEnd> all;
-    for (int k = 0; k < MonsterModels::kDesertEnd; ++k)
+    std::array<std::shared_ptr<const AnimatorController>, MonsterModels::kEnd> all;
+    for (int k = 0; k < MonsterModels::kEnd; ++k)
       if (MonsterModels::Builds(k)) all[static_cast<size_t>(k)] = Build(k);
     return all;
   }();

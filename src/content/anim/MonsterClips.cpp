@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "content/anim/CastleMonsterClips.hpp"
+#include "content/anim/DarkMonsterClips.hpp"
 #include "content/anim/DesertMonsterClips.hpp"
 #include "content/anim/MonsterMotion.hpp"
 #include "content/anim/PoseClip.hpp"
@@ -153,6 +155,8 @@ Motion Oak() {
 }
 
 Motion MotionOf(int kind) {
+  if (kind >= MonsterModels::kDarkFirst) return DarkMonsterClips::MotionOf(kind);
+  if (kind >= MonsterModels::kCastleFirst) return CastleMonsterClips::MotionOf(kind);
   if (kind >= MonsterModels::kDesertFirst) return DesertMonsterClips::MotionOf(kind);
   switch (kind) {
     case 0:
@@ -193,6 +197,19 @@ MonsterClips::ClipPtr Attack(const Motion& m) {
         .Event(1.1f, "ANM_AttackEnd")
         .Build();
   }
+  if (m.blow == Blow::kMagic) {
+    // The staff is raised longer than a blow is drawn back: the spell's glow is the hero's warning.
+    return PoseClip("Attack", 1.3f, false)
+        .Key(0, m.idleA)
+        .Key(0.5f, m.windup)
+        .Key(0.7f, m.strike)
+        .Key(0.95f, m.strike)
+        .Key(1.3f, m.idleA)
+        .Event(0.3f, "ANM_AttackIdleStart")
+        .Event(0.62f, "ANM_MagicAttackStart")
+        .Event(0.95f, "ANM_MagicAttackEnd")
+        .Build();
+  }
   const bool lunge = m.blow == Blow::kLunge;
   return PoseClip("Attack", 1.0f, false)
       .Key(0, m.idleA)
@@ -209,7 +226,7 @@ MonsterClips::ClipPtr Attack(const Motion& m) {
 }  // namespace
 
 MonsterClips::MonsterClips(int kind) {
-  assert(MonsterModels::Builds(kind) && "MonsterClips: the kinds are 0..6 and 8..14");
+  assert(MonsterModels::Builds(kind) && "MonsterClips: the kinds are those MonsterModels builds");
   const Motion m = MotionOf(kind);
   idle = Loop("Idle", m.idleA, m.idleB, m.idleSeconds);
   move = Loop("Move", m.moveA, m.moveB, m.moveSeconds);

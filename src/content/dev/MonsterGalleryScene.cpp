@@ -40,7 +40,13 @@ constexpr float kRowRight = kBossX - kBossSpacing * (kBossCount - 1) - 2.6f;
 float BossX(int index) {
   return kBossX - kBossSpacing * static_cast<float>(index);
 }
-// The desert's kinds stand on a terrace behind the forest's, their names above their heads.
+// The desert's kinds stand on a terrace behind the forest's, their names above their heads, and
+// the darkness's four to their left, on violet stands. The terrace's eleven are centred on the
+// picture rather than on the forest's row, so that the bosses' row stays the widest.
+constexpr int kDarkColumns = 4;
+constexpr float kTerraceSpacing = 2.6f;  // wider than the forest's: its long names take the room
+constexpr float kTerraceMiddleColumn =
+    (MonsterModels::kDesertEnd - MonsterModels::kDesertFirst - 1 - kDarkColumns) * 0.5f;
 constexpr float kTerraceZ = -4.2f;
 constexpr float kTerraceHeight = 1.3f;
 constexpr float kTerraceDepth = 3.4f;
@@ -50,26 +56,63 @@ constexpr float kTerraceLabelHeight = 2.35f;  // metres over the terrace, above 
 // names never run into their neighbours'.
 constexpr float kLabelOffset = 60;
 constexpr float kLabelStagger = 112;
+// Over the terrace the turns are closer, which leaves a clear gap below the upper terrace's names.
+constexpr float kTerraceLabelStagger = 90;
+
+// The castle's kinds stand on a higher terrace behind the desert's.
+constexpr float kUpperTerraceZ = kTerraceZ - kTerraceDepth;
+constexpr float kUpperTerraceHeight = 2 * kTerraceHeight;
+// Their names in two closer bands above the desert's: a row further back needs less room.
+constexpr float kUpperLabelOffset = kLabelOffset + kLabelStagger;
+constexpr float kUpperLabelStagger = 70;
+
+// 0 in front (the forest's), 1 on the terrace (the desert's and the darkness's), 2 on the upper
+// terrace (the castle's).
+int TierOf(int kind) {
+  if (kind >= MonsterModels::kDarkFirst) return 1;
+  if (kind >= MonsterModels::kCastleFirst) return 2;
+  return kind >= MonsterModels::kDesertFirst ? 1 : 0;
+}
 
 bool OnTerrace(int kind) {
-  return kind >= MonsterModels::kDesertFirst;
+  return TierOf(kind) > 0;
 }
 
-// Green Slime on the left of the picture (and Pit Wolf behind it): the camera looks along -Z, its
-// right is -X.
+// Green Slime on the left of the picture (and Pit Wolf and Full Drago behind it): the camera looks
+// along -Z, its right is -X.
 int ColumnOf(int kind) {
-  return OnTerrace(kind) ? kind - MonsterModels::kDesertFirst : kind;
+  switch (TierOf(kind)) {
+    case 2:
+      return kind - MonsterModels::kCastleFirst - (kind > MonsterModels::kCastleBoss ? 1 : 0);
+    case 1:
+      return kind >= MonsterModels::kDarkFirst ? kind - MonsterModels::kDarkFirst - kDarkColumns
+                                               : kind - MonsterModels::kDesertFirst;
+    default:
+      return kind;
+  }
 }
+
+// The castle's nine spread over the whole width: further back, their names need the room.
+constexpr float kUpperSpacing = 2.9f;
 
 Vec3 ExhibitAt(int kind) {
-  const float x = (3 - static_cast<float>(ColumnOf(kind))) * kSpacing;
-  return OnTerrace(kind) ? Vec3(x, kTerraceHeight + 0.06f, kTerraceZ) : Vec3(x, 0.06f, 0);
+  const float column = static_cast<float>(ColumnOf(kind));
+  const float middle = (kRowLeft + kRowRight) * 0.5f;
+  switch (TierOf(kind)) {
+    case 2:
+      return Vec3(middle + (4 - column) * kUpperSpacing, kUpperTerraceHeight + 0.06f, kUpperTerraceZ);
+    case 1:
+      return Vec3(middle + (kTerraceMiddleColumn - column) * kTerraceSpacing, kTerraceHeight + 0.06f,
+                  kTerraceZ);
+    default:
+      return Vec3((3 - column) * kSpacing, 0.06f, 0);
+  }
 }
 
 // The kinds on show, forest's first.
 std::vector<int> Kinds() {
   std::vector<int> kinds;
-  for (int kind = 0; kind < MonsterModels::kDesertEnd; ++kind)
+  for (int kind = 0; kind < MonsterModels::kEnd; ++kind)
     if (MonsterModels::Builds(kind)) kinds.push_back(kind);
   return kinds;
 }
@@ -86,8 +129,13 @@ void AddGlade(Scene& scene) {
   rig.Part(stage, prim::Box(Vec3(kRowLeft - kRowRight, kTerraceHeight, kTerraceDepth)),
            RigBuilder::Paint(Vec4(0.86f, 0.72f, 0.48f, 1)),
            Vec3((kRowLeft + kRowRight) * 0.5f, kTerraceHeight * 0.5f, kTerraceZ));
+  rig.Part(stage, prim::Box(Vec3(kRowLeft - kRowRight, kUpperTerraceHeight, kTerraceDepth)),
+           RigBuilder::Paint(Vec4(0.5f, 0.52f, 0.58f, 1)),
+           Vec3((kRowLeft + kRowRight) * 0.5f, kUpperTerraceHeight * 0.5f, kUpperTerraceZ));
   for (const int kind : Kinds())
-    rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20), RigBuilder::Paint(Vec4(0.62f, 0.58f, 0.5f, 1)),
+    rig.Part(stage, prim::Cylinder(0.8f, 0.06f, 20),
+             RigBuilder::Paint(kind >= MonsterModels::kDarkFirst ? Vec4(0.42f, 0.26f, 0.6f, 1)
+                                                                 : Vec4(0.62f, 0.58f, 0.5f, 1)),
              ExhibitAt(kind) - Vec3(0, 0.03f, 0));
   for (int i = 0; i < kBossCount; ++i)
     rig.Part(stage, prim::Cylinder(1.5f, 0.06f, 24), RigBuilder::Paint(Vec4(0.45f, 0.4f, 0.38f, 1)),
@@ -98,7 +146,8 @@ platform::Camera& AddCamera(Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   const float middle = (kRowLeft + kRowRight) * 0.5f;
   camera.transform().SetPosition(Vec3(middle, 3.9f, 13));
-  camera.transform().LookAt(Vec3(middle, 1.6f, -1.5f));
+  // Looking above the rows leaves the picture's top to the castle's names.
+  camera.transform().LookAt(Vec3(middle, 3.8f, -1.5f));
   auto& c = camera.AddComponent<platform::Camera>();
   c.fieldOfView = 50;
   return c;
@@ -107,7 +156,7 @@ platform::Camera& AddCamera(Scene& scene) {
 platform::Text& StyledLabel(Scene& scene, const std::string& name, GameObject& parent,
                             const std::string& text, int size, platform::Color color, float y) {
   GameObject& holder = scene.CreateObject(name + "Row", &parent);
-  holder.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, y), Vec2(240, size + 8.0f));
+  holder.AddComponent<platform::RectTransform>().Place(Vec2(0.5f, 1), Vec2(0, y), Vec2(280, size + 8.0f));
   platform::Text& label =
       ui::Theme::Label(scene, name, holder, text, size, color, platform::TextAnchor::kMiddleCenter, 0);
   label.outline.enabled = true;
@@ -121,7 +170,7 @@ MonsterGalleryDirector::Exhibit Label(Scene& scene, GameObject& canvas, GameObje
                                       platform::Animator* animator, float offset, float aboveHeight = 0) {
   GameObject& tag = scene.CreateObject(exhibit.name() + "Label", &canvas);
   auto& rect = tag.AddComponent<platform::RectTransform>();
-  rect.Place(Vec2(0.5f), Vec2(0, offset), Vec2(240, 110));
+  rect.Place(Vec2(0.5f), Vec2(0, offset), Vec2(280, 110));
   const boot::TextPair& name = hub::MainMedalWindow::m_MonsterName[static_cast<size_t>(kind)];
   StyledLabel(scene, "NameEN", tag, std::string(name[boot::EN]), 28, ui::Theme::kGold, 0).bold = true;
   StyledLabel(scene, "NameJP", tag, std::string(name[boot::JP]), 24, ui::Theme::kText, -34);
@@ -132,10 +181,14 @@ MonsterGalleryDirector::Exhibit Label(Scene& scene, GameObject& canvas, GameObje
 MonsterGalleryDirector::Exhibit AddExhibit(Scene& scene, GameObject& canvas, int kind) {
   const MonsterParts monster = BuildMonster(scene, nullptr, kind);
   monster.root->transform().SetPosition(ExhibitAt(kind));
-  const float stagger = ColumnOf(kind) % 2 == 1 ? kLabelStagger : 0;
+  const bool shifted = ColumnOf(kind) % 2 != 0;
+  if (TierOf(kind) == 2)
+    return Label(scene, canvas, *monster.root, kind, monster.animator,
+                 kUpperLabelOffset + (shifted ? kUpperLabelStagger : 0), kTerraceLabelHeight);
   if (OnTerrace(kind))
-    return Label(scene, canvas, *monster.root, kind, monster.animator, kLabelOffset + stagger,
-                 kTerraceLabelHeight);
+    return Label(scene, canvas, *monster.root, kind, monster.animator,
+                 kLabelOffset + (shifted ? kTerraceLabelStagger : 0), kTerraceLabelHeight);
+  const float stagger = shifted ? kLabelStagger : 0;
   return Label(scene, canvas, *monster.root, kind, monster.animator, -kLabelOffset - stagger);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "content/models/CastleMonsterModels.hpp"
+#include "content/models/DarkMonsterModels.hpp"
 #include "content/models/DesertMonsterModels.hpp"
 #include "content/models/RigBuilder.hpp"
 #include "content/models/Sculpt.hpp"
@@ -273,8 +275,10 @@ M::Built Oak(RigBuilder& rig, GameObject& root) {
 }  // namespace
 
 MonsterModels::Built MonsterModels::Build(Scene& scene, GameObject& parent, int kind) {
-  assert(Builds(kind) && "MonsterModels builds the kinds 0..6 and 8..14");
+  assert(Builds(kind) && "MonsterModels builds the kinds 0..6, 8..14, 16, 18..29");
   RigBuilder rig(scene);
+  if (kind >= kDarkFirst) return DarkMonsterModels::Build(rig, parent, kind);
+  if (kind >= kCastleFirst) return CastleMonsterModels::Build(rig, parent, kind);
   if (kind >= kDesertFirst) return DesertMonsterModels::Build(rig, parent, kind);
   switch (kind) {
     case 0:

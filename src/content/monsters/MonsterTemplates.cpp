@@ -102,6 +102,12 @@ enemies::MainEnemyController& BuildFightingMonster(platform::Scene& s, GameObjec
   con.m_DeathEffect = effects::DeathPuff();
   con.m_DamegeSE = &sounds.Clip(Sound::kHit);
   con.m_DieSE = &sounds.Clip(Sound::kDeath);
+  if (Casts(kind)) {
+    // The spell bursts where the attack volume sits, in front of the caster.
+    con.m_MagicAnimation = true;
+    const Vec3 at = m.root->transform().InverseTransformPoint(m.strike->transform().position());
+    effects::KeptEffect(s, *m.root, effects::MagicAura(), "MagicEF", at);
+  }
   return con;
 }
 

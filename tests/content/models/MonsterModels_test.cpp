@@ -42,24 +42,24 @@ std::vector<Look> EveryKindsLook() {
   testworld::TestWorld world;
   std::vector<Look> looks;
   world.Build([&](platform::Scene& s) {
-    for (int kind = 0; kind < MonsterModels::kDesertEnd; ++kind)
+    for (int kind = 0; kind < MonsterModels::kEnd; ++kind)
       if (MonsterModels::Builds(kind)) looks.push_back(LookOf(s, kind));
   });
   return looks;
 }
 
-TEST(MonsterModels, BuildsTheForestsAndTheDesertsKindsButNotTheBoss) {
-  for (const int kind : {0, 6, 8, 14}) EXPECT_TRUE(MonsterModels::Builds(kind)) << kind;
-  for (const int kind : {-1, 7, 15}) EXPECT_FALSE(MonsterModels::Builds(kind)) << kind;
+TEST(MonsterModels, BuildsTheCommonKindsOfEveryAreaButNotTheBosses) {
+  for (const int kind : {0, 6, 8, 14, 16, 18, 25, 26, 29}) EXPECT_TRUE(MonsterModels::Builds(kind)) << kind;
+  for (const int kind : {-1, 7, 15, 17, 30}) EXPECT_FALSE(MonsterModels::Builds(kind)) << kind;
 }
 
 // Each kind named after its medal, drawn at the cost of the forest's (680 to 2,300 triangles), of a
 // height the hero can fight.
 TEST(MonsterModels, EveryKindIsNamedAndWithinTheTriangleBudget) {
   const std::vector<Look> looks = EveryKindsLook();
-  ASSERT_EQ(looks.size(), 14u);
+  ASSERT_EQ(looks.size(), 27u);
   size_t i = 0;
-  for (int kind = 0; kind < MonsterModels::kDesertEnd; ++kind) {
+  for (int kind = 0; kind < MonsterModels::kEnd; ++kind) {
     if (!MonsterModels::Builds(kind)) continue;
     const Look& look = looks[i++];
     std::printf("%-16s %5d triangles, %.2f m\n", look.name.c_str(), look.triangles, look.height);
