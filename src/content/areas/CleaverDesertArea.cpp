@@ -13,6 +13,7 @@
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
 #include "content/areas/MineField.hpp"
+#include "content/areas/RespawnGroup.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -446,38 +447,12 @@ void BuildAir(GameObject& area) {
 
 // ---- Monsters and mines ----
 
-struct GroupSpot {
-  Vec2 centre;
-  std::array<int, 2> kinds;  // MONSTER_TYPE of the group's two monsters
-};
-
 // From the entrance inward the kinds grow tougher.
 constexpr std::array kGroups{
     GroupSpot{{10, 15}, {8, 8}},    GroupSpot{{16, 24}, {8, 9}},   GroupSpot{{-34, 20}, {9, 10}},
     GroupSpot{{40, 42}, {10, 11}},  GroupSpot{{-8, 44}, {11, 12}}, GroupSpot{{-4, 90}, {12, 13}},
     GroupSpot{{-22, 56}, {13, 14}},
 };
-
-constexpr std::array<Vec2, 3> kSpawnOffsets{{{-1.8f, 0.6f}, {1.8f, -0.4f}, {0.2f, 2.0f}}};
-
-GameObject& BuildGroup(Scene& s, GameObject& area, const GroupSpot& spot, int index) {
-  GameObject& group = s.CreateObject("EnemyGroup" + std::to_string(index), &area);
-  group.transform().SetLocalPosition(Vec3(spot.centre.x, 0, spot.centre.y));
-  auto& manager = group.AddComponent<enemies::EnemyManager>();
-  manager.m_MinInterval = 4;
-  manager.m_MaxInterval = 10;
-  for (const Vec2 offset : kSpawnOffsets) {
-    GameObject& point = s.CreateObject("SpawnPoint", &group);
-    point.transform().SetLocalPosition(Vec3(offset.x, 0, offset.y));
-    manager.m_IntiPos.push_back(&point.transform());
-  }
-  for (const int kind : spot.kinds) {
-    enemies::MainEnemyController& monster = BuildFightingMonster(s, group, kind);
-    monster.transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // facing the way in
-    manager.m_Monsters.emplace_back(&monster.gameObject());
-  }
-  return group;
-}
 
 // Mines lie along the canyon's floor, where there is no way round them.
 constexpr std::array<Vec2, 6> kMinePlaces{

@@ -15,6 +15,7 @@
 #include "content/areas/ForestPuzzles.hpp"
 #include "content/areas/LandShaping.hpp"
 #include "content/areas/MineField.hpp"
+#include "content/areas/RespawnGroup.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -531,38 +532,12 @@ void BuildAir(GameObject& area) {
 
 // ---- Monsters and mines ----
 
-struct GroupSpot {
-  Vec2 centre;
-  std::array<int, 2> kinds;  // MONSTER_TYPE of the group's two monsters
-};
-
 // From the entrance inward the kinds grow tougher: slimes first, the Oak Head deepest.
 constexpr std::array kGroups{
     GroupSpot{{8, 14}, {0, 0}},   GroupSpot{{14, 27}, {0, 1}}, GroupSpot{{-30, 22}, {1, 2}},
     GroupSpot{{-12, 47}, {2, 5}}, GroupSpot{{36, 52}, {3, 1}}, GroupSpot{{12, 69}, {5, 4}},
     GroupSpot{{6, 80}, {4, 3}},   GroupSpot{{-6, 93}, {6, 5}},
 };
-
-constexpr std::array<Vec2, 3> kSpawnOffsets{{{-1.8f, 0.6f}, {1.8f, -0.4f}, {0.2f, 2.0f}}};
-
-GameObject& BuildGroup(Scene& s, GameObject& area, const GroupSpot& spot, int index) {
-  GameObject& group = s.CreateObject("EnemyGroup" + std::to_string(index), &area);
-  group.transform().SetLocalPosition(Vec3(spot.centre.x, 0, spot.centre.y));
-  auto& manager = group.AddComponent<enemies::EnemyManager>();
-  manager.m_MinInterval = 4;
-  manager.m_MaxInterval = 10;
-  for (const Vec2 offset : kSpawnOffsets) {
-    GameObject& point = s.CreateObject("SpawnPoint", &group);
-    point.transform().SetLocalPosition(Vec3(offset.x, 0, offset.y));
-    manager.m_IntiPos.push_back(&point.transform());
-  }
-  for (const int kind : spot.kinds) {
-    enemies::MainEnemyController& monster = BuildFightingMonster(s, group, kind);
-    monster.transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // facing the way in
-    manager.m_Monsters.emplace_back(&monster.gameObject());
-  }
-  return group;
-}
 
 // Mines are laid along the bend between the second and third clearings, more often than the
 // default so a walk through the bend meets them armed.
