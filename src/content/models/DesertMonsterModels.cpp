@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "content/models/MonsterParts.hpp"
 #include "content/models/RigBuilder.hpp"
 #include "content/models/Sculpt.hpp"
 #include "platform/render/Primitives.hpp"
@@ -15,23 +16,11 @@ using platform::Vec3;
 using platform::Vec4;
 using M = MonsterModels;
 namespace prim = platform::primitives;
+using namespace monster_parts;  // the shared pieces, used as this file's own
 
 constexpr Vec4 kBone{0.9f, 0.86f, 0.72f, 1};
 constexpr Vec4 kHollow{0.06f, 0.04f, 0.05f, 1};
 constexpr Vec4 kFang{0.97f, 0.95f, 0.88f, 1};
-constexpr Vec3 kForward{90, 0, 0};  // turns a shape built along +Y to point along +Z
-constexpr Vec3 kBack{-90, 0, 0};    // ... and along -Z
-
-const char* Side(float side, const char* left, const char* right) {
-  return side > 0 ? right : left;
-}
-
-// A pair of glowing eyes on `joint`: they are what the hero's camera picks out first at dusk.
-void GlowingEyes(RigBuilder& rig, GameObject& joint, Vec3 at, float radius, Vec3 glow) {
-  Sculpt eyes;
-  eyes.Pair(prim::Sphere(radius, 8, 5, Vec4(glow, 1)), at, Vec3(0), Vec3(1, 0.8f, 0.6f));
-  eyes.Attach(rig, joint, glow);
-}
 
 // ---- Pit Wolf: a lean sand-coloured wolf on four long legs, dark-backed, with a bushy tail ----
 
