@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/areas/CleaverDesertChests.hpp"
+#include "content/areas/CleaverDesertHintSigns.hpp"
+#include "content/areas/CleaverDesertPuzzles.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
@@ -52,7 +55,7 @@ struct Hollow {
 
 constexpr std::array kHollows{
     Hollow{{0, 2}, 9},    Hollow{{16, 28}, 11}, Hollow{{-16, 50}, 12}, Hollow{{-4, 90}, 9},
-    Hollow{{0, 112}, 15}, Hollow{{40, 44}, 7},  Hollow{{-34, 20}, 7},
+    Hollow{{0, 128}, 13}, Hollow{{40, 44}, 7},  Hollow{{-34, 20}, 7},
 };
 constexpr int kRuinsHollow = 1, kOasisHollow = 2, kArenaHollow = 4;
 
@@ -61,14 +64,14 @@ constexpr std::array<std::array<Vec2, 3>, 6> kPaths{{
     {{{0, 2}, {10, 14}, {16, 28}}},
     {{{16, 28}, {2, 40}, {-16, 50}}},
     {{{-16, 50}, {-10, 72}, {-4, 90}}},
-    {{{-4, 90}, {-2, 100}, {0, 112}}},
+    {{L::kCutFoot, L::kCutBend, {L::kBossArena.x, L::kBossArena.z}}},
     {{{16, 28}, {30, 34}, {40, 44}}},
     {{{0, 2}, {-20, 8}, {-34, 20}}},
 }};
 constexpr int kCanyonPath = 2, kArenaPath = 3;
-constexpr float kPathHalfWidth = 3.0f;
+constexpr float kPathHalfWidth = L::kCutHalfWidth;  // every path is as wide as the cut
 
-constexpr float kMinX = -60, kMaxX = 60, kMinZ = -16, kMaxZ = 136;
+constexpr float kMinX = -60, kMaxX = 60, kMinZ = -16, kMaxZ = 150;
 constexpr float kGroundCell = 2;   // metres: dunes are smooth, coarser than the forest floor
 constexpr float kDuneFrom = 0.5f;  // metres outside the walkable ground: the dune's solid foot
 constexpr float kDuneTo = 16;      // the dunes' crests; nothing farther is seen through the haze
@@ -365,7 +368,7 @@ GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
 }
 
 // The arena lies sunk below terraces of sandstone that step up around it, broken only where the
-// path comes down from the south; the guardian comes later.
+// cut comes down from the south, the gap's middle on the cut's; the guardian comes later.
 GameObject& BuildBossArena(Scene& s, GameObject& area, const Shapes& m, GameObject& solids) {
   GameObject& arena = s.CreateObject("BossArena", &area);
   arena.transform().SetLocalPosition(L::kBossArena);
@@ -375,10 +378,11 @@ GameObject& BuildBossArena(Scene& s, GameObject& area, const Shapes& m, GameObje
   const Vec3 wayIn =
       glm::normalize(Vec3(kPaths[kArenaPath][1].x, 0, kPaths[kArenaPath][1].y) - L::kBossArena);
   constexpr int kBlocks = 16;
-  for (int i = 0; i < kBlocks; ++i) {
-    const float a = (static_cast<float>(i) + 0.5f) * 2 * platform::kPi / kBlocks;
+  const float wayInAngle = std::atan2(wayIn.x, wayIn.z);
+  // Round from the way in, leaving out the two either side of it: the ramp down.
+  for (int i = 0; i < kBlocks - 2; ++i) {
+    const float a = wayInAngle + (static_cast<float>(i) + 1.5f) * 2 * platform::kPi / kBlocks;
     const Vec3 dir(std::sin(a), 0, std::cos(a));
-    if (glm::dot(dir, wayIn) > 0.92f) continue;  // the ramp down
     const float yaw = a * platform::kRad2Deg;
     for (int tier = 0; tier < 2; ++tier) {
       const float r = L::kBossArenaRadius + 1 + 2.2f * static_cast<float>(tier),
@@ -394,16 +398,14 @@ GameObject& BuildBossArena(Scene& s, GameObject& area, const Shapes& m, GameObje
   return arena;
 }
 
-// The wooden fence across the path down to the arena, where it is only as wide as the path.
-constexpr float kFenceAt = 0.45f;  // of the way along the path's last leg
-constexpr float kFenceWidth = 2 * kPathHalfWidth + 2;
+// The wooden fence across the cut up to the arena, where it is only as wide as the path.
+constexpr float kFenceWidth = L::kCutBarrierWidth;
 
 GameObject& BuildFence(Scene& s, GameObject& area, const Shapes& m) {
-  const Vec2 a = kPaths[kArenaPath][1], b = kPaths[kArenaPath][2];
-  const Vec2 p = glm::mix(a, b, kFenceAt), along = glm::normalize(b - a);
+  const Vec3 way = L::CutWay(L::kFenceAlong);
   GameObject& root = s.CreateObject("AxeFence", &area);
-  root.transform().SetLocalPosition(Vec3(p.x, 0, p.y));
-  root.transform().SetLocalEulerAngles(Vec3(0, std::atan2(along.x, along.y) * platform::kRad2Deg, 0));
+  root.transform().SetLocalPosition(L::OnCut(L::kFenceAlong));
+  root.transform().SetLocalEulerAngles(Vec3(0, std::atan2(way.x, way.z) * platform::kRad2Deg, 0));
   auto& reach = root.AddComponent<platform::BoxCollider>();
   reach.isTrigger = true;
   reach.size = Vec3(kFenceWidth, 2.4f, 3.0f);
@@ -462,6 +464,23 @@ constexpr float kMineWaveSeconds = 18;
 
 }  // namespace
 
+Vec3 CleaverDesertLayout::OnCut(float along, float across) {
+  const Vec2 firstLeg = L::kCutBend - L::kCutFoot;
+  const float firstLength = glm::length(firstLeg);
+  const Vec2 p = along <= firstLength
+                     ? L::kCutFoot + firstLeg * (along / firstLength)
+                     : L::kCutBend + Vec2(CutWay(along).x, CutWay(along).z) * (along - firstLength);
+  const Vec3 way = CutWay(along);
+  return Vec3(p.x, 0, p.y) + Vec3(way.z, 0, -way.x) * across;
+}
+
+Vec3 CleaverDesertLayout::CutWay(float along) {
+  const Vec2 firstLeg = L::kCutBend - L::kCutFoot;
+  const Vec2 leg = along <= glm::length(firstLeg) ? firstLeg : Vec2(kBossArena.x, kBossArena.z) - L::kCutBend;
+  const Vec2 unit = glm::normalize(leg);
+  return Vec3(unit.x, 0, unit.y);
+}
+
 CleaverDesertRefs BuildCleaverDesert(Scene& s) {
   CleaverDesertRefs r;
   GameObject& area = s.CreateObject("CleaverArea");
@@ -492,6 +511,9 @@ CleaverDesertRefs BuildCleaverDesert(Scene& s) {
   dungeon::ChestEventController& axe = BuildToolChest(s, area, 2, L::kAxeChest, {34, 38});
   axe.m_AreaTgt = &r.bossArena->transform();  // once the axe is found, the map leads to the arena
   r.axeChest = &axe.gameObject();
+  BuildCleaverDesertChests(s, area);
+  BuildCleaverDesertHintSigns(s, area);
+  BuildCleaverDesertPuzzles(s, area);
   area.SetActive(false);
   return r;
 }

@@ -1,33 +1,10 @@
 #pragma once
-#include "platform/core/Scene.hpp"
-
-namespace platform {
-class CanvasGroup;
-}
-namespace dungeon {
-class BossGateController;
-}
-namespace enemies {
-class MainBossController;
-}
-namespace hub {
-class TroffiTabView;
-}
+#include "content/areas/BossRoom.hpp"
 
 namespace content {
 
-struct ForestBossRoomWiring {
-  platform::GameObject* area = nullptr;      // the forest, "CarbineArea"
-  platform::CanvasGroup* hud = nullptr;      // hidden while the boss is presented
-  hub::TroffiTabView* stageClear = nullptr;  // the banner of the beaten stage
-  // The spot of the forest's way home, whose "ExitGate" the hero takes after the fight.
-  platform::GameObject* exitSpot = nullptr;
-};
-
-struct ForestBossRoomRefs {
-  enemies::MainBossController* boss = nullptr;
-  dungeon::BossGateController* gate = nullptr;
-};
+using ForestBossRoomWiring = BossRoomWiring;  // area: the forest, "CarbineArea"
+using ForestBossRoomRefs = BossRoomRefs;
 
 // A step before the boss gate, where examining it starts the introduction; in the forest's space.
 platform::Vec3 ForestBossGateApproach();

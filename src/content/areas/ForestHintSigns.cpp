@@ -15,13 +15,6 @@ using platform::GameObject;
 using platform::Vec3;
 namespace prim = platform::primitives;
 
-struct HintSign {
-  Vec3 at;    // in the area's space, off the walk but beside it
-  float yaw;  // degrees: the board faces the way the hero comes
-  const char* jp;
-  const char* en;
-};
-
 // The entrance tells of the sword switches, the second clearing warns of the mines on the bend
 // beyond it, the third tells of the rocks the hammer breaks; by the barrier of light, how the
 // three crystal switches lower it.
@@ -77,9 +70,13 @@ void BuildSign(platform::Scene& s, GameObject& area, const HintSign& sign, const
 
 }  // namespace
 
-void BuildForestHintSigns(platform::Scene& s, GameObject& area) {
+void BuildHintSigns(platform::Scene& s, GameObject& area, std::span<const HintSign> signs) {
   const platform::MeshPtr mesh = SignMesh();
-  for (const HintSign& sign : kSigns) BuildSign(s, area, sign, mesh);
+  for (const HintSign& sign : signs) BuildSign(s, area, sign, mesh);
+}
+
+void BuildForestHintSigns(platform::Scene& s, GameObject& area) {
+  BuildHintSigns(s, area, kSigns);
 }
 
 }  // namespace content

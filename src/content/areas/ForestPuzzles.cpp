@@ -142,18 +142,20 @@ platform::VirtualCamera& BuildBarrierCamera(Scene& s, GameObject& area) {
   return camera;
 }
 
-GameObject& BuildBlackFade(Scene& s) {
+}  // namespace
+
+GameObject& PuzzleBlackFade(Scene& s) {
+  constexpr const char* kName = "SwitchBlackFade";
+  if (GameObject* black = s.Find(kName)) return *black;
   GameObject& canvas = s.CreateObject("SwitchFade");
   canvas.AddComponent<platform::RectTransform>();
   canvas.AddComponent<platform::Canvas>().sortingOrder = kFadeCanvasOrder;
-  GameObject& black = s.CreateObject("SwitchBlackFade", &canvas);
+  GameObject& black = s.CreateObject(kName, &canvas);
   black.AddComponent<platform::RectTransform>().Stretch();
   black.AddComponent<platform::Image>().color = platform::Color(0, 0, 0, 0);
   black.SetActive(false);
   return black;
 }
-
-}  // namespace
 
 void BuildForestPuzzles(Scene& s, GameObject& area) {
   GameObject& group = s.CreateObject(kGroupName, &area);
@@ -175,7 +177,7 @@ void BuildForestPuzzles(Scene& s, GameObject& area) {
 void WireForestPuzzles(Scene& s, GameObject& hudRoot) {
   auto* mng = s.Find(kGroupName)->GetComponent<dungeon::SwitchManeger>();
   mng->m_Canvas = &hudRoot;
-  mng->m_BlackFade = &BuildBlackFade(s);
+  mng->m_BlackFade = &PuzzleBlackFade(s);
 }
 
 }  // namespace content

@@ -27,6 +27,9 @@ struct ForestPuzzleLayout {
 // switched off while it is built).
 void BuildForestPuzzles(platform::Scene& scene, platform::GameObject& area);
 
+// The black screen the areas' puzzle scenes fade through, above the HUD; made on first use.
+platform::GameObject& PuzzleBlackFade(platform::Scene& scene);
+
 // Gives the forest's puzzles what lies outside the area, once the HUD exists: the HUD they hide in
 // their scenes and a black screen of their own above it.
 void WireForestPuzzles(platform::Scene& scene, platform::GameObject& hudRoot);

@@ -4,6 +4,8 @@
 
 #include "content/anim/HeroAnimator.hpp"
 #include "content/areas/CleaverDesertArea.hpp"
+#include "content/areas/CleaverDesertBossRoom.hpp"
+#include "content/areas/CleaverDesertPuzzles.hpp"
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
@@ -309,9 +311,12 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
   const auto* start = s.world().Service<StartArea>();
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   hub.area->SetActive(false);
-  if (start->id == StartArea::Id::kDesert) {
+  if (start->id == StartArea::Id::kDesert || start->id == StartArea::Id::kDesertBoss) {
     desert.area->SetActive(true);
-    return {desert.arrival->transform().position(), Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
+    const Vec3 feet = start->id == StartArea::Id::kDesertBoss
+                          ? desert.area->transform().position() + CleaverDesertBossGateApproach()
+                          : desert.arrival->transform().position();
+    return {feet, Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
   }
   forest.area->SetActive(true);
   if (start->id == StartArea::Id::kForestBoss)
@@ -337,6 +342,7 @@ void BuildMain(Scene& s) {
   Clicks& clicks = ui::AddClickSounds(s);
   const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
   WireForestPuzzles(s, *hud.root);
+  WireCleaverDesertPuzzles(s, *hud.root);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
   WireItems(s, hud, hub, clicks);
@@ -363,6 +369,7 @@ void BuildMain(Scene& s) {
   WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
+  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
 }
