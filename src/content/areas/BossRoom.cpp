@@ -125,7 +125,7 @@ void ExamineVolume(GameObject& gate, dungeon::BossGateController& g) {
 // The introduction's screen: the banner with the name and the subtitle, then black over
 // everything; every fade of the journey is spawned on it too, above the hidden HUD.
 void BuildIntroScreen(Scene& s, dungeon::BossGateController& g, const BossRoomPlan& p) {
-  GameObject& canvas = s.CreateObject("BossIntroCanvas");
+  GameObject& canvas = s.CreateObject(p.introName);
   canvas.AddComponent<platform::RectTransform>();
   canvas.AddComponent<platform::Canvas>().sortingOrder = kIntroSortingOrder;
   g.m_LoadTra = &canvas.transform();

@@ -36,10 +36,11 @@ struct BossRoomRefs {
 struct BossRoomPlan {
   int monsterType = 0;  // MONSTER_TYPE: the boss's model, its name and the medal it awards
   const char* gateName = "BossGate";
-  platform::Vec3 centre{0};        // of the floor
-  platform::Vec3 wayIn{0, 0, -1};  // unit, from the centre toward where the hero comes from
-  float gateOut = 9;               // metres from the centre to the gate along the way in
-  float veilWidth = 13;            // metres, from wall to wall across the way in
+  const char* introName = "BossIntroCanvas";  // the introduction's screen
+  platform::Vec3 centre{0};                   // of the floor
+  platform::Vec3 wayIn{0, 0, -1};             // unit, from the centre toward where the hero comes from
+  float gateOut = 9;                          // metres from the centre to the gate along the way in
+  float veilWidth = 13;                       // metres, from wall to wall across the way in
   platform::Vec4 veilColour{1};
   platform::Vec3 veilGlow{0};                            // the veil's own light
   boot::TextPair subtitle{};                             // under the boss's name in the introduction's banner

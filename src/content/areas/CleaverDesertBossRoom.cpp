@@ -33,6 +33,7 @@ BossRoomPlan Plan() {
   BossRoomPlan p;
   p.monsterType = kLizardman;
   p.gateName = "CleaverBossGate";
+  p.introName = "CleaverBossIntroCanvas";
   p.centre = L::kBossArena;
   p.wayIn = glm::normalize(Vec3(L::kCutBend.x, 0, L::kCutBend.y) - L::kBossArena);
   p.gateOut = 13.8f;
