@@ -71,10 +71,12 @@ GameObject& BuildGate(Scene& s, GameObject& area) {
   }
   stone.Append(*prim::Box(Vec3(width + 0.2f, 0.25f, 1.1f), {0.66f, 0.48f, 0.3f, 1}),
                At(Vec3(0, kGateHeight + 0.12f, 0)));
-  for (float x = -width / 2 + 0.8f; x < width / 2; x += 1.2f)
-    glyphs.Append(*prim::Box(Vec3(0.5f, 0.12f, 0.04f), Vec4(1)), At(Vec3(x, 2.2f, 0.47f)));
-  glyphs.Append(*prim::Cylinder(0.7f, 0.05f, 16, Vec4(1)),
-                glm::rotate(At(Vec3(0, 1.3f, 0.47f)), glm::radians(90.0f), Vec3(1, 0, 0)));
+  for (const float face : {-0.47f, 0.47f}) {  // both faces: it is seen from either side
+    for (float x = -width / 2 + 0.8f; x < width / 2; x += 1.2f)
+      glyphs.Append(*prim::Box(Vec3(0.5f, 0.12f, 0.04f), Vec4(1)), At(Vec3(x, 2.2f, face)));
+    glyphs.Append(*prim::Cylinder(0.7f, 0.05f, 16, Vec4(1)),
+                  glm::rotate(At(Vec3(0, 1.3f, face)), glm::radians(90.0f), Vec3(1, 0, 0)));
+  }
   gate.AddComponent<platform::MeshRenderer>().mesh = stone.Build();
   platform::MeshRenderer& glow = MeshPart(s, "Glyphs", glyphs.Build(), {1, 0.6f, 0.25f, 1}, Vec3(0), &gate);
   glow.material.emissive = kGlyphGlow;
