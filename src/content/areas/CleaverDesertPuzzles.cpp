@@ -111,7 +111,7 @@ GameObject& BuildButton(Scene& s, GameObject& area, dungeon::TimerSwitchEvent*& 
 // Low behind the button, the gate across the middle of the frame.
 platform::VirtualCamera& BuildGateCamera(Scene& s, GameObject& area) {
   GameObject& look = s.CreateObject("CleaverTimerGateVC", &area);
-  look.transform().SetLocalPosition(L::OnCut(L::kTimerGateAlong - 8.5f, -1.5f) + Vec3(0, 3.6f, 0));
+  look.transform().SetLocalPosition(L::OnCut(L::kTimerGateAlong - 11, -1.5f) + Vec3(0, 4.5f, 0));
   look.transform().LookAt(area.transform().position() + L::OnCut(L::kTimerGateAlong) + Vec3(0, 1.2f, 0));
   auto& camera = look.AddComponent<platform::VirtualCamera>();
   camera.priority = 0;
