@@ -15,6 +15,7 @@
 #include "enemies/MainBossController.hpp"
 #include "hub/TroffiTabView.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
@@ -89,11 +90,12 @@ TEST_F(CleaverDesertBossRoom, TheSlamIsToldByItsChargeBeforeItLands) {
   float told = 0;
   bool charged = false;
   while (!boss->m_SPHitSenser->enabled() && told < 6) {
-    charged = charged || boss->m_SPeffect->activeSelf();
+    charged = charged || (boss->m_SPeffect->activeSelf() &&
+                          !boss->m_SPeffect->GetComponent<platform::ParticleSystem>()->Particles().empty());
     tw.StepFrames(1);
     told += platform::Clock::kFixedStep;
   }
-  EXPECT_TRUE(charged) << "the charge's swirl shows";
+  EXPECT_TRUE(charged) << "the charge's swirl is seen, the first time too";
   EXPECT_GE(told, 1.5f);
   EXPECT_LT(told, 6.0f) << "and the slam does come";
 }

@@ -49,10 +49,10 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
-  if (paused_) {
-    paused_ = false;
-    return;
-  }
+  // A paused cycle resumes; one paused before it ever played (or after it ended) starts afresh.
+  const bool resume = paused_ && playing_;
+  paused_ = false;
+  if (resume) return;
   playing_ = true;
   cycleTime_ = 0;
   emitDebt_ = 0;

@@ -123,6 +123,25 @@ TEST_F(ParticleSystemTest, PauseFreezesAndPlayResumes) {
   EXPECT_NE(s.Particles()[0].position, before);
 }
 
+// A boss's charge is paused while it waits, before it ever plays: its first Play must start it.
+TEST_F(ParticleSystemTest, PausedBeforeItEverPlayedPlayStartsIt) {
+  ParticleDesc d = OneBurst(4, 1);
+  ParticleSystem* system = nullptr;
+  world.Build([&](Scene& scene) {
+    system = &scene.CreateObject("Effect").AddComponent<ParticleSystem>();
+    system->desc = d;
+    system->playOnAwake = false;
+  });
+  world.StepFrames(1);
+  system->Pause();
+  world.StepFrames(2);
+  EXPECT_FALSE(system->IsAlive());
+  system->Play();
+  world.StepFrames(1);
+  EXPECT_TRUE(system->IsPlaying());
+  EXPECT_EQ(system->Particles().size(), 4u);
+}
+
 TEST_F(ParticleSystemTest, StopEndsEmissionAndClearRemovesParticles) {
   ParticleDesc d;
   d.rate = 50;
