@@ -40,8 +40,9 @@ class MainConfigWindowTest : public ::testing::Test {
       w->m_SE = &s.CreateObject("SEAudio").AddComponent<platform::SoundPlayer>();
       w->m_ClickSE = &s.CreateObject("ClickSE").AddComponent<platform::SoundPlayer>();
       w->m_OtherSE = {&s.CreateObject("Fanfare").AddComponent<platform::SoundPlayer>()};
-      for (platform::Text** text : {&w->m_GasituText, &w->m_MovePadText, &w->m_HintText, &w->m_FPSText,
-                                    &w->m_LangText, &w->m_AutoText})
+      for (platform::Text** text :
+           {&w->m_GasituText, &w->m_MovePadText, &w->m_HintText, &w->m_FPSText, &w->m_LangText,
+            &w->m_AutoText, &w->m_TextSizeText, &w->m_OutlineText, &w->m_BindingsText})
         *text = &AddUi<platform::Text>(s, "Caption");
       w->onLanguageChanged.AddListener([this] { ++languageChanges; });
     });

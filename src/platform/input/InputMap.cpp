@@ -54,8 +54,9 @@ constexpr std::array kButtons = {
 };
 
 constexpr std::array<const char*, SDL_CONTROLLER_BUTTON_MAX> kButtonNames = {
-    "A",  "B",    "X",    "Y",     "Back", "Guide",    "Start",    "LS",       "RS",       "LB",      "RB",
-    "Up", "Down", "Left", "Right", "Misc", "Paddle 1", "Paddle 2", "Paddle 3", "Paddle 4", "Touchpad"};
+    "A",           "B",    "X",        "Y",        "Back",     "Guide",      "Start",
+    "LS",          "RS",   "LB",       "RB",       "D-pad Up", "D-pad Down", "D-pad Left",
+    "D-pad Right", "Misc", "Paddle 1", "Paddle 2", "Paddle 3", "Paddle 4",   "Touchpad"};
 
 int8_t Number(InputAction action) {
   return static_cast<int8_t>(action);

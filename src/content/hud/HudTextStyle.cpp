@@ -1,0 +1,82 @@
+#include "content/hud/HudTextStyle.hpp"
+
+#include <cmath>
+
+#include "hub/MainConfigWindow.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneReferences.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace content {
+namespace {
+
+constexpr platform::Color kDarkEdge{0.02f, 0.03f, 0.08f, 1};
+constexpr platform::Color kLightEdge{1, 1, 1, 0.9f};
+
+int Scaled(int size) {
+  return static_cast<int>(std::lround(static_cast<float>(size) * HudTextStyle::kLargeScale));
+}
+
+bool IsDark(platform::Color c) {
+  return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b < 0.5f;
+}
+
+}  // namespace
+
+void HudTextStyle::Awake() {
+  platform::RequireSceneReferences(*this, "HudTextStyle", {VALDRUNE_SCENE_REF(m_Settings)});
+}
+
+void HudTextStyle::PUB_Restyle() {
+  const bool wasStyled = Styled();
+  m_large = m_Settings->LargeText();
+  m_outline = m_Settings->Outline();
+  if (wasStyled || Styled()) Restyle();
+}
+
+// A spawn or a removal changes the object count: only then can a text be new.
+void HudTextStyle::LateUpdate() {
+  if (Styled() && scene().ObjectCount() != m_seenObjects) Restyle();
+}
+
+HudTextStyle::Base HudTextStyle::BaseOf(platform::Text& text) const {
+  if (const auto found = m_index.find(&text); found != m_index.end()) {
+    const Base& known = m_bases[found->second];
+    if (known.text.Get() == &text) return known;  // not a new text at a removed one's address
+  }
+  return Base{&text, text.fontSize, text.minSize, text.maxSize, text.bestFit, text.outline};
+}
+
+void HudTextStyle::Style(platform::Text& text, const Base& base) const {
+  text.fontSize = m_large ? Scaled(base.fontSize) : base.fontSize;
+  text.bestFit = m_large || base.bestFit;
+  text.maxSize = m_large ? Scaled(base.bestFit ? base.maxSize : base.fontSize) : base.maxSize;
+  // Never below the size it has at normal: large text only shrinks back to that.
+  text.minSize = m_large && !base.bestFit ? base.fontSize : base.minSize;
+  text.outline = base.outline;
+  if (m_outline) {
+    text.outline.enabled = true;
+    text.outline.color = IsDark(text.color) ? kLightEdge : kDarkEdge;
+    text.outline.distance = kOutlineDistance;
+  }
+}
+
+void HudTextStyle::Restyle() {
+  m_seenObjects = scene().ObjectCount();
+  m_texts.clear();
+  scene().FindComponents(m_texts, true);
+  m_nextBases.clear();
+  for (platform::Text* text : m_texts) {
+    m_nextBases.push_back(BaseOf(*text));
+    Style(*text, m_nextBases.back());
+  }
+  m_bases.swap(m_nextBases);
+  m_index.clear();
+  for (size_t i = 0; i < m_bases.size(); ++i) m_index.emplace(m_bases[i].text.Get(), i);
+  m_images.clear();
+  scene().FindComponents(m_images, true);
+  for (platform::Image* image : m_images)
+    if (image->gameObject().name() == "IconOutline") image->gameObject().SetActive(m_outline);
+}
+
+}  // namespace content
