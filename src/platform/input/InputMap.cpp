@@ -123,7 +123,8 @@ std::optional<SDL_GameControllerButton> InputMap::ButtonOf(InputAction action) c
 }
 
 InputMap::BindResult InputMap::BindKey(InputAction action, SDL_Scancode key) {
-  if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return {};
+  // Scancodes SDL has no name for are no key of any keyboard (a damaged save may hold one).
+  if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES || *SDL_GetScancodeName(key) == '\0') return {};
   return Bind(keys_, static_cast<size_t>(key), action);
 }
 

@@ -44,7 +44,8 @@ class InputMap {
   std::optional<SDL_Scancode> KeyOf(InputAction action) const;
   std::optional<SDL_GameControllerButton> ButtonOf(InputAction action) const;
 
-  // The input becomes the action's only key (button); one that another action holds is refused.
+  // The input becomes the action's only key (button); one that another action holds, or that no
+  // keyboard has, is refused.
   BindResult BindKey(InputAction action, SDL_Scancode key);
   BindResult BindButton(InputAction action, SDL_GameControllerButton button);
   // The action loses every key (button), so a set of changes can be applied in any order.

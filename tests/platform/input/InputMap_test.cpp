@@ -135,6 +135,7 @@ TEST(InputMap, UnknownInputsAreRefusedWithoutAHolder) {
   const auto key = map.BindKey(A::kItem, SDL_SCANCODE_UNKNOWN);
   EXPECT_FALSE(key.done);
   EXPECT_FALSE(key.holder.has_value());
+  EXPECT_FALSE(map.BindKey(A::kItem, static_cast<SDL_Scancode>(SDL_NUM_SCANCODES - 1)).done) << "no such key";
   EXPECT_FALSE(map.BindButton(A::kItem, SDL_CONTROLLER_BUTTON_INVALID).done);
   EXPECT_EQ(map.ForKey(SDL_SCANCODE_I), A::kItem);
 }
