@@ -336,6 +336,15 @@ TEST_F(InputTest, TheFirstKeyAndButtonOfAFrameAreKeptBoundOrNot) {
   EXPECT_EQ(input.PressedButton(), -1);
 }
 
+TEST_F(InputTest, AnInjectedActionCountsAsAPressOfItsKey) {
+  input.InjectAction(A::kExamine, true);
+  Frame();
+  EXPECT_EQ(input.PressedKey(), SDL_SCANCODE_E);
+  input.InjectAction(A::kExamine, false);
+  Frame();
+  EXPECT_EQ(input.PressedKey(), -1);
+}
+
 TEST_F(InputTest, WheelCountsForOneFrame) {
   SDL_Event e{};
   e.type = SDL_MOUSEWHEEL;
