@@ -195,6 +195,9 @@ void Input::InjectPointer(const PointerEvent& event) {
 void Input::InjectAction(InputAction action, bool down) {
   if (injectedDown_[Index(action)] == down) return;
   injectedDown_[Index(action)] = down;
+  // An injected action stands for a press of its key (a script's "key Examine" is E).
+  if (down && pendingKey_ < 0)
+    if (const auto key = bindings_->KeyOf(action)) pendingKey_ = *key;
   Hold(action, down);
 }
 

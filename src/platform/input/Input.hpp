@@ -82,8 +82,8 @@ class Input {
   // Wheel steps this frame; +y scrolls away from the user.
   Vec2 Wheel() const { return frame_.wheel; }
   Vec2 MousePosition() const { return mousePosition_; }
-  // The scancode (SDL_Scancode) of the first key pressed this frame, or -1; the same for pad
-  // buttons (SDL_GameControllerButton).
+  // The scancode (SDL_Scancode) of the first key pressed this frame, or -1 (an injected action
+  // counts as its key); the same for pad buttons (SDL_GameControllerButton).
   int PressedKey() const { return frame_.firstKey; }
   int PressedButton() const { return frame_.firstButton; }
 
