@@ -65,9 +65,9 @@ class MainSettings : public ::testing::Test {
     return players;
   }
 
-  std::vector<platform::Text*> Texts(const char* root) {
+  std::vector<platform::Text*> Texts(const char* root, bool hiddenToo = false) {
     std::vector<platform::Text*> texts;
-    tw.scene().Find(root)->GetComponentsInChildren(texts, false);
+    tw.scene().Find(root)->GetComponentsInChildren(texts, hiddenToo);
     return texts;
   }
   // `text` fits its box at the present screen size, as drawing would lay it out.
@@ -262,16 +262,39 @@ TEST_P(MainLargeText, GrowsEveryLabelAndEachFitsAtEveryAspect) {
 }
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MainLargeText, ::testing::Values(boot::JP, boot::EN));
 
+// Large text lets every label grow by the same factor and shrink back no further than its built
+// size; normal text gives every label back exactly what it was built with.
 TEST_F(MainSettings, LargeTextGrowsAndNormalTextReturnsToItsBuiltSize) {
   Load();
-  const platform::Text& caption =
-      *tw.scene().Find("AttackBtn")->GetComponent<content::LocalizedLabel>()->m_Label;
-  const int built = caption.maxSize;
+  struct Built {
+    platform::Text* text;
+    int fontSize, minSize, maxSize;
+    bool bestFit;
+  };
+  std::vector<Built> built;
+  for (platform::Text* text : Texts("HUD", true))
+    built.push_back({text, text->fontSize, text->minSize, text->maxSize, text->bestFit});
+  ASSERT_GT(built.size(), 100u) << "the HUD and every window";
+  const auto grown = [](int size) {
+    return static_cast<int>(std::lround(size * content::HudTextStyle::kLargeScale));
+  };
   OpenFromTheMenu();
   Press("TextSizeButton");
-  EXPECT_EQ(caption.maxSize, static_cast<int>(std::lround(built * content::HudTextStyle::kLargeScale)));
+  for (const Built& b : built) {
+    SCOPED_TRACE(b.text->gameObject().name());
+    EXPECT_TRUE(b.text->bestFit);
+    EXPECT_EQ(b.text->fontSize, grown(b.fontSize));
+    EXPECT_EQ(b.text->maxSize, grown(b.bestFit ? b.maxSize : b.fontSize));
+    EXPECT_EQ(b.text->minSize, b.bestFit ? b.minSize : b.fontSize);
+  }
   Press("TextSizeButton");
-  EXPECT_EQ(caption.maxSize, built);
+  for (const Built& b : built) {
+    SCOPED_TRACE(b.text->gameObject().name());
+    EXPECT_EQ(b.text->fontSize, b.fontSize);
+    EXPECT_EQ(b.text->minSize, b.minSize);
+    EXPECT_EQ(b.text->maxSize, b.maxSize);
+    EXPECT_EQ(b.text->bestFit, b.bestFit);
+  }
 }
 
 // The outline puts an edge behind every text, dark behind light letters and light behind dark ones,

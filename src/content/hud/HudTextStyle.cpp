@@ -1,5 +1,6 @@
 #include "content/hud/HudTextStyle.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hub/MainConfigWindow.hpp"
@@ -40,11 +41,12 @@ void HudTextStyle::LateUpdate() {
 }
 
 HudTextStyle::Base HudTextStyle::BaseOf(platform::Text& text) const {
-  if (const auto found = m_index.find(&text); found != m_index.end()) {
-    const Base& known = m_bases[found->second];
-    if (known.text.Get() == &text) return known;  // not a new text at a removed one's address
-  }
-  return Base{&text, text.fontSize, text.minSize, text.maxSize, text.bestFit, text.outline};
+  const auto found =
+      std::lower_bound(m_bases.begin(), m_bases.end(), &text,
+                       [](const Base& base, const platform::Text* key) { return base.key < key; });
+  // The same address may be a new text where a removed one was: the checked handle tells.
+  if (found != m_bases.end() && found->key == &text && found->text.Get() == &text) return *found;
+  return Base{&text, &text, text.fontSize, text.minSize, text.maxSize, text.bestFit, text.outline};
 }
 
 void HudTextStyle::Style(platform::Text& text, const Base& base) const {
@@ -70,9 +72,9 @@ void HudTextStyle::Restyle() {
     m_nextBases.push_back(BaseOf(*text));
     Style(*text, m_nextBases.back());
   }
+  std::sort(m_nextBases.begin(), m_nextBases.end(),
+            [](const Base& a, const Base& b) { return a.key < b.key; });
   m_bases.swap(m_nextBases);
-  m_index.clear();
-  for (size_t i = 0; i < m_bases.size(); ++i) m_index.emplace(m_bases[i].text.Get(), i);
   m_images.clear();
   scene().FindComponents(m_images, true);
   for (platform::Image* image : m_images)

@@ -1,5 +1,4 @@
 #pragma once
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.hpp"
@@ -37,8 +36,9 @@ class HudTextStyle : public platform::Component {
   void PUB_Restyle();
 
  private:
-  // A text as it was built, before any style.
+  // A text as it was built, before any style; `key` orders the list for lookups.
   struct Base {
+    const platform::Text* key;
     platform::Ref<platform::Text> text;
     int fontSize;
     int minSize;
@@ -54,9 +54,9 @@ class HudTextStyle : public platform::Component {
   bool m_large = false;
   bool m_outline = false;
   size_t m_seenObjects = 0;
+  // Sorted by key; the two lists trade places on each restyle, so steady play allocates nothing.
   std::vector<Base> m_bases;
   std::vector<Base> m_nextBases;
-  std::unordered_map<const platform::Text*, size_t> m_index;
   std::vector<platform::Text*> m_texts;
   std::vector<platform::Image*> m_images;
 };
