@@ -33,7 +33,7 @@ constexpr float kRowStep = 120;
 constexpr Vec2 kBindingsPanel{1400, 1060};
 constexpr float kBindingsTop = -145;
 constexpr float kBindingRow = 50;
-constexpr Vec2 kBindingCell{0, 46};
+constexpr float kBindingCellHeight = 46;
 
 platform::Button& Switch(platform::Scene& s, const char* name, GameObject& panel, Vec2 position,
                          platform::Text*& label) {
@@ -74,7 +74,7 @@ void BindButtons(MainConfigWindow& w, const SettingRowsUi& rows, const Switches&
 
 platform::Text& Cell(platform::Scene& s, const char* name, GameObject& panel, float x, float y, float width) {
   platform::Text& t =
-      hud::Text(s, name, panel, "", 34, hud::kGold, Vec2(0, 1), Vec2(x, y), Vec2(width, kBindingCell.y));
+      hud::Text(s, name, panel, "", 34, hud::kGold, Vec2(0, 1), Vec2(x, y), Vec2(width, kBindingCellHeight));
   t.wrap = false;
   t.bestFit = true;
   t.maxSize = 34;
@@ -93,9 +93,9 @@ void BuildBindingRows(platform::Scene& s, GameObject& panel, hub::MainKeyConfigW
     w.m_NameTexts[i] = &Cell(s, "Name", panel, 80, y, 520);
     w.m_NameTexts[i]->color = hud::kWhite;
     platform::Button& key = TitleButton(s, "Key" + name, panel, Vec2(0, 1), Vec2(640, y),
-                                        Vec2(380, kBindingCell.y), &w.m_KeyTexts[i], 32);
+                                        Vec2(380, kBindingCellHeight), &w.m_KeyTexts[i], 32);
     platform::Button& pad = TitleButton(s, "Pad" + name, panel, Vec2(0, 1), Vec2(1060, y),
-                                        Vec2(260, kBindingCell.y), &w.m_PadTexts[i], 32);
+                                        Vec2(260, kBindingCellHeight), &w.m_PadTexts[i], 32);
     ui::Bind(key, w, clicks, [c = &w, action] { c->BTN_Key(action); });
     ui::Bind(pad, w, clicks, [c = &w, action] { c->BTN_Pad(action); });
   }
