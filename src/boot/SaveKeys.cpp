@@ -60,6 +60,12 @@ std::string idxBuff(int slot) {
 std::string typeBuff(int slot) {
   return Join("typeBuff", slot);
 }
+std::string KeyBind(int action) {
+  return Join("KeyBind", action);
+}
+std::string PadBind(int action) {
+  return Join("PadBind", action);
+}
 std::string SwitchCount(std::string_view activeKey) {
   return std::string(activeKey) + "cnt";
 }
@@ -170,6 +176,12 @@ const SaveKeyInfo kCatalogue[] = {
     IntFamily("rareBuff", kRarity),
     IntFamily("idxBuff", kSkinIndex),
     IntFamily("typeBuff", {0, 2}),
+    // Settings beyond the hub's own. Bindings hold an SDL scancode (below SDL_NUM_SCANCODES) or
+    // controller button (below SDL_CONTROLLER_BUTTON_MAX); the input table refuses what it cannot bind.
+    Int(keys::TextSize, kFlag),
+    Int(keys::Outline, kFlag),
+    IntFamily("KeyBind", {defaults::BIND_DEFAULT, 511}),
+    IntFamily("PadBind", {defaults::BIND_DEFAULT, 20}),
 };
 
 bool IsFamilyMember(const SaveKeyInfo& row, std::string_view key) {

@@ -72,6 +72,14 @@ std::string typeBuff(int slot);
 // The count key of a switch group: its active key + "cnt".
 std::string SwitchCount(std::string_view activeKey);
 
+// Settings beyond the hub's own: the text size (0 normal, 1 large), the HUD's high-contrast outline
+// (0 off, 1 on), and each action's key and pad button by the action's number ("KeyBind" + 2 is the
+// fighting key), -1 for the input table's defaults.
+inline constexpr std::string_view TextSize = "TextSize";
+inline constexpr std::string_view Outline = "Outline";
+std::string KeyBind(int action);
+std::string PadBind(int action);
+
 // Keys whose value is a credential: never shown or logged in full.
 bool IsSecret(std::string_view key);
 
@@ -123,6 +131,9 @@ inline constexpr float Gasitu = 0.85f;
 inline constexpr int PAD = 1;
 inline constexpr int HINT = 1;
 inline constexpr int AUTO = 0;
+inline constexpr int TextSize = 0;
+inline constexpr int Outline = 0;
+inline constexpr int BIND_DEFAULT = -1;
 inline constexpr int LV = 1;
 inline constexpr int EXP = 0;
 inline constexpr int HP = 60;

@@ -55,6 +55,8 @@ void MainConfigWindow::Awake() {
        VALDRUNE_SCENE_REF(m_BGM), VALDRUNE_SCENE_REF(m_SE), VALDRUNE_SCENE_REF(m_ClickSE),
        VALDRUNE_SCENE_REF(m_GasituText), VALDRUNE_SCENE_REF(m_MovePadText), VALDRUNE_SCENE_REF(m_HintText),
        VALDRUNE_SCENE_REF(m_FPSText), VALDRUNE_SCENE_REF(m_LangText), VALDRUNE_SCENE_REF(m_AutoText),
+       VALDRUNE_SCENE_REF(m_TextSizeText), VALDRUNE_SCENE_REF(m_OutlineText),
+       VALDRUNE_SCENE_REF(m_BindingsText),
        // Found, not set: the pad and the hint bar by their names, the hero by his tag.
        VALDRUNE_SCENE_REF(m_JoystickBody), VALDRUNE_SCENE_REF(m_HintMes), VALDRUNE_SCENE_REF(m_PlayCon)});
   const boot::SaveReader saved(store());
@@ -71,7 +73,10 @@ void MainConfigWindow::Awake() {
   m_auto = saved.Int(boot::keys::AUTO, boot::defaults::AUTO) == 1;
   m_PlayCon->PUB_SetAutoMode(m_auto);
   m_lang = boot::StoredLanguage(store());
+  m_textSize = saved.Int(boot::keys::TextSize, boot::defaults::TextSize);
+  m_outline = saved.Int(boot::keys::Outline, boot::defaults::Outline);
   Relabel();
+  onTextStyleChanged.Invoke();
 }
 
 void MainConfigWindow::FixedUpdate() {
@@ -92,6 +97,8 @@ void MainConfigWindow::PUB_Close() {
   st.SetInt(boot::keys::PAD, m_pad);
   st.SetInt(boot::keys::HINT, m_hint);
   st.SetInt(boot::keys::AUTO, m_auto ? 1 : 0);
+  st.SetInt(boot::keys::TextSize, m_textSize);
+  st.SetInt(boot::keys::Outline, m_outline);
 }
 
 void MainConfigWindow::BTN_Fps() {
@@ -126,6 +133,18 @@ void MainConfigWindow::BTN_Auto() {
   Relabel();
 }
 
+void MainConfigWindow::BTN_TextSize() {
+  m_textSize = 1 - m_textSize;
+  onTextStyleChanged.Invoke();
+  Relabel();
+}
+
+void MainConfigWindow::BTN_Outline() {
+  m_outline = 1 - m_outline;
+  onTextStyleChanged.Invoke();
+  Relabel();
+}
+
 void MainConfigWindow::ApplyVolumes() {
   m_BGM->volume = m_BGMSlider->value();
   const float se = m_SESlider->value();
@@ -148,6 +167,9 @@ void MainConfigWindow::Relabel() {
   Caption(*m_HintText, m_hint == 1 ? m_HintOn : m_HintOff, m_lang);
   Caption(*m_AutoText, m_auto ? m_AutoOn : m_AutoOff, m_lang);
   Caption(*m_LangText, m_LangName, m_lang);
+  Caption(*m_TextSizeText, LargeText() ? m_TextSizeLarge : m_TextSizeNormal, m_lang);
+  Caption(*m_OutlineText, Outline() ? m_OutlineOn : m_OutlineOff, m_lang);
+  Caption(*m_BindingsText, m_Bindings, m_lang);
 }
 
 }  // namespace hub

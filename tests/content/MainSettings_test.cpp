@@ -1,22 +1,30 @@
 // The hub's settings window in the scene "Main": opened from the menu, every change reaching the
 // frame limiter, the players, the render scale, the HUD and the hero.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
+#include "content/hud/HudTextStyle.hpp"
 #include "content/hud/LocalizedLabel.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "hub/MainConfigWindow.hpp"
+#include "hub/MainKeyConfigWindow.hpp"
 #include "platform/audio/MusicPlayer.hpp"
 #include "platform/audio/SoundPlayer.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/input/InputMap.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainLogWindow.hpp"
 #include "player/MainPlayerController.hpp"
@@ -55,6 +63,21 @@ class MainSettings : public ::testing::Test {
     std::vector<platform::SoundPlayer*> players;
     tw.scene().FindComponents(players, true);
     return players;
+  }
+
+  std::vector<platform::Text*> Texts(const char* root, bool hiddenToo = false) {
+    std::vector<platform::Text*> texts;
+    tw.scene().Find(root)->GetComponentsInChildren(texts, hiddenToo);
+    return texts;
+  }
+  // `text` fits its box at the present screen size, as drawing would lay it out.
+  void ExpectFits(platform::Text& text) {
+    SCOPED_TRACE(text.gameObject().name() + ": " + text.text());
+    const float scale = tw.scene().Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor();
+    const platform::Vec2 box = text.rectTransform().rect().size * scale;
+    const platform::TextLayout& layout = text.LayoutFor(platform::UiSystem::Of(tw.world()), box, scale);
+    EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " x " << layout.extent().y << " in " << box.x
+                                  << " x " << box.y;
   }
 
   testworld::TestWorld tw;
@@ -158,6 +181,154 @@ TEST_F(MainSettings, AHiddenMovePadStillWalksTheHero) {
   tw.AdvanceSeconds(1);
   input.InjectPointer({1, platform::PointerEvent::Phase::kRelease, centre + platform::Vec2(0, -120)});
   EXPECT_GT(glm::distance(hero->transform().position(), before), 1.0f);
+}
+
+// The settings component lives on its own object, so a stored "AUTO" holds from the scene's first
+// step, with the auto-attack bounds, although the window was never opened.
+TEST_F(MainSettings, StoredAutoAttackHoldsFromTheFirstStepWhileTheWindowIsHidden) {
+  tw.store().SetInt(keys::AUTO, 1);
+  platform::Input::Of(tw.world());
+  tw.LoadScene("Main", content::BuildMain);
+  hero = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
+  EXPECT_FALSE(tw.scene().Find("ConfigPanel")->GetComponent<platform::WindowToggle>()->isOn());
+  EXPECT_TRUE(hero->m_AutoAttack);
+  EXPECT_EQ(hero->m_ClitMax, 20);
+  EXPECT_EQ(hero->m_NockMax, 8);
+}
+
+// Stored bindings are in the one input table from the start: the changed key presses the HUD's
+// button through it, the old one no longer does.
+TEST_F(MainSettings, StoredBindingsDriveTheHudFromTheStart) {
+  tw.store().SetInt(keys::KeyBind(static_cast<int>(platform::InputAction::kMenu)), SDL_SCANCODE_M);
+  Load();
+  const platform::InputMap& map = platform::Input::Of(tw.world()).Bindings();
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_M), platform::InputAction::kMenu);
+  EXPECT_FALSE(map.ForKey(SDL_SCANCODE_TAB).has_value());
+  platform::WindowToggle& menu = *tw.scene().Find("MenuWindow")->GetComponent<platform::WindowToggle>();
+  for (const SDL_Scancode key : {SDL_SCANCODE_TAB, SDL_SCANCODE_M}) {
+    for (const bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.keysym.scancode = key;
+      platform::Input::Of(tw.world()).HandleEvent(e);
+    }
+    tw.StepFrames(2);
+    EXPECT_EQ(menu.isOn(), key == SDL_SCANCODE_M) << SDL_GetScancodeName(key);
+  }
+}
+
+TEST_F(MainSettings, TheBindingsPageOpensFromTheSettingsAndShowsAConflict) {
+  tw.store().SetInt(keys::LANG, boot::EN);
+  Load();
+  OpenFromTheMenu();
+  Press("BindingsButton");
+  auto* page = tw.scene().Find("KeyConfigWindow")->GetComponent<platform::WindowToggle>();
+  ASSERT_TRUE(page->isOn());
+  Press("KeyRoll");
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_E;
+  platform::Input::Of(tw.world()).HandleEvent(e);
+  tw.StepFrames(1);
+  EXPECT_EQ(tw.scene().Find("BindingStatus")->GetComponent<platform::Text>()->text(),
+            "E is already bound to Examine");
+  Press("KeyConfigWindowClose");
+  EXPECT_FALSE(page->isOn());
+  EXPECT_TRUE(window->isOn()) << "back on the settings";
+}
+
+// Large text grows the HUD's and the windows' labels, yet each fits its box at every aspect in both
+// languages: where a box is too small a label shrinks back, never below its normal size.
+class MainLargeText : public MainSettings, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainLargeText, GrowsEveryLabelAndEachFitsAtEveryAspect) {
+  tw.store().SetInt(keys::LANG, GetParam());
+  tw.store().SetInt(keys::TextSize, 1);
+  Load();
+  const platform::Text& level = *hero->m_LVText;
+  EXPECT_TRUE(level.bestFit);
+  EXPECT_GT(level.maxSize, level.minSize) << "room to grow";
+  window->Show();
+  tw.scene().Find("KeyConfigWindow")->GetComponent<platform::WindowToggle>()->Show();
+  for (const screens::Screen& screen : screens::kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem::Of(tw.world()).SetScreenSize(screen.pixels);
+    tw.StepFrames(1);
+    platform::UiSystem::Of(tw.world()).ApplyLayouts();
+    for (const char* root : {"StatusPanel", "AttackBtn", "RunBtn", "ToolBtn", "ItemBtn", "SerchBtn",
+                             "ConfigPanel", "KeyConfigWindow"})
+      for (platform::Text* text : Texts(root)) ExpectFits(*text);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MainLargeText, ::testing::Values(boot::JP, boot::EN));
+
+// Large text lets every label grow by the same factor and shrink back no further than its built
+// size; normal text gives every label back exactly what it was built with.
+TEST_F(MainSettings, LargeTextGrowsAndNormalTextReturnsToItsBuiltSize) {
+  Load();
+  struct Built {
+    platform::Text* text;
+    int fontSize, minSize, maxSize;
+    bool bestFit;
+  };
+  std::vector<Built> built;
+  for (platform::Text* text : Texts("HUD", true))
+    built.push_back({text, text->fontSize, text->minSize, text->maxSize, text->bestFit});
+  ASSERT_GT(built.size(), 100u) << "the HUD and every window";
+  const auto grown = [](int size) {
+    return static_cast<int>(std::lround(size * content::HudTextStyle::kLargeScale));
+  };
+  OpenFromTheMenu();
+  Press("TextSizeButton");
+  for (const Built& b : built) {
+    SCOPED_TRACE(b.text->gameObject().name());
+    EXPECT_TRUE(b.text->bestFit);
+    EXPECT_EQ(b.text->fontSize, grown(b.fontSize));
+    EXPECT_EQ(b.text->maxSize, grown(b.bestFit ? b.maxSize : b.fontSize));
+    EXPECT_EQ(b.text->minSize, b.bestFit ? b.minSize : b.fontSize);
+  }
+  Press("TextSizeButton");
+  for (const Built& b : built) {
+    SCOPED_TRACE(b.text->gameObject().name());
+    EXPECT_EQ(b.text->fontSize, b.fontSize);
+    EXPECT_EQ(b.text->minSize, b.minSize);
+    EXPECT_EQ(b.text->maxSize, b.maxSize);
+    EXPECT_EQ(b.text->bestFit, b.bestFit);
+  }
+}
+
+// The outline puts an edge behind every text, dark behind light letters and light behind dark ones,
+// and the dark copies behind the command icons; off, every text is as it was built.
+TEST_F(MainSettings, TheOutlineEdgesEveryTextAndIconAndComesOffAgain) {
+  Load();
+  const platform::Text& level = *hero->m_LVText;
+  const bool builtWithOutline = level.outline.enabled;
+  OpenFromTheMenu();
+  Press("OutlineButton");
+  for (platform::Text* text : Texts("HUD")) EXPECT_TRUE(text->outline.enabled) << text->gameObject().name();
+  const platform::Text& ink = *tw.scene().Find("AttackBtn")->GetComponent<content::LocalizedLabel>()->m_Label;
+  EXPECT_GT(ink.outline.color.r, 0.5f) << "a light edge behind the dark caption";
+  EXPECT_LT(level.outline.color.r, 0.5f) << "a dark edge behind the light level";
+  platform::GameObject* iconEdge = tw.scene().Find("AttackBtn")->FindChild("IconOutline");
+  ASSERT_NE(iconEdge, nullptr);
+  EXPECT_TRUE(iconEdge->activeSelf());
+  Press("OutlineButton");
+  EXPECT_EQ(level.outline.enabled, builtWithOutline);
+  EXPECT_FALSE(iconEdge->activeSelf());
+}
+
+// A notice spawned while the style is on takes it as it appears.
+TEST_F(MainSettings, TextsSpawnedLaterTakeTheStyle) {
+  tw.store().SetInt(keys::Outline, 1);
+  Load();
+  platform::GameObject& later = tw.scene().Instantiate(
+      [](platform::GameObject& root) {
+        root.AddComponent<platform::RectTransform>();
+        root.AddComponent<platform::Text>();
+      },
+      tw.scene().Find("HUD"));
+  tw.StepFrames(1);
+  EXPECT_TRUE(later.GetComponent<platform::Text>()->outline.enabled);
 }
 
 }  // namespace

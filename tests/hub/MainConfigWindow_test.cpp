@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "boot/SaveKeys.hpp"
@@ -25,7 +29,7 @@ namespace keys = boot::keys;
 // The settings with the hero, the move pad, the hint bar, the players and the window's captions,
 // built on what the test stored first.
 class MainConfigWindowTest : public ::testing::Test {
- protected:
+ public:
   void Build() {
     rig.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
       pad = &rig.stick->background->gameObject().AddComponent<platform::CanvasGroup>();
@@ -40,10 +44,12 @@ class MainConfigWindowTest : public ::testing::Test {
       w->m_SE = &s.CreateObject("SEAudio").AddComponent<platform::SoundPlayer>();
       w->m_ClickSE = &s.CreateObject("ClickSE").AddComponent<platform::SoundPlayer>();
       w->m_OtherSE = {&s.CreateObject("Fanfare").AddComponent<platform::SoundPlayer>()};
-      for (platform::Text** text : {&w->m_GasituText, &w->m_MovePadText, &w->m_HintText, &w->m_FPSText,
-                                    &w->m_LangText, &w->m_AutoText})
+      for (platform::Text** text :
+           {&w->m_GasituText, &w->m_MovePadText, &w->m_HintText, &w->m_FPSText, &w->m_LangText,
+            &w->m_AutoText, &w->m_TextSizeText, &w->m_OutlineText, &w->m_BindingsText})
         *text = &AddUi<platform::Text>(s, "Caption");
       w->onLanguageChanged.AddListener([this] { ++languageChanges; });
+      w->onTextStyleChanged.AddListener([this] { ++styleChanges; });
     });
   }
   std::string Text(const platform::Text* t) const { return t->text(); }
@@ -55,6 +61,7 @@ class MainConfigWindowTest : public ::testing::Test {
   platform::CanvasGroup* pad = nullptr;
   platform::CanvasGroup* bar = nullptr;
   int languageChanges = 0;
+  int styleChanges = 0;
 };
 
 TEST_F(MainConfigWindowTest, WithNothingStoredTheDefaultsHoldFromTheStart) {
@@ -83,30 +90,81 @@ TEST_F(MainConfigWindowTest, StoredAutoAttackHoldsWhileTheWindowIsHidden) {
   EXPECT_EQ(rig.pc->m_NockMax, 8);
 }
 
-// Out-of-range values read as the nearest valid one.
-TEST_F(MainConfigWindowTest, StoredValuesOutOfRangeReadAsTheNearestValidOne) {
-  tw.store().SetInt(keys::FPS, 144);
-  tw.store().SetFloat(keys::BGM, 7.5f);
-  tw.store().SetFloat(keys::SE, -3);
-  tw.store().SetFloat(keys::Gasitu, 4);
-  tw.store().SetInt(keys::PAD, 5);
-  tw.store().SetInt(keys::AUTO, -2);
-  Build();
-  EXPECT_EQ(FrameRate(), 60);
-  EXPECT_FLOAT_EQ(w->m_BGM->volume, 1);
-  EXPECT_FLOAT_EQ(w->m_SE->volume, 0);
-  EXPECT_FLOAT_EQ(w->m_GasituSlider->value(), 1);
-  EXPECT_FLOAT_EQ(pad->alpha, 1);
-  EXPECT_FALSE(rig.pc->m_AutoAttack);
+// Every setting the window reads, stored out of its range or as another kind: each reads as the
+// nearest valid value (a NaN or a value of the wrong kind as the default) and that is what applies.
+struct StoredSetting {
+  const char* name;
+  std::string_view key;
+  platform::StoreValue stored;
+  // What the window must have applied.
+  std::function<void(MainConfigWindowTest&)> check;
+};
+
+void PrintTo(const StoredSetting& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST_F(MainConfigWindowTest, ANotANumberVolumeReadsAsTheDefault) {
-  tw.store().SetFloat(keys::BGM, std::numeric_limits<float>::quiet_NaN());
+class MainConfigWindowStored : public MainConfigWindowTest,
+                               public ::testing::WithParamInterface<StoredSetting> {};
+
+TEST_P(MainConfigWindowStored, ReadsAsTheNearestValidValueAndAppliesIt) {
+  const StoredSetting& c = GetParam();
+  std::visit(
+      [&](const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int32_t>) tw.store().SetInt(c.key, value);
+        if constexpr (std::is_same_v<T, float>) tw.store().SetFloat(c.key, value);
+        if constexpr (std::is_same_v<T, std::string>) tw.store().SetString(c.key, value);
+      },
+      c.stored);
   Build();
-  EXPECT_FALSE(std::isnan(w->m_BGM->volume));
-  EXPECT_GE(w->m_BGM->volume, 0);
-  EXPECT_LE(w->m_BGM->volume, 1);
+  c.check(*this);
 }
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using F = MainConfigWindowTest&;
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySetting, MainConfigWindowStored,
+    ::testing::Values(
+        StoredSetting{"FPS144", keys::FPS, 144, [](F f) { EXPECT_EQ(f.FrameRate(), 60); }},
+        StoredSetting{"FPS0", keys::FPS, 0, [](F f) { EXPECT_EQ(f.FrameRate(), 30); }},
+        StoredSetting{"FPS50", keys::FPS, 50, [](F f) { EXPECT_EQ(f.FrameRate(), 60); }},
+        StoredSetting{"FPSAsAFloat", keys::FPS, 60.0f, [](F f) { EXPECT_EQ(f.FrameRate(), 30); }},
+        StoredSetting{"BGM7_5", keys::BGM, 7.5f, [](F f) { EXPECT_FLOAT_EQ(f.w->m_BGM->volume, 1); }},
+        StoredSetting{"BGMNaN", keys::BGM, kNaN, [](F f) { EXPECT_FLOAT_EQ(f.w->m_BGM->volume, 0.3f); }},
+        StoredSetting{"BGMBelow", keys::BGM, -3.0f, [](F f) { EXPECT_FLOAT_EQ(f.w->m_BGM->volume, 0); }},
+        StoredSetting{"BGMAsText", keys::BGM, std::string("loud"),
+                      [](F f) { EXPECT_FLOAT_EQ(f.w->m_BGM->volume, 0.3f); }},
+        StoredSetting{"SE7_5", keys::SE, 7.5f,
+                      [](F f) {
+                        EXPECT_FLOAT_EQ(f.w->m_SE->volume, 1);
+                        EXPECT_FLOAT_EQ(f.w->m_ClickSE->volume, 1);
+                        EXPECT_FLOAT_EQ(f.w->m_OtherSE[0]->volume, 1);
+                      }},
+        StoredSetting{"SENaN", keys::SE, kNaN, [](F f) { EXPECT_FLOAT_EQ(f.w->m_SE->volume, 0.5f); }},
+        StoredSetting{"GasituAbove", keys::Gasitu, 4.0f,
+                      [](F f) {
+                        EXPECT_FLOAT_EQ(f.w->m_GasituSlider->value(), 1);
+                        EXPECT_FLOAT_EQ(f.tw.device().RenderScale(), 1);
+                      }},
+        StoredSetting{"GasituNaN", keys::Gasitu, kNaN,
+                      [](F f) { EXPECT_FLOAT_EQ(f.tw.device().RenderScale(), 0.85f); }},
+        StoredSetting{"GasituBelow", keys::Gasitu, -1.0f,
+                      [](F f) { EXPECT_FLOAT_EQ(f.w->m_GasituSlider->value(), 0); }},
+        StoredSetting{"PAD5", keys::PAD, 5, [](F f) { EXPECT_FLOAT_EQ(f.pad->alpha, 1); }},
+        StoredSetting{"PADBelow", keys::PAD, -1, [](F f) { EXPECT_FLOAT_EQ(f.pad->alpha, 0); }},
+        StoredSetting{"HINT7", keys::HINT, 7, [](F f) { EXPECT_FLOAT_EQ(f.bar->alpha, 1); }},
+        StoredSetting{"HINTBelow", keys::HINT, -4, [](F f) { EXPECT_FLOAT_EQ(f.bar->alpha, 0); }},
+        StoredSetting{"AUTO2", keys::AUTO, 2, [](F f) { EXPECT_TRUE(f.rig.pc->m_AutoAttack); }},
+        StoredSetting{"AUTOBelow", keys::AUTO, -2, [](F f) { EXPECT_FALSE(f.rig.pc->m_AutoAttack); }},
+        StoredSetting{"LANG7", keys::LANG, 7, [](F f) { EXPECT_EQ(f.w->m_lang, boot::EN); }},
+        StoredSetting{"LANGBelow", keys::LANG, -1, [](F f) { EXPECT_EQ(f.w->m_lang, boot::JP); }},
+        StoredSetting{"TextSize3", keys::TextSize, 3, [](F f) { EXPECT_TRUE(f.w->LargeText()); }},
+        StoredSetting{"TextSizeBelow", keys::TextSize, -3, [](F f) { EXPECT_FALSE(f.w->LargeText()); }},
+        StoredSetting{"Outline9", keys::Outline, 9, [](F f) { EXPECT_TRUE(f.w->Outline()); }},
+        StoredSetting{"OutlineAsAFloat", keys::Outline, 1.0f, [](F f) { EXPECT_FALSE(f.w->Outline()); }}),
+    [](const ::testing::TestParamInfo<StoredSetting>& param) { return std::string(param.param.name); });
 
 TEST_F(MainConfigWindowTest, TheFrameRateButtonTwiceReturnsAndStoresEachTime) {
   Build();
@@ -161,6 +219,31 @@ TEST_F(MainConfigWindowTest, SwitchesTakeEffectAtOnceAndAreStoredOnClosing) {
   EXPECT_EQ(tw.store().GetInt(keys::PAD, 1), 0);
   EXPECT_EQ(tw.store().GetInt(keys::HINT, 1), 0);
   EXPECT_EQ(tw.store().GetInt(keys::AUTO, 0), 1);
+}
+
+// The text size and the outline change the HUD at once (through the style) and are stored on closing.
+TEST_F(MainConfigWindowTest, TextSizeAndOutlineApplyAtOnceAndAreStoredOnClosing) {
+  tw.store().SetInt(keys::LANG, boot::EN);
+  Build();
+  EXPECT_EQ(styleChanges, 1) << "the stored style is applied as the scene starts";
+  w->PUB_Open();
+  EXPECT_EQ(Text(w->m_TextSizeText), "Text Size：Normal");
+  EXPECT_EQ(Text(w->m_OutlineText), "Outline：OFF");
+  EXPECT_EQ(Text(w->m_BindingsText), "Keys & Pad");
+  w->BTN_TextSize();
+  w->BTN_Outline();
+  EXPECT_EQ(styleChanges, 3);
+  EXPECT_TRUE(w->LargeText());
+  EXPECT_TRUE(w->Outline());
+  EXPECT_EQ(Text(w->m_TextSizeText), "Text Size：Large");
+  EXPECT_EQ(Text(w->m_OutlineText), "Outline：ON");
+  EXPECT_FALSE(tw.store().HasKey(keys::TextSize));
+  w->PUB_Close();
+  EXPECT_EQ(tw.store().GetInt(keys::TextSize, 0), 1);
+  EXPECT_EQ(tw.store().GetInt(keys::Outline, 0), 1);
+  w->BTN_Language();
+  EXPECT_EQ(Text(w->m_TextSizeText), "文字サイズ：大きい");
+  EXPECT_EQ(Text(w->m_OutlineText), "縁取り：あり");
 }
 
 TEST_F(MainConfigWindowTest, TheLanguageButtonRelabelsAndTellsTheMainScreen) {

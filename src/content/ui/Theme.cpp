@@ -101,15 +101,22 @@ Theme::IconButton Theme::MakeIconButton(platform::Scene& scene, const std::strin
 
   const bool stacked = size.y >= size.x * 0.9f;
   const float iconSize = stacked ? size.y * 0.5f : std::min(size.y * 0.66f, size.x * 0.34f);
-  GameObject& iconObject = scene.CreateObject("Icon", &object);
-  auto& iconRect = iconObject.AddComponent<platform::RectTransform>();
-  if (stacked)
-    iconRect.Place(Vec2(0.5f, 1), Vec2(0, -size.y * 0.07f), Vec2(iconSize));
-  else
-    iconRect.Place(Vec2(0, 0.5f), Vec2(size.x * 0.06f, 0), Vec2(iconSize));
-  auto& iconImage = iconObject.AddComponent<platform::Image>();
-  iconImage.sprite = &icon;
-  iconImage.raycastTarget = false;
+  // A dark silhouette a little larger than the icon, shown by the HUD's high-contrast outline.
+  const auto placeIcon = [&](GameObject& o, float grow) {
+    auto& rect = o.AddComponent<platform::RectTransform>();
+    if (stacked)
+      rect.Place(Vec2(0.5f, 1), Vec2(0, -size.y * 0.07f + grow / 2), Vec2(iconSize + grow));
+    else
+      rect.Place(Vec2(0, 0.5f), Vec2(size.x * 0.06f - grow / 2, 0), Vec2(iconSize + grow));
+    auto& image = o.AddComponent<platform::Image>();
+    image.sprite = &icon;
+    image.raycastTarget = false;
+    return &image;
+  };
+  GameObject& iconOutline = scene.CreateObject("IconOutline", &object);
+  placeIcon(iconOutline, iconSize * 0.16f)->color = kInk;
+  iconOutline.SetActive(false);
+  placeIcon(scene.CreateObject("Icon", &object), 0);
 
   out.caption = &Label(scene, "Caption", object, caption, kButtonSize, kInk);
   if (stacked)

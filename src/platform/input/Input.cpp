@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/World.hpp"
 #include "platform/input/InputMap.hpp"
@@ -29,7 +30,7 @@ Input& Input::Of(World& world) {
   return world.Installed<Input>("Input");
 }
 
-Input::Input(World& world) : world_(world) {
+Input::Input(World& world) : world_(world), bindings_(std::make_unique<InputMap>()) {
   static_assert(kScancodes == SDL_NUM_SCANCODES && kPadButtons == SDL_CONTROLLER_BUTTON_MAX);
   static_assert(std::is_same_v<SDL_FingerID, int64_t>);
   hookId_ = world_.AddHook(
@@ -146,7 +147,8 @@ void Input::HandleKey(const SDL_KeyboardEvent& e) {
   if (e.repeat) return;
   const SDL_Scancode key = e.keysym.scancode;
   const bool down = e.type == SDL_KEYDOWN;
-  const auto action = InputMap::ForKey(key);
+  if (down && pendingKey_ < 0) pendingKey_ = key;
+  const auto action = bindings_->ForKey(key);
   if (!action || keysDown_[key] == down) return;
   keysDown_[key] = down;
   Hold(*action, down);
@@ -155,7 +157,8 @@ void Input::HandleKey(const SDL_KeyboardEvent& e) {
 void Input::HandleButton(const SDL_ControllerButtonEvent& e) {
   const auto button = static_cast<SDL_GameControllerButton>(e.button);
   const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-  const auto action = InputMap::ForButton(button);
+  if (down && pendingButton_ < 0) pendingButton_ = button;
+  const auto action = bindings_->ForButton(button);
   if (!action || buttonsDown_[e.button] == down) return;
   buttonsDown_[e.button] = down;
   Hold(*action, down);
@@ -192,6 +195,9 @@ void Input::InjectPointer(const PointerEvent& event) {
 void Input::InjectAction(InputAction action, bool down) {
   if (injectedDown_[Index(action)] == down) return;
   injectedDown_[Index(action)] = down;
+  // An injected action stands for a press of its key (a script's "key Examine" is E).
+  if (down && pendingKey_ < 0)
+    if (const auto key = bindings_->KeyOf(action)) pendingKey_ = *key;
   Hold(action, down);
 }
 
@@ -209,17 +215,28 @@ void Input::ReleasePointers() {
   fingerDown_.reset();
 }
 
+// Only bound keys and buttons are ever marked down, so each has its action.
+void Input::ReleaseKeysAndButtons() {
+  for (size_t key = 0; key < kScancodes; ++key) {
+    if (!keysDown_[key]) continue;
+    keysDown_[key] = false;
+    if (const auto action = bindings_->ForKey(static_cast<SDL_Scancode>(key))) Hold(*action, false);
+  }
+  for (size_t button = 0; button < kPadButtons; ++button) {
+    if (!buttonsDown_[button]) continue;
+    buttonsDown_[button] = false;
+    if (const auto action = bindings_->ForButton(static_cast<SDL_GameControllerButton>(button)))
+      Hold(*action, false);
+  }
+}
+
+InputMap& Input::EditBindings() {
+  ReleaseKeysAndButtons();
+  return *bindings_;
+}
+
 void Input::ReleaseAll() {
-  for (const auto& binding : InputMap::Keys()) {
-    if (!keysDown_[binding.key]) continue;
-    keysDown_[binding.key] = false;
-    Hold(binding.action, false);
-  }
-  for (const auto& binding : InputMap::Buttons()) {
-    if (!buttonsDown_[binding.button]) continue;
-    buttonsDown_[binding.button] = false;
-    Hold(binding.action, false);
-  }
+  ReleaseKeysAndButtons();
   for (int i = 0; i < kInputActionCount; ++i) InjectAction(static_cast<InputAction>(i), false);
   padAxes_ = Vec2(0);
   injectedStick_ = Vec2(0);
@@ -251,6 +268,8 @@ void Input::BeginFrame() {
   frame_.stick = WithinUnitCircle(DirectionStick() + PadStick() + injectedStick_);
   frame_.wheel = pendingWheel_;
   pendingWheel_ = Vec2(0);
+  frame_.firstKey = std::exchange(pendingKey_, -1);
+  frame_.firstButton = std::exchange(pendingButton_, -1);
   // The two lists trade places, so neither allocates once both have grown to a frame's events.
   framePointers_.swap(pendingPointers_);
   pendingPointers_.clear();

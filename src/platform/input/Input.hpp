@@ -2,6 +2,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.hpp"
@@ -22,6 +23,7 @@ struct _SDL_GameController;  // SDL_GameController
 
 namespace platform {
 
+class InputMap;
 class World;
 
 // The input service. The app hands it every SDL event as it polls the window (HandleEvent); at
@@ -32,7 +34,9 @@ class World;
 //   frame's presses, drags and releases in arrival order; the UI's router reads it from a Phase::kInput hook
 //   with an order above kOrderInput.
 // - actions: held, pressed this frame and released this frame, from keys and pad buttons through
-//   InputMap. A press and release within one frame reads as pressed and released, not held.
+//   the bindings (InputMap). A press and release within one frame reads as pressed and released,
+//   not held. The first key and pad button pressed in the frame are kept too, bound or not, for
+//   a bindings page waiting for the player's choice.
 // - the virtual stick: keys, pad left stick (dead zone InputMap::kStickDeadZone) and injected
 //   values added together, within the unit circle; +y is up.
 // Scripts and tests inject input with the Inject* calls; injection before kOrderInput lands in
@@ -65,6 +69,11 @@ class Input {
   // Lets go of everything held (focus lost): releases are reported next frame.
   void ReleaseAll();
 
+  const InputMap& Bindings() const { return *bindings_; }
+  // For a change of the bindings: what keys and buttons hold is let go first, so no action stays
+  // held by a key that now means another.
+  InputMap& EditBindings();
+
   bool Held(InputAction action) const { return frame_.held[Index(action)]; }
   bool Pressed(InputAction action) const { return frame_.pressed[Index(action)]; }
   bool Released(InputAction action) const { return frame_.released[Index(action)]; }
@@ -73,6 +82,10 @@ class Input {
   // Wheel steps this frame; +y scrolls away from the user.
   Vec2 Wheel() const { return frame_.wheel; }
   Vec2 MousePosition() const { return mousePosition_; }
+  // The scancode (SDL_Scancode) of the first key pressed this frame, or -1 (an injected action
+  // counts as its key); the same for pad buttons (SDL_GameControllerButton).
+  int PressedKey() const { return frame_.firstKey; }
+  int PressedButton() const { return frame_.firstButton; }
 
   // Makes the events since the last frame into this frame's state. The frame hook calls this.
   void BeginFrame();
@@ -85,6 +98,8 @@ class Input {
     ActionBits released;
     Vec2 stick{0};
     Vec2 wheel{0};
+    int firstKey = -1;
+    int firstButton = -1;
   };
   static size_t Index(InputAction action) { return static_cast<size_t>(action); }
   void HandleMouseButton(const SDL_MouseButtonEvent& e, PointerEvent::Phase phase);
@@ -97,6 +112,7 @@ class Input {
   void HandleWindow(const SDL_WindowEvent& e);
   // An action is held while any key, button or injection holding it is down.
   void Hold(InputAction action, bool down);
+  void ReleaseKeysAndButtons();
   void Emit(int pointerId, PointerEvent::Phase phase, Vec2 position);
   void ReleasePointers();
   int FingerSlot(int64_t finger) const;
@@ -127,6 +143,9 @@ class Input {
   Vec2 padAxes_{0};  // raw left stick, −1..1, +y down as SDL reports it
   Vec2 injectedStick_{0};
   Vec2 pendingWheel_{0};
+  int pendingKey_ = -1;
+  int pendingButton_ = -1;
+  std::unique_ptr<InputMap> bindings_;  // held apart, so readers of input need not parse SDL
   std::vector<PointerEvent> pendingPointers_;
   std::vector<PointerEvent> framePointers_;
   std::vector<_SDL_GameController*> pads_;

@@ -17,7 +17,7 @@ struct KeyCase {
 class KeyTable : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, MapsTheKeyToItsAction) {
-  EXPECT_EQ(InputMap::ForKey(GetParam().key), GetParam().action);
+  EXPECT_EQ(InputMap().ForKey(GetParam().key), GetParam().action);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +43,7 @@ struct ButtonCase {
 class ButtonTable : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ButtonTable, MapsTheButtonToItsAction) {
-  EXPECT_EQ(InputMap::ForButton(GetParam().button), GetParam().action);
+  EXPECT_EQ(InputMap().ForButton(GetParam().button), GetParam().action);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTable,
@@ -59,14 +59,105 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonTable,
 
 TEST(InputMap, BindsEachKeyAndButtonOnce) {
   std::set<int> keys;
-  for (const auto& binding : InputMap::Keys()) EXPECT_TRUE(keys.insert(binding.key).second) << binding.key;
+  for (const auto& binding : InputMap::DefaultKeys())
+    EXPECT_TRUE(keys.insert(binding.key).second) << binding.key;
   std::set<int> buttons;
-  for (const auto& binding : InputMap::Buttons()) EXPECT_TRUE(buttons.insert(binding.button).second);
+  for (const auto& binding : InputMap::DefaultButtons()) EXPECT_TRUE(buttons.insert(binding.button).second);
 }
 
 TEST(InputMap, LeavesOtherKeysUnbound) {
-  EXPECT_FALSE(InputMap::ForKey(SDL_SCANCODE_F5).has_value());
-  EXPECT_FALSE(InputMap::ForButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
+  const InputMap map;
+  EXPECT_FALSE(map.ForKey(SDL_SCANCODE_F5).has_value());
+  EXPECT_FALSE(map.ForButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
+  EXPECT_FALSE(map.ForKey(static_cast<SDL_Scancode>(SDL_NUM_SCANCODES)).has_value());
+}
+
+TEST(InputMap, ShowsEachActionWithTheFirstKeyAndButtonOfTheTable) {
+  const InputMap map;
+  EXPECT_EQ(map.KeyOf(A::kAction), SDL_SCANCODE_SPACE);
+  EXPECT_EQ(map.KeyOf(A::kStickUp), SDL_SCANCODE_UP);
+  EXPECT_EQ(map.KeyOf(A::kFight), SDL_SCANCODE_1);
+  EXPECT_EQ(map.ButtonOf(A::kRoll), SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_FALSE(map.ButtonOf(A::kExamine).has_value()) << "the pad examines with its action button";
+}
+
+TEST(InputMap, ANewKeyBecomesTheActionsOnlyKey) {
+  InputMap map;
+  const auto result = map.BindKey(A::kFight, SDL_SCANCODE_F);
+  EXPECT_TRUE(result.done);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_F), A::kFight);
+  EXPECT_FALSE(map.ForKey(SDL_SCANCODE_1).has_value());
+  EXPECT_FALSE(map.ForKey(SDL_SCANCODE_J).has_value());
+  EXPECT_EQ(map.KeyOf(A::kFight), SDL_SCANCODE_F);
+}
+
+// A key or button another action holds is refused, naming that action; nothing changes.
+TEST(InputMap, AnInputAnotherActionHoldsIsRefusedAndNamesIt) {
+  InputMap map;
+  const auto key = map.BindKey(A::kFight, SDL_SCANCODE_K);
+  EXPECT_FALSE(key.done);
+  EXPECT_EQ(key.holder, A::kRun);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_K), A::kRun);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_1), A::kFight);
+  const auto button = map.BindButton(A::kRoll, SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_FALSE(button.done);
+  EXPECT_EQ(button.holder, A::kRun);
+  EXPECT_EQ(map.ForButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), A::kRoll);
+}
+
+// The way out stays: the back key and the pad's back buttons cannot be taken, nor can the back
+// action be moved.
+TEST(InputMap, BackCanNeverBeReboundAway) {
+  InputMap map;
+  EXPECT_EQ(map.BindKey(A::kAction, SDL_SCANCODE_ESCAPE).holder, A::kBack);
+  EXPECT_EQ(map.BindButton(A::kAction, SDL_CONTROLLER_BUTTON_B).holder, A::kBack);
+  EXPECT_FALSE(map.BindKey(A::kBack, SDL_SCANCODE_F).done);
+  map.ClearKeys(A::kBack);
+  map.ClearButtons(A::kBack);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_ESCAPE), A::kBack);
+  EXPECT_EQ(map.ForButton(SDL_CONTROLLER_BUTTON_BACK), A::kBack);
+  EXPECT_FALSE(InputMap::IsRebindable(A::kBack));
+}
+
+// Stored changes are applied by clearing the changed actions first: a key moved from one action to
+// another then binds whatever order the changes come in.
+TEST(InputMap, ClearedActionsFreeTheirKeysForOthers) {
+  InputMap map;
+  map.ClearKeys(A::kStickUp);
+  EXPECT_TRUE(map.BindKey(A::kFight, SDL_SCANCODE_W).done);
+  EXPECT_TRUE(map.BindKey(A::kStickUp, SDL_SCANCODE_UP).done);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_W), A::kFight);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_UP), A::kStickUp);
+}
+
+TEST(InputMap, UnknownInputsAreRefusedWithoutAHolder) {
+  InputMap map;
+  const auto key = map.BindKey(A::kItem, SDL_SCANCODE_UNKNOWN);
+  EXPECT_FALSE(key.done);
+  EXPECT_FALSE(key.holder.has_value());
+  EXPECT_FALSE(map.BindKey(A::kItem, static_cast<SDL_Scancode>(SDL_NUM_SCANCODES - 1)).done) << "no such key";
+  EXPECT_FALSE(map.BindButton(A::kItem, SDL_CONTROLLER_BUTTON_INVALID).done);
+  EXPECT_EQ(map.ForKey(SDL_SCANCODE_I), A::kItem);
+}
+
+TEST(InputMap, ResetBringsBackEveryDefault) {
+  InputMap map;
+  map.BindKey(A::kFight, SDL_SCANCODE_F);
+  map.BindButton(A::kMenu, SDL_CONTROLLER_BUTTON_GUIDE);
+  map.ResetToDefaults();
+  for (const auto& binding : InputMap::DefaultKeys()) EXPECT_EQ(map.ForKey(binding.key), binding.action);
+  for (const auto& binding : InputMap::DefaultButtons())
+    EXPECT_EQ(map.ForButton(binding.button), binding.action);
+  EXPECT_FALSE(map.ForKey(SDL_SCANCODE_F).has_value());
+  EXPECT_FALSE(map.ForButton(SDL_CONTROLLER_BUTTON_GUIDE).has_value());
+}
+
+TEST(InputMap, NamesKeysAndButtonsForThePage) {
+  EXPECT_STREQ(KeyName(SDL_SCANCODE_SPACE), "Space");
+  EXPECT_STREQ(KeyName(SDL_SCANCODE_LSHIFT), "Left Shift");
+  EXPECT_STREQ(ButtonName(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), "LB");
+  EXPECT_STREQ(ButtonName(SDL_CONTROLLER_BUTTON_START), "Start");
+  EXPECT_STREQ(ButtonName(SDL_CONTROLLER_BUTTON_INVALID), "?");
 }
 
 TEST(InputAction, NamesRoundTrip) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.hpp"
+#include "platform/input/InputMap.hpp"
 #include "support/TestWorld.hpp"
 
 namespace platform {
@@ -292,6 +293,56 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverything) {
   EXPECT_TRUE(input.Released(A::kRoll));
   EXPECT_FALSE(input.Held(A::kRoll));
   ExpectPointers({{0, P::kRelease, Vec2(1, 2)}, {1, P::kRelease, Vec2(640, 360)}});
+}
+
+TEST_F(InputTest, KeysFollowTheChangedBindings) {
+  ASSERT_TRUE(input.EditBindings().BindKey(A::kFight, SDL_SCANCODE_F).done);
+  Key(SDL_SCANCODE_F, true);
+  Key(SDL_SCANCODE_1, true);
+  Frame();
+  EXPECT_TRUE(input.Pressed(A::kFight));
+  Key(SDL_SCANCODE_F, false);
+  Frame();
+  EXPECT_FALSE(input.Held(A::kFight)) << "1 no longer fights";
+}
+
+// A key held while its action moves must not leave the old action held for ever.
+TEST_F(InputTest, ChangingTheBindingsLetsGoOfHeldKeys) {
+  Key(SDL_SCANCODE_K, true);
+  Frame();
+  ASSERT_TRUE(input.Held(A::kRun));
+  input.EditBindings().BindKey(A::kItem, SDL_SCANCODE_2);
+  input.EditBindings().BindKey(A::kRun, SDL_SCANCODE_R);
+  Frame();
+  EXPECT_TRUE(input.Released(A::kRun));
+  EXPECT_FALSE(input.Held(A::kRun));
+  Key(SDL_SCANCODE_K, false);
+  Frame();
+  EXPECT_FALSE(input.Held(A::kItem));
+  EXPECT_FALSE(input.Released(A::kRun));
+}
+
+TEST_F(InputTest, TheFirstKeyAndButtonOfAFrameAreKeptBoundOrNot) {
+  Key(SDL_SCANCODE_F5, true);
+  Key(SDL_SCANCODE_SPACE, true);
+  Button(SDL_CONTROLLER_BUTTON_GUIDE, true);
+  Frame();
+  EXPECT_EQ(input.PressedKey(), SDL_SCANCODE_F5);
+  EXPECT_EQ(input.PressedButton(), SDL_CONTROLLER_BUTTON_GUIDE);
+  Key(SDL_SCANCODE_F5, false);
+  Key(SDL_SCANCODE_SPACE, true, true);  // auto-repeat is no new choice
+  Frame();
+  EXPECT_EQ(input.PressedKey(), -1);
+  EXPECT_EQ(input.PressedButton(), -1);
+}
+
+TEST_F(InputTest, AnInjectedActionCountsAsAPressOfItsKey) {
+  input.InjectAction(A::kExamine, true);
+  Frame();
+  EXPECT_EQ(input.PressedKey(), SDL_SCANCODE_E);
+  input.InjectAction(A::kExamine, false);
+  Frame();
+  EXPECT_EQ(input.PressedKey(), -1);
 }
 
 TEST_F(InputTest, WheelCountsForOneFrame) {
