@@ -28,6 +28,21 @@ struct MastiffCastleLayout {
   static constexpr float kThroneHallHalfWidth = 13;
   static constexpr float kThroneHallDepth = 32;
   static constexpr float kThroneHallDoorHalfWidth = 3;
+
+  // The castle's own places, off the rooms' and the hall's footprints: the locked doors (the inner
+  // court's from the bailey, the armoury's where the Magic Bow lies, the treasury's off the court),
+  // the hall of the number puzzle with its mural, and the dry moat before the throne hall with the
+  // bridge the puzzle raises.
+  static constexpr platform::Vec3 kCourtDoor{0, 0, 51};      // leaf along X
+  static constexpr platform::Vec3 kArmouryDoor{-31, 0, 36};  // leaf along Z
+  static constexpr platform::Vec3 kTreasuryDoor{7, 0, 58};   // leaf along Z
+  static constexpr platform::Vec3 kBowChest{-38, 0, 43};
+  static constexpr platform::Vec3 kMuralHall{0, 0, 87};  // its middle; the mural on its west wall
+  static constexpr float kMuralWallX = -12;
+  static constexpr float kMoatNear = 96, kMoatFar = 104;  // z of the moat's rims
+  static constexpr float kMoatDepth = 2.5f;
+  static constexpr float kBridgeHalfWidth = 2;
+  static constexpr float kSunkBridgeY = -5;  // where the bridge waits below the moat's floor
 };
 
 }  // namespace content
