@@ -126,12 +126,14 @@ struct Shapes {
                               prim::Box(Vec3(1), {0.52f, 0.51f, 0.54f, 1})};
   MeshPtr merlon = prim::Box(Vec3(1.0f, 1.1f, 1.0f), {0.5f, 0.5f, 0.55f, 1});
   MeshPtr course = prim::Box(Vec3(1), {0.36f, 0.37f, 0.42f, 1});  // the darker band along a wall's foot
-  std::array<MeshPtr, 3> hallFloor{prim::Plane(2, 2, {0.4f, 0.39f, 0.42f, 1}),
-                                   prim::Plane(2, 2, {0.36f, 0.36f, 0.4f, 1}),
-                                   prim::Plane(2, 2, {0.44f, 0.42f, 0.43f, 1})};
-  std::array<MeshPtr, 3> yard{prim::Plane(2, 2, {0.5f, 0.47f, 0.41f, 1}),
-                              prim::Plane(2, 2, {0.45f, 0.43f, 0.38f, 1}),
-                              prim::Plane(2, 2, {0.33f, 0.38f, 0.24f, 1})};
+  // Flagstones a metre wide over a dark bed of grout.
+  std::array<MeshPtr, 3> hallFloor{prim::Plane(0.94f, 0.94f, {0.4f, 0.39f, 0.42f, 1}),
+                                   prim::Plane(0.94f, 0.94f, {0.37f, 0.37f, 0.4f, 1}),
+                                   prim::Plane(0.94f, 0.94f, {0.43f, 0.41f, 0.42f, 1})};
+  std::array<MeshPtr, 3> yard{prim::Plane(0.94f, 0.94f, {0.49f, 0.46f, 0.41f, 1}),
+                              prim::Plane(0.94f, 0.94f, {0.45f, 0.43f, 0.39f, 1}),
+                              prim::Plane(0.94f, 0.94f, {0.36f, 0.4f, 0.27f, 1})};
+  MeshPtr grout = prim::Plane(2, 2, {0.26f, 0.25f, 0.28f, 1});
   MeshPtr moatFloor = prim::Plane(2, 2, {0.27f, 0.27f, 0.3f, 1});
   MeshPtr moatFace = prim::Box(Vec3(1), {0.34f, 0.34f, 0.38f, 1});
   MeshPtr rubble = prim::Box(Vec3(1), {0.5f, 0.49f, 0.52f, 1});
@@ -225,14 +227,19 @@ void RaiseWall(const Shapes& m, Masonry& masonry, int c, int r) {
 void LayFloor(const Shapes& m, Masonry& masonry, int c, int r, char kind) {
   const Vec2 p = Plan::CellCentre(c, r);
   platform::MeshBuilder& b = masonry.At(Vec3(p.x, 0, p.y));
-  const size_t shade = static_cast<size_t>(Hash(c, r, 6) * 2.99f);
   if (kind == 'v') {
     b.Append(*m.moatFloor, Place(Vec3(p.x, -L::kMoatDepth, p.y)));
     return;
   }
-  // Grass has crept over a few of the courtyards' stones.
-  const MeshPtr& tile = kind == ',' ? m.yard[Hash(c, r, 7) < 0.18f ? 2 : shade % 2] : m.hallFloor[shade];
-  b.Append(*tile, Place(Vec3(p.x, 0, p.y)));
+  b.Append(*m.grout, Place(Vec3(p.x, -0.01f, p.y)));
+  for (int k = 0; k < 4; ++k) {
+    const Vec3 at(p.x + (k % 2 ? 0.5f : -0.5f), 0, p.y + (k / 2 ? 0.5f : -0.5f));
+    const float pick = Hash(c * 2 + k % 2, r * 2 + k / 2, 6);
+    // Grass has crept between a few of the courtyards' stones.
+    const MeshPtr& tile = kind == ',' ? m.yard[pick < 0.12f ? 2 : (pick < 0.56f ? 0 : 1)]
+                                      : m.hallFloor[static_cast<size_t>(pick * 2.99f)];
+    b.Append(*tile, Place(at));
+  }
 }
 
 // The moat's near and far faces, where its floor meets the floor above.
@@ -303,9 +310,8 @@ void EachWallFace(Visit visit) {
     }
 }
 
-// Faces kept bare: the mural's wall, and the jambs of the locked doors, where their arches stand.
+// Faces kept bare: the jambs of the locked doors, where their arches stand.
 bool KeptBare(const WallFace& f) {
-  if (std::abs(f.at.x - L::kMuralWallX) < 0.1f && std::abs(f.at.z - L::kMuralHall.z) < 6) return true;
   for (const Vec3 door : {L::kCourtDoor, L::kArmouryDoor, L::kTreasuryDoor})
     if (glm::distance(f.at, door) < 3) return true;
   return false;

@@ -37,7 +37,7 @@ constexpr std::array<HintSign, 4> kSigns{{
      40,
      "壁画の順番どおりに\n石の太鼓を<color=orange>ハンマー</color>で叩け",
      "Strike the stone drums\nwith the <color=orange>hammer</color>\nin the order of the mural."},
-    {{-4.5f, 0, 94.5f},
+    {{-8.5f, 0, 94.8f},
      180,
      "堀の底には<color=orange>橋</color>が沈んでいる\n広間の仕掛けで浮かび上がる",
      "A <color=orange>bridge</color> lies sunk in the moat.\nThe hall's puzzle raises it."},

@@ -37,8 +37,10 @@ struct MastiffCastleLayout {
   static constexpr platform::Vec3 kArmouryDoor{-31, 0, 36};  // leaf along Z
   static constexpr platform::Vec3 kTreasuryDoor{7, 0, 58};   // leaf along Z
   static constexpr platform::Vec3 kBowChest{-38, 0, 43};
-  static constexpr platform::Vec3 kMuralHall{0, 0, 87};  // its middle; the mural on its west wall
-  static constexpr float kMuralWallX = -12;
+  // The mural stands on a wall of its own across the hall's north end, its face to the south, the
+  // way on to the moat round both its ends.
+  static constexpr platform::Vec3 kMural{0, 0, 92.5f};
+  static constexpr float kMuralHalfWidth = 5;
   static constexpr float kMoatNear = 96, kMoatFar = 104;  // z of the moat's rims
   static constexpr float kMoatDepth = 2.5f;
   static constexpr float kBridgeHalfWidth = 2;

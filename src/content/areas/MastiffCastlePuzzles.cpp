@@ -105,35 +105,43 @@ void BuildDrum(Scene& s, GameObject& manager, dungeon::SwitchNumberManager& mng,
   mng.m_SW.push_back(&controller);
 }
 
-// On the hall's west wall: the four emblems in the order to strike them, each framed, numbered
-// below by its pips and joined to the next by an arrow, read from left to right.
+// Across the hall's north end, on a wall of its own facing the drums: the four emblems in the
+// order to strike them, each framed, numbered below by its pips and joined to the next by an
+// arrow, read from left to right as one walks up to it.
 void PaintMural(Scene& s, GameObject& area) {
   GameObject& mural = s.CreateObject("NumberMural", &area);
-  mural.transform().SetLocalPosition(Vec3(L::kMuralWallX + 0.05f, 0, L::kMuralHall.z));
-  mural.transform().SetLocalEulerAngles(Vec3(0, 90, 0));  // its face, local +Z, looks east into the hall
-  const Vec4 plaster{0.7f, 0.64f, 0.52f, 1}, frame{0.35f, 0.26f, 0.18f, 1}, gold{0.95f, 0.78f, 0.3f, 1};
+  mural.transform().SetLocalPosition(L::kMural);
+  mural.transform().SetLocalEulerAngles(Vec3(0, 180, 0));  // its face, local +Z, looks south; its +X is west
+  const Vec4 stone{0.46f, 0.46f, 0.51f, 1}, plaster{0.7f, 0.64f, 0.52f, 1}, frame{0.35f, 0.26f, 0.18f, 1},
+      gold{0.95f, 0.78f, 0.3f, 1};
+  const float width = 2 * L::kMuralHalfWidth;
   platform::MeshBuilder wall;
-  wall.Append(*prim::Box(Vec3(9.4f, 3.2f, 0.08f), frame), Place(Vec3(0, 2.5f, 0)));
-  wall.Append(*prim::Box(Vec3(9.0f, 2.8f, 0.1f), plaster), Place(Vec3(0, 2.5f, 0.02f)));
+  wall.Append(*prim::Box(Vec3(width, 4.2f, 0.7f), stone), Place(Vec3(0, 2.1f, -0.35f)));
+  wall.Append(*prim::Box(Vec3(width + 0.4f, 0.35f, 0.9f), stone), Place(Vec3(0, 4.3f, -0.35f)));
+  wall.Append(*prim::Box(Vec3(width - 0.6f, 3.0f, 0.08f), frame), Place(Vec3(0, 2.3f, 0.02f)));
+  wall.Append(*prim::Box(Vec3(width - 1.0f, 2.6f, 0.1f), plaster), Place(Vec3(0, 2.3f, 0.04f)));
   constexpr float kStep = 2.2f;
   for (size_t i = 0; i < P::kOrder.size(); ++i) {
-    // Facing the wall from the hall, north is on the left: the first panel stands northmost.
-    const float x = kStep * (static_cast<float>(i) - 1.5f);
-    wall.Append(*prim::Box(Vec3(1.7f, 1.7f, 0.06f), frame), Place(Vec3(x, 2.75f, 0.08f)));
-    wall.Append(*prim::Box(Vec3(1.5f, 1.5f, 0.06f), Vec4(0.2f, 0.2f, 0.26f, 1)), Place(Vec3(x, 2.75f, 0.1f)));
+    const float x = -kStep * (static_cast<float>(i) - 1.5f);  // the first panel on the viewer's left
+    wall.Append(*prim::Box(Vec3(1.7f, 1.7f, 0.06f), frame), Place(Vec3(x, 2.55f, 0.1f)));
+    wall.Append(*prim::Box(Vec3(1.5f, 1.5f, 0.06f), Vec4(0.2f, 0.2f, 0.26f, 1)),
+                Place(Vec3(x, 2.55f, 0.12f)));
     for (size_t pip = 0; pip <= i; ++pip)
       wall.Append(
           *prim::Sphere(0.09f, 6, 4, gold),
-          Place(Vec3(x + 0.26f * (static_cast<float>(pip) - static_cast<float>(i) / 2), 1.55f, 0.1f)));
+          Place(Vec3(x - 0.26f * (static_cast<float>(pip) - static_cast<float>(i) / 2), 1.4f, 0.12f)));
     if (i + 1 < P::kOrder.size()) {
       wall.Append(*prim::Box(Vec3(0.34f, 0.08f, 0.05f), gold),
-                  Place(Vec3(x + kStep / 2 - 0.1f, 2.75f, 0.1f)));
+                  Place(Vec3(x - kStep / 2 + 0.1f, 2.55f, 0.12f)));
       wall.Append(*prim::Cone(0.12f, 0.22f, 3, gold),
-                  Place(Vec3(x + kStep / 2 + 0.12f, 2.75f, 0.1f), Vec3(0, 0, -90)));
+                  Place(Vec3(x - kStep / 2 - 0.12f, 2.55f, 0.12f), Vec3(0, 0, 90)));
     }
-    GlowingEmblem(s, mural, P::kOrder[i], Vec3(x, 2.75f, 0.22f), Vec3(0), Vec3(1.35f, 1.35f, 0.3f));
+    GlowingEmblem(s, mural, P::kOrder[i], Vec3(x, 2.55f, 0.24f), Vec3(0), Vec3(1.35f, 1.35f, 0.3f));
   }
-  MeshPart(s, "MuralWall", wall.Build(), Vec4(1), Vec3(0), &mural).castShadows = false;
+  MeshPart(s, "MuralWall", wall.Build(), Vec4(1), Vec3(0), &mural);
+  GameObject& solid = s.CreateObject("MuralSolid", &mural);
+  solid.transform().SetLocalPosition(Vec3(0, 2.1f, -0.35f));
+  solid.AddComponent<platform::BoxCollider>().size = Vec3(width, 4.2f, 0.7f);
 }
 
 // A stone bridge the width of the throne hall's doorway, its deck at the object's height, with low
@@ -156,11 +164,11 @@ GameObject& BuildBridge(Scene& s, GameObject& area) {
   return bridge;
 }
 
-// From the hall's north-east corner, above the moat's near rim, the bridge rising in the middle of
-// the frame with the throne hall's doorway beyond.
+// From high in the hall's north-east corner, past the mural's wall, the bridge rising in the
+// middle of the frame with the throne hall's doorway beyond.
 platform::VirtualCamera& BuildBridgeCamera(Scene& s, GameObject& area) {
   GameObject& look = s.CreateObject("MoatBridgeVC", &area);
-  look.transform().SetLocalPosition(Vec3(7, 5.5f, L::kMoatNear - 7));
+  look.transform().SetLocalPosition(Vec3(8, 6.5f, L::kMoatNear - 2));
   look.transform().LookAt(area.transform().position() + Vec3(0, -0.8f, (L::kMoatNear + L::kMoatFar) / 2));
   auto& camera = look.AddComponent<platform::VirtualCamera>();
   camera.priority = 0;

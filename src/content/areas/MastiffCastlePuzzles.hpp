@@ -8,7 +8,7 @@
 namespace content {
 
 // The castle's number puzzle: four stone drums in the mural hall, each crowned with its emblem,
-// struck down with the hammer in the order the mural on the hall's west wall shows; the right
+// struck down with the hammer in the order the mural across the hall's north end shows; the right
 // order raises the bridge out of the dry moat before the throne hall.
 struct MastiffCastlePuzzleLayout {
   // The drums in the area's space, numbered west to east: the sun, the moon, the tree, the crown.
