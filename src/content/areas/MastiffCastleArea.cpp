@@ -80,6 +80,7 @@ constexpr std::array<std::string_view, Plan::kRows> kPlan{
 constexpr float kWallFoot = -3;         // walls and floors reach this far down, below the moat's floor
 constexpr float kCurtainHeight = 6.5f;  // the outer walls; the inner ones are lower
 constexpr float kInnerHeight = 5;
+constexpr float kRuinHeight = 2;   // a wall in ruins, still too high to climb
 constexpr float kSolidTop = 6.5f;  // every wall's solid reaches this high, broken top or not
 
 // The four cells beside one, as (column, row) steps.
@@ -205,23 +206,45 @@ void BuildSolids(Scene& s, GameObject& solids) {
   });
 }
 
-// Each wall cell a block of stone; the outer ones taller, crenellated, some broken at the top.
-void RaiseWall(const Shapes& m, Masonry& masonry, int c, int r) {
-  const Vec2 p = Plan::CellCentre(c, r);
+// The camera trails the hero from the south, about six metres back: a wall with floor that near on
+// its north side would stand between them, so it lies in ruins at about man height. The others
+// stand whole, the outer ones taller and crenellated, some broken at the top.
+bool InTheCamerasWay(int c, int r) {
+  for (int step = 1; step <= 3; ++step) {
+    const char north = Plan::At(c, r - step);
+    if (Plan::IsFloor(north) || north == 'v') return true;
+  }
+  return false;
+}
+
+struct WallTop {
+  float height;
+  bool crenellated;
+  bool broken;
+};
+
+WallTop TopOf(int c, int r) {
+  if (InTheCamerasWay(c, r)) return {kRuinHeight + 0.6f * Hash(c, r, 2), false, true};
   const bool curtain = IsCurtain(c, r);
   const bool broken = curtain && Hash(c, r, 1) < 0.22f;
   const float height = (curtain ? kCurtainHeight : kInnerHeight) -
                        (broken ? 1.2f + 1.2f * Hash(c, r, 2) : 0) + 0.25f * Hash(c, r, 3);
+  return {height, curtain && !broken, broken};
+}
+
+void RaiseWall(const Shapes& m, Masonry& masonry, int c, int r) {
+  const Vec2 p = Plan::CellCentre(c, r);
+  const WallTop top = TopOf(c, r);
   platform::MeshBuilder& b = masonry.At(Vec3(p.x, 0, p.y));
   const MeshPtr& stone = m.wall[static_cast<size_t>(Hash(c, r, 4) * 2.99f)];
-  b.Append(*stone, Place(Vec3(p.x, (height + kWallFoot) / 2, p.y), Vec3(0),
-                         Vec3(Plan::kCell, height - kWallFoot, Plan::kCell)));
+  b.Append(*stone, Place(Vec3(p.x, (top.height + kWallFoot) / 2, p.y), Vec3(0),
+                         Vec3(Plan::kCell, top.height - kWallFoot, Plan::kCell)));
   b.Append(*m.course,
            Place(Vec3(p.x, 0.3f, p.y), Vec3(0), Vec3(Plan::kCell + 0.08f, 0.6f, Plan::kCell + 0.08f)));
-  if (curtain && !broken) b.Append(*m.merlon, Place(Vec3(p.x, height + 0.55f, p.y)));
-  if (broken)  // fallen stones at the broken wall's foot, on its inner side
-    b.Append(*m.rubble, Place(Vec3(p.x + 0.4f, height + 0.2f, p.y - 0.3f), Vec3(18, 40 * Hash(c, r, 5), 9),
-                              Vec3(0.9f, 0.5f, 0.7f)));
+  if (top.crenellated) b.Append(*m.merlon, Place(Vec3(p.x, top.height + 0.55f, p.y)));
+  if (top.broken)  // a fallen stone left lying on the broken top
+    b.Append(*m.rubble, Place(Vec3(p.x + 0.4f, top.height + 0.2f, p.y - 0.3f),
+                              Vec3(18, 40 * Hash(c, r, 5), 9), Vec3(0.9f, 0.5f, 0.7f)));
 }
 
 void LayFloor(const Shapes& m, Masonry& masonry, int c, int r, char kind) {
@@ -344,7 +367,7 @@ constexpr float kTorchHeight = 2.6f;
 void HangTorchesAndBanners(Scene& s, const Shapes& m, GameObject& area, Masonry& masonry) {
   GameObject& torches = s.CreateObject("Torches", &area);
   EachWallFace([&](int c, int r, int side, const WallFace& f) {
-    if (KeptBare(f)) return;
+    if (KeptBare(f) || TopOf(c, r).height < kTorchHeight + 1) return;
     const float pick = Hash(c, r, 20 + side);
     const float yaw = YawOf(f.out);
     platform::MeshBuilder& b = masonry.At(f.at);
@@ -407,13 +430,21 @@ void FurnishTheBailey(Scene& s, const Shapes& m, GameObject& solids, Masonry& ma
   }
 }
 
-// The gatehouse's vault over its passage and its portcullis, drawn up for good.
-void VaultTheGatehouse(const Shapes& m, Masonry& masonry) {
-  const Vec3 vault(0, 5.2f, 13);
-  masonry.At(vault).Append(*m.lintel, Place(vault, Vec3(0), Vec3(8, 2.6f, 6)));
+// The gatehouse's two towers at the inner end of its passage, and between them, high over the
+// way, the portcullis drawn up for good.
+void RaiseTheGatehouse(Scene& s, const Shapes& m, GameObject& solids, Masonry& masonry) {
+  constexpr float kTowerX = 4.8f, kTowerZ = 15, kTower = 1.6f, kTowerHeight = 8;
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 at(side * kTowerX, kTowerHeight / 2, kTowerZ);
+    masonry.At(at).Append(*m.wall[1], Place(at, Vec3(0), Vec3(kTower, kTowerHeight, kTower)));
+    masonry.At(at).Append(*m.merlon, Place(at + Vec3(0, kTowerHeight / 2 + 0.55f, 0)));
+    Solid(s, solids, at, Vec3(kTower, kTowerHeight, kTower));
+  }
+  const Vec3 beam(0, 7.1f, kTowerZ);
+  masonry.At(beam).Append(*m.lintel, Place(beam, Vec3(0), Vec3(2 * kTowerX, 0.8f, 1.2f)));
   for (float x = -3.6f; x < 3.7f; x += 0.6f)
-    masonry.At(vault).Append(*m.portcullis, Place(Vec3(x, 4.9f, 15.85f)));
-  masonry.At(vault).Append(*m.portcullis, Place(Vec3(0, 3.8f, 15.85f), Vec3(0, 0, 90), Vec3(1, 3.2f, 1)));
+    masonry.At(beam).Append(*m.portcullis, Place(Vec3(x, 5.6f, kTowerZ)));
+  masonry.At(beam).Append(*m.portcullis, Place(Vec3(0, 4.5f, kTowerZ), Vec3(0, 0, 90), Vec3(1, 3.2f, 1)));
 }
 
 // ---- Landmarks ----
@@ -527,7 +558,7 @@ MastiffCastleRefs BuildMastiffCastle(Scene& s) {
   HangTorchesAndBanners(s, shapes, area, masonry);
   StrewRubble(shapes, masonry);
   FurnishTheBailey(s, shapes, solids, masonry);
-  VaultTheGatehouse(shapes, masonry);
+  RaiseTheGatehouse(s, shapes, solids, masonry);
   for (const FireWallSpot& spot : kFireWalls) r.fireWalls.push_back(&BuildFireWall(s, area, spot, masonry));
   masonry.Build(s, area, culling.patches);
   r.returnGate = &BuildReturnGateSpot(s, area, shapes);
