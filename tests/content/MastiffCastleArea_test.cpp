@@ -43,11 +43,18 @@ class MastiffCastle : public ::testing::Test {
     area = tw.scene().Find("MastiffArea");
     hero = &tw.scene().FindWithTag("Player")->transform();
   }
-  // Only the stone and the mechanisms: no monster or fire wall in the way of a walk.
-  void EmptyTheCastle() {
+  // Only the stone and the mechanisms: no monster (and unless kept, no fire wall) in the way of a walk.
+  void EmptyTheCastle(bool keepTheFire = false) {
     for (GameObject* child : area->children())
-      if (child->GetComponent<enemies::EnemyManager>() || child->GetComponent<enemies::FireWallAttack>())
+      if (child->GetComponent<enemies::EnemyManager>() ||
+          (!keepTheFire && child->GetComponent<enemies::FireWallAttack>()))
         child->SetActive(false);
+  }
+  void PutTheHeroAt(Vec3 local) {
+    auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
+    mover->SetEnabled(false);
+    hero->SetPosition(L::kOrigin + local + Vec3(0, 1.05f, 0));
+    mover->SetEnabled(true);
   }
   Vec3 Local() const { return hero->position() - L::kOrigin; }
   // Walks the hero with the stick straight toward `to` (the area's x, z); true once he is there.
@@ -196,6 +203,35 @@ TEST_F(MastiffCastle, TheMoatStopsTheWayUntilTheBridgeRises) {
   ASSERT_TRUE(WalkTo({4.2f, 102}));
   ASSERT_TRUE(WalkTo({4.2f, 94}));
   EXPECT_GT(Local().y, 0.5f) << "back up on the hall's floor";
+}
+
+// The east corridor's fire walls burn on a beat a walker can keep: waiting by each until its
+// flames die, the hero walks through both unburnt. Standing in one, he is burnt.
+TEST_F(MastiffCastle, TheFireWallsLetAWalkerThroughBetweenTheirBurns) {
+  tw.store().SetInt("LV", 23);
+  tw.store().SetInt("HP", 212);
+  Load(content::StartArea::Id::kCastle);
+  EmptyTheCastle(true);
+  PutTheHeroAt(Vec3(34, 0, 22));
+  tw.AdvanceSeconds(0.5f);
+  std::vector<enemies::FireWallAttack*> walls;
+  area->GetComponentsInChildren(walls, true);
+  int crossed = 0;
+  for (enemies::FireWallAttack* wall : walls) {
+    const Vec3 at = wall->transform().position() - L::kOrigin;
+    if (at.x < 30) continue;  // the inner court's
+    ASSERT_TRUE(WalkTo({at.x, at.z - 2.5f}));
+    for (int frame = 0; frame < 500 && !wall->m_FireStart; ++frame) tw.StepFrames(1);
+    for (int frame = 0; frame < 500 && wall->m_FireStart; ++frame) tw.StepFrames(1);
+    ASSERT_TRUE(WalkTo({at.x, at.z + 2.5f}));
+    EXPECT_EQ(tw.store().GetInt("HP", 0), 212) << "crossing the wall at z " << at.z;
+    ++crossed;
+  }
+  EXPECT_EQ(crossed, 2);
+  const Vec3 last = walls.front()->transform().position() - L::kOrigin;
+  ASSERT_TRUE(WalkTo({last.x, last.z}));
+  tw.AdvanceSeconds(6);
+  EXPECT_LT(tw.store().GetInt("HP", 0), 212);
 }
 
 // Cheap to draw on a software renderer, as the forest and the desert are: the static castle merged
