@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CastleWalker.hpp"
 #include "boot/TextPair.hpp"
 #include "content/areas/MastiffCastlePuzzles.hpp"
 #include "content/areas/StartArea.hpp"
@@ -43,34 +44,15 @@ class MastiffCastle : public ::testing::Test {
     area = tw.scene().Find("MastiffArea");
     hero = &tw.scene().FindWithTag("Player")->transform();
   }
-  // Only the stone and the mechanisms: no monster (and unless kept, no fire wall) in the way of a walk.
-  void EmptyTheCastle(bool keepTheFire = false) {
-    for (GameObject* child : area->children())
-      if (child->GetComponent<enemies::EnemyManager>() ||
-          (!keepTheFire && child->GetComponent<enemies::FireWallAttack>()))
-        child->SetActive(false);
-  }
+  void EmptyTheCastle(bool keepTheFire = false) { castletest::EmptyTheCastle(*area, keepTheFire); }
   void PutTheHeroAt(Vec3 local) {
     auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
     mover->SetEnabled(false);
     hero->SetPosition(L::kOrigin + local + Vec3(0, 1.05f, 0));
     mover->SetEnabled(true);
   }
-  Vec3 Local() const { return hero->position() - L::kOrigin; }
-  // Walks the hero with the stick straight toward `to` (the area's x, z); true once he is there.
-  bool WalkTo(Vec2 to, int maxFrames = 1200) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      const Vec2 at(Local().x, Local().z);
-      if (glm::distance(at, to) < 0.35f) {
-        tw.ReleaseStick();
-        return true;
-      }
-      tw.HoldStick(glm::normalize(to - at));
-      tw.StepFrames(1);
-    }
-    tw.ReleaseStick();
-    return false;
-  }
+  Vec3 Local() const { return castletest::Local(*hero); }
+  bool WalkTo(Vec2 to, int maxFrames = 1200) { return castletest::WalkTo(tw, *hero, to, maxFrames); }
   testworld::TestWorld tw;
   GameObject* area = nullptr;
   platform::Transform* hero = nullptr;

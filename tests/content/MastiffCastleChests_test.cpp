@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CastleWalker.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/DoorControler.hpp"
@@ -30,27 +31,16 @@ class MastiffCastleKeysAndDoors : public ::testing::Test {
     tw.LoadScene("Main", content::BuildMain);
     area = tw.scene().Find("MastiffArea");
     hero = &tw.scene().FindWithTag("Player")->transform();
-    for (GameObject* child : area->children())
-      if (child->GetComponent<enemies::EnemyManager>() || child->GetComponent<enemies::FireWallAttack>())
-        child->SetActive(false);
+    castletest::EmptyTheCastle(*area);
   }
   dungeon::DoorControler& Door(int key) {
     return *area->FindChild("Door" + std::to_string(key))->GetComponent<dungeon::DoorControler>();
   }
   int Int(const char* key) { return tw.store().GetInt(key, 0); }
-  // Walks the hero with the stick toward each point in turn (the area's x, z); true once at the last.
+  // Walks the hero to each point in turn (the area's x, z); true once at the last.
   bool Walk(const std::vector<Vec2>& way) {
-    for (const Vec2 to : way) {
-      int frames = 0;
-      for (;; ++frames) {
-        const Vec3 at = hero->position() - MastiffCastleLayout::kOrigin;
-        if (glm::distance(Vec2(at.x, at.z), to) < 0.35f) break;
-        if (frames > 1500) return false;
-        tw.HoldStick(glm::normalize(to - Vec2(at.x, at.z)));
-        tw.StepFrames(1);
-      }
-    }
-    tw.ReleaseStick();
+    for (const Vec2 to : way)
+      if (!castletest::WalkTo(tw, *hero, to)) return false;
     return true;
   }
   // Examines what is in reach and closes the find's window.
@@ -110,10 +100,12 @@ TEST_F(MastiffCastleKeysAndDoors, AnOpenedDoorIsStored) {
   EXPECT_TRUE(Door(0).GetComponent<platform::BoxCollider>()->enabled());
 }
 
-// With every door shut the hero walks to the bailey's key and the guard chamber's and opens their
-// chests: two keys for the two doors before him, whichever he opens first. The court's door
-// opened, the third key lies in the mural hall for the last door.
+// With every door shut the hero walks to the bailey's key and the guard chamber's (over the shaft
+// the sword switch filled) and opens their chests: two keys for the two doors before him,
+// whichever he opens first. The court's door opened, the third key lies in the mural hall for the
+// last door.
 TEST_F(MastiffCastleKeysAndDoors, TheKeysInReachAlwaysCoverTheDoorsStillShut) {
+  tw.store().SetInt("MastiffSword0", 1);
   Load();
   tw.AdvanceSeconds(0.5f);
   ASSERT_TRUE(Walk({{0, 17}, {-25.6f, 20.4f}}));

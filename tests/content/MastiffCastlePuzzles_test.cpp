@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "CastleWalker.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
+#include "dungeon/MastiffSwordSwitchEvent.hpp"
 #include "dungeon/SwitchNumberController.hpp"
 #include "dungeon/SwitchNumberManager.hpp"
-#include "enemies/EnemyManager.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "support/TestWorld.hpp"
@@ -27,8 +28,7 @@ class MastiffNumberPuzzle : public ::testing::Test {
     tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kCastle});
     tw.LoadScene("Main", content::BuildMain);
     area = tw.scene().Find("MastiffArea");
-    for (GameObject* child : area->children())
-      if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);
+    castletest::EmptyTheCastle(*area);
     mng = area->FindChild("MastiffNumberPuzzle")->GetComponent<dungeon::SwitchNumberManager>();
     bridge = &area->FindChild("MoatBridge")->transform();
     hammer = &tw.scene().CreateObject("HammerProbe");
@@ -112,6 +112,30 @@ TEST_F(MastiffNumberPuzzle, ASolvedPuzzleIsStored) {
     EXPECT_TRUE(Down(i)) << i;
     EXPECT_FALSE(mng->m_SW[static_cast<size_t>(i)]->GetComponent<platform::BoxCollider>()->isTrigger) << i;
   }
+}
+
+// The shaft at the guard chamber's threshold stops the hero until the sword strikes the switch
+// beside the corridor: then a slab rises to fill it for good, and he walks over it.
+TEST_F(MastiffNumberPuzzle, TheSwordSwitchFillsTheShaft) {
+  Load();
+  const platform::Transform& hero = tw.scene().FindWithTag("Player")->transform();
+  for (const platform::Vec2 point :
+       {platform::Vec2(0, 21), platform::Vec2(34, 21.5f), platform::Vec2(34, 44.5f)})
+    ASSERT_TRUE(castletest::WalkTo(tw, hero, point));
+  EXPECT_FALSE(castletest::WalkTo(tw, hero, {34, 50}, 200));
+  EXPECT_LT(castletest::Local(hero).z, content::MastiffCastleLayout::kShaft.z - 1);
+  auto* sword = area->FindChild("MastiffSwordSwitch")->GetComponent<dungeon::MastiffSwordSwitchEvent>();
+  hammer->SetTag("Sword");
+  hammer->transform().SetPosition(content::MastiffCastleLayout::kOrigin +
+                                  content::MastiffCastleLayout::kSwordSwitch + Vec3(0, 1, 0));
+  tw.StepFrames(3);
+  EXPECT_TRUE(sword->Pressed());
+  EXPECT_EQ(tw.store().GetInt(std::string(P::kSwordKey), 0), 1);
+  tw.AdvanceSeconds(5);
+  EXPECT_FALSE(sword->Playing());
+  EXPECT_NEAR(area->FindChild("ShaftSlab")->transform().position().y, 0, 1e-3f);
+  ASSERT_TRUE(castletest::WalkTo(tw, hero, {34, 50}));
+  EXPECT_GT(castletest::Local(hero).y, 0.5f) << "over the slab, not down the shaft";
 }
 
 }  // namespace

@@ -38,44 +38,78 @@ namespace prim = platform::primitives;
 using L = MastiffCastleLayout;
 using Plan = MastiffCastlePlan;
 
+// 'o' is the shaft at the guard chamber's threshold, which the castle's sword switch fills.
 // Row 0 is the northmost (z 112..114), column 0 the westmost (x -44..-42). From the south: the
 // outer ward with the return gate, the gatehouse, the bailey (the armoury off its west wall, the
 // east corridor off its east wall climbing to the guard chamber), the inner court behind its door,
 // its passages to the guarded rooms' doorways, the treasury, the mural hall, the moat, and the
 // last stretch to the throne hall.
+// clang-format off
 constexpr std::array<std::string_view, Plan::kRows> kPlan{
-    "                  #......#                  ", "                  #......#                  ",
-    "                  #......#                  ", "                  #......#                  ",
-    "                  #......#                  ", "                  #vvvvvv#                  ",
-    "                  #vvvvvv#                  ", "                  #vvvvvv#                  ",
-    "               ####vvvvvv####               ", "               #............#               ",
-    "               #............#               ", "               #............#               ",
-    "               #............#               ", "               #............#               ",
-    "               #............#               ", "               #............#               ",
-    "               #............#               ", "               #............#               ",
-    "               ####......####               ", "                  #......#                  ",
-    "         ##########......##########         ", "         ..........................         ",
-    "         ..........................         ", "         ##########......##########         ",
-    "                  #......#                  ", "                  #......########           ",
-    "                  #......#......#           ", "                  #.............#    #######",
-    "                  #.............#    #.....#", "                  #......#......#    #.....#",
-    "                  #......########    #.....#", "      ###############..###############.....#",
-    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#.....#", "#######,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..####",
-    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
-    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
-    "#......,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#......,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
-    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
-    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
-    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ", "#######,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,..#   ",
-    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,..#   ", "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,####   ",
-    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#      ", "      ##############....##############      ",
-    "                ####....####                ", "                ####....####                ",
-    "                #,,,,,,,,,,#                ", "                #,,,,,,,,,,#                ",
-    "                #,,,,,,,,,,#                ", "                #,,,,,,,,,,#                ",
-    "                #,,,,,,,,,,#                ", "                #,,,,,,,,,,#                ",
-    "                #,,,,,,,,,,#                ", "                #,,,,,,,,,,#                ",
-    "                #,,,,,,,,,,#                ", "                ############                ",
+    "                  #......#                  ",
+    "                  #......#                  ",
+    "                  #......#                  ",
+    "                  #......#                  ",
+    "                  #......#                  ",
+    "                  #vvvvvv#                  ",
+    "                  #vvvvvv#                  ",
+    "                  #vvvvvv#                  ",
+    "               ####vvvvvv####               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               #............#               ",
+    "               ####......####               ",
+    "                  #......#                  ",
+    "         ##########......##########         ",
+    "         ..........................         ",
+    "         ..........................         ",
+    "         ##########......##########         ",
+    "                  #......#                  ",
+    "                  #......########           ",
+    "                  #......#......#           ",
+    "                  #.............#    #######",
+    "                  #.............#    #.....#",
+    "                  #......#......#    #.....#",
+    "                  #......########    #.....#",
+    "      ###############..###############.....#",
+    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#.....#",
+    "#######,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#oo####",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#......,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#......,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#.....#,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#..#   ",
+    "#######,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,..#   ",
+    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,..#   ",
+    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,####   ",
+    "      #,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,#      ",
+    "      ##############....##############      ",
+    "                ####....####                ",
+    "                ####....####                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                #,,,,,,,,,,#                ",
+    "                ############                ",
 };
+// clang-format on
 
 constexpr float kWallFoot = -3;         // walls and floors reach this far down, below the moat's floor
 constexpr float kCurtainHeight = 6.5f;  // the outer walls; the inner ones are lower
@@ -136,6 +170,7 @@ struct Shapes {
                               prim::Plane(0.94f, 0.94f, {0.36f, 0.4f, 0.27f, 1})};
   MeshPtr grout = prim::Plane(2, 2, {0.26f, 0.25f, 0.28f, 1});
   MeshPtr moatFloor = prim::Plane(2, 2, {0.27f, 0.27f, 0.3f, 1});
+  MeshPtr shaft = prim::Box(Vec3(1), {0.12f, 0.12f, 0.15f, 1});
   MeshPtr moatFace = prim::Box(Vec3(1), {0.34f, 0.34f, 0.38f, 1});
   MeshPtr rubble = prim::Box(Vec3(1), {0.5f, 0.49f, 0.52f, 1});
   MeshPtr rubbleDark = prim::Box(Vec3(1), {0.38f, 0.37f, 0.4f, 1});
@@ -194,16 +229,15 @@ void SolidOverCells(Scene& s, GameObject& solids, int c0, int r0, int c1, int r1
 }
 
 void BuildSolids(Scene& s, GameObject& solids) {
-  EachRectangle(Plan::IsFloor, [&](int c0, int r0, int c1, int r1) {
-    SolidOverCells(s, solids, c0, r0, c1, r1, kWallFoot, 0);
-  });
-  EachRectangle([](char c) { return c == 'v'; },
-                [&](int c0, int r0, int c1, int r1) {
-                  SolidOverCells(s, solids, c0, r0, c1, r1, -L::kMoatDepth - 1, -L::kMoatDepth);
-                });
-  EachRectangle(IsWall, [&](int c0, int r0, int c1, int r1) {
-    SolidOverCells(s, solids, c0, r0, c1, r1, kWallFoot, kSolidTop);
-  });
+  const auto solidUnder = [&](const std::function<bool(char)>& kind, float bottom, float top) {
+    EachRectangle(kind, [&](int c0, int r0, int c1, int r1) {
+      SolidOverCells(s, solids, c0, r0, c1, r1, bottom, top);
+    });
+  };
+  solidUnder(Plan::IsFloor, kWallFoot, 0);
+  solidUnder([](char c) { return c == 'v'; }, -L::kMoatDepth - 1, -L::kMoatDepth);
+  solidUnder([](char c) { return c == 'o'; }, -L::kShaftDepth - 1, -L::kShaftDepth);
+  solidUnder(IsWall, kWallFoot, kSolidTop);
 }
 
 // The camera trails the hero from the south, about six metres back: a wall with floor that near on
@@ -212,7 +246,7 @@ void BuildSolids(Scene& s, GameObject& solids) {
 bool InTheCamerasWay(int c, int r) {
   for (int step = 1; step <= 3; ++step) {
     const char north = Plan::At(c, r - step);
-    if (Plan::IsFloor(north) || north == 'v') return true;
+    if (north != ' ' && !IsWall(north)) return true;
   }
   return false;
 }
@@ -277,12 +311,29 @@ void FaceTheMoat(const Shapes& m, Masonry& masonry, int c, int r) {
   }
 }
 
+// The shaft's four sides and its floor, dark and deep.
+void DigTheShaft(const Shapes& m, Masonry& masonry, int c, int r) {
+  const Vec2 p = Plan::CellCentre(c, r);
+  platform::MeshBuilder& b = masonry.At(Vec3(p.x, 0, p.y));
+  b.Append(*m.shaft, Place(Vec3(p.x, -L::kShaftDepth, p.y), Vec3(0), Vec3(Plan::kCell, 0.1f, Plan::kCell)));
+  for (const auto& [dc, dr] : kNeighbours) {
+    if (Plan::At(c + dc, r + dr) == 'o') continue;
+    const Vec3 out(static_cast<float>(dc), 0, static_cast<float>(-dr));
+    const Vec3 size =
+        dc != 0 ? Vec3(0.2f, L::kShaftDepth, Plan::kCell) : Vec3(Plan::kCell, L::kShaftDepth, 0.2f);
+    b.Append(*m.shaft,
+             Place(Vec3(p.x, -L::kShaftDepth / 2, p.y) + out * (Plan::kCell / 2 - 0.1f), Vec3(0), size));
+  }
+}
+
 void BuildPlan(Scene& s, const Shapes& m, GameObject& solids, Masonry& masonry) {
   for (int r = 0; r < Plan::kRows; ++r)
     for (int c = 0; c < Plan::kColumns; ++c) {
       const char kind = Plan::At(c, r);
       if (IsWall(kind))
         RaiseWall(m, masonry, c, r);
+      else if (kind == 'o')
+        DigTheShaft(m, masonry, c, r);
       else if (kind != ' ')
         LayFloor(m, masonry, c, r, kind);
       if (kind == 'v') FaceTheMoat(m, masonry, c, r);

@@ -8,7 +8,8 @@
 namespace content {
 
 // The castle's ground plan, one character per 2 x 2 m cell, seen from above with north (+Z) at
-// the top: '#' wall, '.' hall floor, ',' courtyard floor, 'v' the dry moat's floor, ' ' nothing
+// the top: '#' wall, '.' hall floor, ',' courtyard floor, 'v' the dry moat's floor, 'o' a deep
+// shaft, ' ' nothing
 // (outside, and the guarded rooms' footprints, which bring their own floor and walls).
 struct MastiffCastlePlan {
   static constexpr float kCell = 2;

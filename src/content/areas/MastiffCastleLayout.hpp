@@ -45,6 +45,11 @@ struct MastiffCastleLayout {
   static constexpr float kMoatDepth = 2.5f;
   static constexpr float kBridgeHalfWidth = 2;
   static constexpr float kSunkBridgeY = -5;  // where the bridge waits below the moat's floor
+  // The shaft across the guard chamber's threshold at the top of the east corridor, and the sword
+  // switch beside the corridor that raises a slab to fill it.
+  static constexpr platform::Vec3 kShaft{34, 0, 47};
+  static constexpr float kShaftDepth = 5.5f;
+  static constexpr platform::Vec3 kSwordSwitch{35.2f, 0, 43.6f};
 };
 
 }  // namespace content

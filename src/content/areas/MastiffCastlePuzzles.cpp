@@ -7,6 +7,7 @@
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/models/MeshPart.hpp"
+#include "dungeon/MastiffSwordSwitchEvent.hpp"
 #include "dungeon/SwitchNumberController.hpp"
 #include "dungeon/SwitchNumberManager.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -27,6 +28,7 @@ using L = MastiffCastleLayout;
 using P = MastiffCastlePuzzleLayout;
 
 constexpr const char* kManagerName = "MastiffNumberPuzzle";
+constexpr const char* kSwordSwitchName = "MastiffSwordSwitch";
 
 // Each drum's emblem, drawn round its own middle in a box of about 1 m: the sun, the moon, the
 // tree and the crown, each in a colour of its own so the mural and the drums read at a glance.
@@ -176,6 +178,73 @@ platform::VirtualCamera& BuildBridgeCamera(Scene& s, GameObject& area) {
   return camera;
 }
 
+// A slab the shaft's size, its top at the object's height. A bar above it, as high over the slab as
+// the slab lies deep, closes the way across the open shaft, and is far overhead once the slab is up.
+GameObject& BuildShaftSlab(Scene& s, GameObject& area) {
+  GameObject& slab = s.CreateObject("ShaftSlab", &area);
+  slab.transform().SetLocalPosition(Vec3(L::kShaft.x, P::kSunkSlabY, L::kShaft.z));
+  const Vec3 size(4, 0.4f, 2);
+  platform::MeshBuilder b;
+  b.Append(*prim::Box(size, {0.5f, 0.49f, 0.53f, 1}), Place(Vec3(0, -0.2f, 0)));
+  b.Append(*prim::Box(Vec3(3.4f, 0.02f, 0.08f), {0.36f, 0.36f, 0.4f, 1}), Place(Vec3(0, 0.01f, 0)));
+  slab.AddComponent<platform::MeshRenderer>().mesh = b.Build();
+  auto& deck = slab.AddComponent<platform::BoxCollider>();
+  deck.size = size;
+  deck.center = Vec3(0, -0.2f, 0);
+  GameObject& bar = s.CreateObject("ShaftBar", &slab);
+  bar.transform().SetLocalPosition(Vec3(0, 1.5f - P::kSunkSlabY, 0));
+  bar.AddComponent<platform::BoxCollider>().size = Vec3(size.x, 3, size.z);
+  return slab;
+}
+
+// A gem of two cones on a stone post: dull red until the sword strikes it, then burning gold.
+GameObject& Gem(Scene& s, GameObject& sw, const char* name, Vec4 colour, Vec3 glow) {
+  GameObject& look = s.CreateObject(name, &sw);
+  platform::MeshBuilder b;
+  b.Append(*prim::Cone(0.26f, 0.4f, 6, Vec4(1)), Place(Vec3(0, 0, 0)));
+  b.Append(*prim::Cone(0.26f, 0.3f, 6, Vec4(1)), Place(Vec3(0), Vec3(180, 0, 0)));
+  platform::MeshRenderer& gem = MeshPart(s, "Gem", b.Build(), colour, Vec3(0, 1.55f, 0), &look);
+  gem.material.emissive = glow;
+  gem.castShadows = false;
+  return look;
+}
+
+platform::VirtualCamera& BuildShaftCamera(Scene& s, GameObject& area) {
+  GameObject& look = s.CreateObject("ShaftSlabVC", &area);
+  look.transform().SetLocalPosition(L::kShaft + Vec3(-1.5f, 4.5f, -6.5f));
+  look.transform().LookAt(area.transform().position() + L::kShaft + Vec3(0, -0.6f, 0));
+  auto& camera = look.AddComponent<platform::VirtualCamera>();
+  camera.priority = 0;
+  camera.lens.fieldOfView = 55;
+  return camera;
+}
+
+void BuildSwordSwitch(Scene& s, GameObject& area) {
+  GameObject& sw = s.CreateObject(kSwordSwitchName, &area);
+  sw.transform().SetLocalPosition(L::kSwordSwitch);
+  auto& strike = sw.AddComponent<platform::BoxCollider>();
+  strike.isTrigger = true;
+  strike.size = Vec3(1.3f, 2.2f, 1.3f);
+  strike.center = Vec3(0, 1.1f, 0);
+  platform::MeshBuilder post;
+  post.Append(*prim::Box(Vec3(0.6f, 1.2f, 0.6f), {0.48f, 0.48f, 0.53f, 1}), Place(Vec3(0, 0.6f, 0)));
+  post.Append(*prim::Box(Vec3(0.8f, 0.16f, 0.8f), {0.36f, 0.36f, 0.41f, 1}), Place(Vec3(0, 1.2f, 0)));
+  MeshPart(s, "Post", post.Build(), Vec4(1), Vec3(0), &sw);
+  GameObject& solid = s.CreateObject("PostSolid", &sw);
+  solid.transform().SetLocalPosition(Vec3(0, 0.65f, 0));
+  solid.AddComponent<platform::BoxCollider>().size = Vec3(0.7f, 1.3f, 0.7f);
+  auto& event = sw.AddComponent<dungeon::MastiffSwordSwitchEvent>();
+  event.m_Off = &Gem(s, sw, "SwitchOff", {0.5f, 0.16f, 0.14f, 1}, Vec3(0.08f, 0, 0));
+  event.m_On = &Gem(s, sw, "SwitchOn", {1, 0.85f, 0.35f, 1}, Vec3(0.9f, 0.6f, 0.15f));
+  event.m_Obj = &BuildShaftSlab(s, area);
+  event.m_VCam = &BuildShaftCamera(s, area);
+  event.m_key = std::string(P::kSwordKey);
+  const SoundBank& sounds = SoundBank::Of(s.world());
+  event.m_Cues.press = &sounds.Clip(Sound::kSwitch);
+  event.m_Cues.move = &sounds.Clip(Sound::kBarrierRumble);
+  event.m_Cues.solve = &sounds.Clip(Sound::kSolveChime);
+}
+
 }  // namespace
 
 void BuildMastiffCastlePuzzles(Scene& s, GameObject& area) {
@@ -192,10 +261,12 @@ void BuildMastiffCastlePuzzles(Scene& s, GameObject& area) {
                                                "MoatBridgeDust", Vec3(0, -L::kMoatDepth, P::kBridge.z));
   for (int i = 0; i < static_cast<int>(P::kDrums.size()); ++i) BuildDrum(s, manager, mng, i);
   PaintMural(s, area);
+  BuildSwordSwitch(s, area);
 }
 
 void WireMastiffCastlePuzzles(Scene& s, GameObject& hudRoot) {
   s.Find(kManagerName)->GetComponent<dungeon::SwitchNumberManager>()->m_Canvas = &hudRoot;
+  s.Find(kSwordSwitchName)->GetComponent<dungeon::MastiffSwordSwitchEvent>()->m_Canvas = &hudRoot;
 }
 
 }  // namespace content

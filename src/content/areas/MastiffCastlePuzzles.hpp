@@ -20,13 +20,17 @@ struct MastiffCastlePuzzleLayout {
       0, MastiffCastleLayout::kSunkBridgeY,
       (MastiffCastleLayout::kMoatNear + MastiffCastleLayout::kMoatFar) / 2};
   static constexpr std::string_view kKey = "MastiffNumber";
+  // The castle's sword switch: struck, it raises a slab out of the shaft at the guard chamber's
+  // threshold, where it waits this deep, to fill it for good.
+  static constexpr float kSunkSlabY = -5;
+  static constexpr std::string_view kSwordKey = "MastiffSword0";
 };
 
-// Builds the drums, the mural, the sunk bridge and the camera that watches it rise under `area`
-// (the castle, switched off while it is built).
+// Builds the drums, the mural, the sunk bridge and the camera that watches it rise, and the sword
+// switch with its slab and camera, under `area` (the castle, switched off while it is built).
 void BuildMastiffCastlePuzzles(platform::Scene& scene, platform::GameObject& area);
 
-// Gives the puzzle the HUD it hides while the bridge rises, once the HUD exists.
+// Gives the puzzles the HUD they hide while the bridge and the slab rise, once the HUD exists.
 void WireMastiffCastlePuzzles(platform::Scene& scene, platform::GameObject& hudRoot);
 
 }  // namespace content
