@@ -395,16 +395,21 @@ float YawOf(Vec3 out) {
   return std::atan2(out.x, out.z) * platform::kRad2Deg;
 }
 
-// A flame of two cones that flickers: its height and breadth breathe on a short yoyo of its own.
-void LightTorch(Scene& s, GameObject& parent, Vec3 at, int salt) {
+// A flame of two cones, orange round a pale heart.
+MeshPtr FlameMesh() {
   platform::MeshBuilder b;
-  b.Append(*prim::Cone(0.14f, 0.42f, 6, Vec4(1, 0.62f, 0.2f, 1)), Place(Vec3(0, 0.21f, 0)));
-  b.Append(*prim::Cone(0.08f, 0.26f, 5, Vec4(1, 0.9f, 0.55f, 1)), Place(Vec3(0, 0.14f, 0.02f)));
+  b.Append(*prim::Cone(0.14f, 0.42f, 6, Vec4(1, 0.45f, 0.12f, 1)), Place(Vec3(0, 0.21f, 0)));
+  b.Append(*prim::Cone(0.08f, 0.26f, 5, Vec4(1, 0.85f, 0.45f, 1)), Place(Vec3(0, 0.14f, 0.02f)));
+  return b.Build();
+}
+
+// A torch's flame flickers: its height and breadth breathe on a short yoyo of its own.
+void LightTorch(Scene& s, GameObject& parent, const MeshPtr& mesh, Vec3 at, int salt) {
   GameObject& flame = s.CreateObject("TorchFlame", &parent);
   flame.transform().SetLocalPosition(at);
   auto& renderer = flame.AddComponent<platform::MeshRenderer>();
-  renderer.mesh = b.Build();
-  renderer.material.emissive = Vec3(1, 0.55f, 0.2f);
+  renderer.mesh = mesh;
+  renderer.material.emissive = Vec3(0.9f, 0.38f, 0.1f);
   renderer.castShadows = false;
   const float seconds = 0.11f + 0.12f * Hash(salt, 0, 60);
   platform::Tweens::Of(s.world())
@@ -417,6 +422,7 @@ constexpr float kTorchHeight = 2.6f;
 
 void HangTorchesAndBanners(Scene& s, const Shapes& m, GameObject& area, Masonry& masonry) {
   GameObject& torches = s.CreateObject("Torches", &area);
+  const MeshPtr flame = FlameMesh();
   EachWallFace([&](int c, int r, int side, const WallFace& f) {
     if (KeptBare(f) || TopOf(c, r).height < kTorchHeight + 1) return;
     const float pick = Hash(c, r, 20 + side);
@@ -426,7 +432,7 @@ void HangTorchesAndBanners(Scene& s, const Shapes& m, GameObject& area, Masonry&
       const Vec3 socket = f.at + f.out * 0.25f + Vec3(0, kTorchHeight, 0);
       b.Append(*m.bracket, Place(f.at + f.out * 0.12f + Vec3(0, kTorchHeight - 0.1f, 0), Vec3(0, yaw, 0)));
       b.Append(*m.torchStick, Place(socket, Vec3(-18, yaw, 0)));
-      LightTorch(s, torches, socket + f.out * 0.08f + Vec3(0, 0.3f, 0), c * 64 + r * 4 + side);
+      LightTorch(s, torches, flame, socket + f.out * 0.08f + Vec3(0, 0.3f, 0), c * 64 + r * 4 + side);
     } else if (pick > 0.88f && f.floor == '.') {
       const Vec3 cloth = f.at + f.out * 0.06f + Vec3(0, 2.6f, 0);
       b.Append(*m.bannerCloth, Place(cloth, Vec3(0, yaw, 0)));
