@@ -113,15 +113,13 @@ TEST_F(Journey, AfterTheHammersChestTheArrowLeadsToTheBossRing) {
   EXPECT_EQ(arrow->Target()->name(), "BossRing");
 }
 
-TEST_F(Journey, OnlyTheForestAndTheDesertCanBeEnteredYet) {
+TEST_F(Journey, OnlyTheMainAreasCanBeEnteredYet) {
   Load();
   OpenWorldMap();
-  for (const char* closed : {"CastleBtn", "EventBtn"}) {
-    GameObject* card = tw.scene().Find(closed);
-    EXPECT_FALSE(card->GetComponent<platform::Button>()->interactable()) << closed;
-    EXPECT_TRUE(card->FindChild("Closed")->activeSelf()) << closed;
-  }
-  for (const char* open : {"GreenWoodBtn", "CrystalBtn"})
+  GameObject* card = tw.scene().Find("EventBtn");
+  EXPECT_FALSE(card->GetComponent<platform::Button>()->interactable());
+  EXPECT_TRUE(card->FindChild("Closed")->activeSelf());
+  for (const char* open : {"GreenWoodBtn", "CrystalBtn", "CastleBtn"})
     EXPECT_FALSE(tw.scene().Find(open)->FindChild("Closed")->activeSelf()) << open;
 }
 

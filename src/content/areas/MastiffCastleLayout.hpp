@@ -28,6 +28,28 @@ struct MastiffCastleLayout {
   static constexpr float kThroneHallHalfWidth = 13;
   static constexpr float kThroneHallDepth = 32;
   static constexpr float kThroneHallDoorHalfWidth = 3;
+
+  // The castle's own places, off the rooms' and the hall's footprints: the locked doors (the inner
+  // court's from the bailey, the armoury's where the Magic Bow lies, the treasury's off the court),
+  // the hall of the number puzzle with its mural, and the dry moat before the throne hall with the
+  // bridge the puzzle raises.
+  static constexpr platform::Vec3 kCourtDoor{0, 0, 51};      // leaf along X
+  static constexpr platform::Vec3 kArmouryDoor{-31, 0, 36};  // leaf along Z
+  static constexpr platform::Vec3 kTreasuryDoor{7, 0, 58};   // leaf along Z
+  static constexpr platform::Vec3 kBowChest{-38, 0, 43};
+  // The mural stands on a wall of its own across the hall's north end, its face to the south, the
+  // way on to the moat round both its ends.
+  static constexpr platform::Vec3 kMural{0, 0, 92.5f};
+  static constexpr float kMuralHalfWidth = 5;
+  static constexpr float kMoatNear = 96, kMoatFar = 104;  // z of the moat's rims
+  static constexpr float kMoatDepth = 2.5f;
+  static constexpr float kBridgeHalfWidth = 2;
+  static constexpr float kSunkBridgeY = -5;  // where the bridge waits below the moat's floor
+  // The shaft across the guard chamber's threshold at the top of the east corridor, and the sword
+  // switch beside the corridor that raises a slab to fill it.
+  static constexpr platform::Vec3 kShaft{34, 0, 47};
+  static constexpr float kShaftDepth = 5.5f;
+  static constexpr platform::Vec3 kSwordSwitch{35.2f, 0, 43.6f};
 };
 
 }  // namespace content

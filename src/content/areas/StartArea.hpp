@@ -7,16 +7,17 @@ namespace content {
 // Where "Main" puts the hero when it starts: the hub, as the game does, or an area a developer
 // asked for (--area). A World service; without one "Main" starts in the hub.
 struct StartArea {
-  enum class Id { kHub, kForest, kForestBoss, kDesert, kDesertBoss };
+  enum class Id { kHub, kForest, kForestBoss, kDesert, kDesertBoss, kCastle };
   Id id = Id::kHub;
 
   // The names --area accepts ("forest", "forest-boss": a step before its boss gate, "desert",
-  // "desert-boss"); nothing for any other.
+  // "desert-boss", "castle"); nothing for any other.
   static constexpr std::optional<Id> Parse(std::string_view name) {
     if (name == "forest") return Id::kForest;
     if (name == "forest-boss") return Id::kForestBoss;
     if (name == "desert") return Id::kDesert;
     if (name == "desert-boss") return Id::kDesertBoss;
+    if (name == "castle") return Id::kCastle;
     return std::nullopt;
   }
 };

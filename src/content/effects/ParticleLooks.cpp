@@ -442,4 +442,22 @@ platform::Template RockShatter() {
   };
 }
 
+platform::Template FireWall(float width) {
+  return [width](GameObject& root) {
+    ParticleDesc flame = Stream(22 * width, static_cast<int>(22 * width));
+    flame.shape = ParticleShape::kBox;
+    flame.boxSize = Vec3(width, 0.1f, 0.6f);
+    flame.angle = 8;
+    flame.startSpeed = {1.6f, 2.6f};
+    flame.startSize = {0.55f, 0.9f};
+    flame.lifetime = {0.55f, 0.85f};
+    flame.gravity = Vec3(0, 1.2f, 0);
+    flame.colorOverLife = Colors({{0, Vec4(1, 0.92f, 0.55f, 0.95f)},
+                                  {0.3f, Vec4(1, 0.55f, 0.15f, 0.85f)},
+                                  {1, Vec4(0.75f, 0.12f, 0.04f, 0)}});
+    flame.sizeOverLife = Sizes({{0, 0.7f}, {0.35f, 1}, {1, 0.3f}});
+    Add(root, flame);
+  };
+}
+
 }  // namespace content::effects

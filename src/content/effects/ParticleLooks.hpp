@@ -30,5 +30,7 @@ platform::Template BarrierDust(float length);
 platform::Template ChestGlow();
 // A boulder breaking: grey chunks thrown out and falling.
 platform::Template RockShatter();
+// A curtain of flame `width` metres wide (its local X) rising from a grate in the floor.
+platform::Template FireWall(float width);
 
 }  // namespace content::effects

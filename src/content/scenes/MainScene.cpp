@@ -9,6 +9,9 @@
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
+#include "content/areas/MastiffCastleArea.hpp"
+#include "content/areas/MastiffCastleChests.hpp"
+#include "content/areas/MastiffCastlePuzzles.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -307,7 +310,7 @@ struct Start {
 
 // The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
 Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest,
-                  const CleaverDesertRefs& desert) {
+                  const CleaverDesertRefs& desert, const MastiffCastleRefs& castle) {
   const auto* start = s.world().Service<StartArea>();
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   hub.area->SetActive(false);
@@ -317,6 +320,10 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
                           ? desert.area->transform().position() + CleaverDesertBossGateApproach()
                           : desert.arrival->transform().position();
     return {feet, Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
+  }
+  if (start->id == StartArea::Id::kCastle) {
+    castle.area->SetActive(true);
+    return {castle.arrival->transform().position(), Music::kMastiffCastle, dungeon::STAGE_TYPE::MASTIFF};
   }
   forest.area->SetActive(true);
   if (start->id == StartArea::Id::kForestBoss)
@@ -332,7 +339,8 @@ void BuildMain(Scene& s) {
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
   const CleaverDesertRefs desert = BuildCleaverDesert(s);
-  const Start start = ChooseStart(s, hub, forest, desert);
+  const MastiffCastleRefs castle = BuildMastiffCastle(s);
+  const Start start = ChooseStart(s, hub, forest, desert, castle);
   BuildCameras(s, start.feet);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s, start.feet);
@@ -343,6 +351,8 @@ void BuildMain(Scene& s) {
   const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
   WireForestPuzzles(s, *hud.root);
   WireCleaverDesertPuzzles(s, *hud.root);
+  WireMastiffCastlePuzzles(s, *hud.root);
+  BuildMastiffCastleDoors(s, *castle.area, *hud.root);
   WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
   BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
   WireItems(s, hud, hub, clicks);
@@ -350,15 +360,16 @@ void BuildMain(Scene& s) {
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area},
-                        &music};
+  MainCombatRefs combat{
+      hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area, castle.area}, &music};
   combat.mapArrow = hud.mapArrow;
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
   const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   BuildExitGate(s, travel, *desert.area, *desert.returnGate);
-  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, *hub.gate, clicks);
+  BuildExitGate(s, travel, *castle.area, *castle.returnGate);
+  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, castle, *hub.gate, clicks);
   if (start.stage != dungeon::STAGE_TYPE::BASE)
     StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
   else
@@ -367,6 +378,7 @@ void BuildMain(Scene& s) {
         clicks);
   WireChests(s, *forest.area, *hud.mapArrow);
   WireChests(s, *desert.area, *hud.mapArrow);
+  WireChests(s, *castle.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});

@@ -1,6 +1,7 @@
 #include "content/scenes/MainTravel.hpp"
 
 #include "content/areas/CleaverDesertArea.hpp"
+#include "content/areas/MastiffCastleArea.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/audio/MusicBank.hpp"
 #include "content/hub/WorldMapWindow.hpp"
@@ -112,8 +113,8 @@ platform::Transform& CentreOver(Scene& s, const char* name, GameObject& arrival,
 }
 
 hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodOvezadRefs& forest,
-                                   const CleaverDesertRefs& desert, GameObject& hubGate,
-                                   ::effects::ClickOnSoundEffect& clicks) {
+                                   const CleaverDesertRefs& desert, const MastiffCastleRefs& castle,
+                                   GameObject& hubGate, ::effects::ClickOnSoundEffect& clicks) {
   const WorldMapRefs map = BuildWorldMapWindow(s, *r.hudRoot, clicks);
   hubGate.AddComponent<dungeon::EventWindowController>().m_Window = map.toggle;
   hub::MainGateWindow& w = *map.window;
@@ -126,11 +127,15 @@ hub::MainGateWindow& BuildWorldMap(Scene& s, const TravelRefs& r, const ReradodO
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::BASE)] = &music.Clip(Music::kHub);
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CARBINE)] = &music.Clip(Music::kReradodOvezad);
   w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::CLEAVER)] = &music.Clip(Music::kCleaverDesert);
+  w.m_WolrdBGM[static_cast<size_t>(dungeon::STAGE_TYPE::MASTIFF)] = &music.Clip(Music::kMastiffCastle);
   w.m_GreenWood = forest.area;
   w.m_GreenWoodPos = &CentreOver(s, "CarbineArrival", *forest.arrival, r.feetToCentre);
   w.m_Clistal = desert.area;
   w.m_ClistalPos = &CentreOver(s, "CleaverArrival", *desert.arrival, r.feetToCentre);
   w.m_ClaverAreaTgt = {desert.axeChest, desert.bossArena};
+  w.m_Dangeon = castle.area;
+  w.m_DangeonPos = &CentreOver(s, "MastiffArrivalCentre", *castle.arrival, r.feetToCentre);
+  w.m_MastiffAreaTgt = {castle.throneTarget, castle.bagTarget};
   // The hammer's chest comes later, on this spot; the map already leads there.
   GameObject& hammerChest = s.CreateObject("HammerChestTarget", forest.area);
   hammerChest.transform().SetLocalPosition(ReradodOvezadLayout::kHammerChest);

@@ -46,16 +46,19 @@ dungeon::BaseGateController& BuildExitGate(platform::Scene& scene, const TravelR
 
 struct ReradodOvezadRefs;
 struct CleaverDesertRefs;
+struct MastiffCastleRefs;
 
 // The world map behind the hub's gate `hubGate` (examined, it opens the map): the journeys into
 // every area built so far, with their arrivals, music and the map arrow's objectives (the forest's:
 // "HammerChestTarget" where the hammer's chest stands, then the boss ring; the desert's: the axe's
-// chest, then the arena). Areas not built yet are shown closed.
+// chest, then the arena; the castle's: the throne hall's doorway, then the bag's chest in the golem's
+// room). Areas not built yet are shown closed.
 hub::MainGateWindow& BuildWorldMap(platform::Scene& scene, const TravelRefs& refs,
                                    const ReradodOvezadRefs& forest, const CleaverDesertRefs& desert,
-                                   platform::GameObject& hubGate, ::effects::ClickOnSoundEffect& clicks);
+                                   const MastiffCastleRefs& castle, platform::GameObject& hubGate,
+                                   ::effects::ClickOnSoundEffect& clicks);
 
-// "Main" started in an area (--area forest, desert) as the map's journey there leaves it: the
+// "Main" started in an area (--area forest, desert, castle) as the map's journey there leaves it: the
 // map's arrow on the area's objective, the hint bar on the area's. `stage` is a STAGE_TYPE; the
 // area, hero and music are the start's.
 void StartInStage(hub::MainGateWindow& map, const TravelRefs& refs, dungeon::HintBarMessage& hintBar,
