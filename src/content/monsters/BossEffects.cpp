@@ -70,8 +70,8 @@ struct Palette {
 
 Palette PaletteOf(int monsterType) {
   switch (monsterType) {
-    case BossModels::kLizardman:  // a vortex of dark, sun-hot dust: it must stand out on the sand
-      return {{0.3f, 0.12f, 0.05f, 0.9f}, {0.95f, 0.45f, 0.1f, 0.95f}, {1, 0.88f, 0.4f, 0.95f},
+    case BossModels::kLizardman:  // a whirl of venom-green dust: it must stand out on the sand
+      return {{0.12f, 0.24f, 0.1f, 0.9f}, {0.5f, 0.85f, 0.25f, 0.95f}, {0.92f, 1, 0.55f, 0.95f},
               {1, 0.95f, 0.75f, 1},       {0.9f, 0.72f, 0.38f, 0.7f},  {0.6f, 0.45f, 0.25f, 0},
               {0.78f, 0.64f, 0.4f, 0.75f}};
     case BossModels::kHellKnight:  // hellfire

@@ -209,7 +209,7 @@ platform::Vec4 ChargeColour(platform::Scene& s, int type) {
   return b.charge->desc.colorOverLife.Evaluate(0.65f);
 }
 
-// Were Wolf's blood red, Lizardman's sand, Hell Knight's hellfire and Night King's violet: no two
+// Were Wolf's blood red, Lizardman's venom green, Hell Knight's hellfire and Night King's violet: no two
 // bosses gather the same colour.
 TEST(BossColours, EachBossChargesInItsOwnColours) {
   testworld::TestWorld world;
