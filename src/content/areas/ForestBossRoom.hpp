@@ -1,28 +1,16 @@
 #pragma once
-#include "platform/core/Scene.hpp"
+#include "content/areas/BossRoomParts.hpp"
 
-namespace platform {
-class CanvasGroup;
-}
 namespace dungeon {
 class BossGateController;
 }
 namespace enemies {
 class MainBossController;
 }
-namespace hub {
-class TroffiTabView;
-}
 
 namespace content {
 
-struct ForestBossRoomWiring {
-  platform::GameObject* area = nullptr;      // the forest, "CarbineArea"
-  platform::CanvasGroup* hud = nullptr;      // hidden while the boss is presented
-  hub::TroffiTabView* stageClear = nullptr;  // the banner of the beaten stage
-  // The spot of the forest's way home, whose "ExitGate" the hero takes after the fight.
-  platform::GameObject* exitSpot = nullptr;
-};
+using ForestBossRoomWiring = BossRoomWiring;  // area: the forest, "CarbineArea"
 
 struct ForestBossRoomRefs {
   enemies::MainBossController* boss = nullptr;

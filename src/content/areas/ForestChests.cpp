@@ -189,21 +189,26 @@ dungeon::ChestEventController& BuildToolChest(Scene& s, GameObject& area, int to
   return chest;
 }
 
+dungeon::EventNormalChestController& BuildItemChest(Scene& s, GameObject& area, int id, int item, Vec3 at,
+                                                    Vec2 facing) {
+  const BuiltChest built =
+      BuildChest(s, area, "NormalChest" + std::to_string(id), at, facing, kItemChest, false);
+  built.root->SetTag("NormalChest");
+  auto& chest = built.root->AddComponent<dungeon::EventNormalChestController>();
+  chest.m_ChestItem = item;
+  chest.m_ID = id;
+  chest.m_ChestTra = built.lid;
+  chest.m_EF = built.glow;
+  return chest;
+}
+
 void BuildForestChests(Scene& s, GameObject& area, GameObject& bossRing) {
   for (const ToolChestSpot& spot : kToolChests) {
     auto& chest = BuildToolChest(s, area, spot.tool, spot.at, spot.facing);
     if (spot.toBossRing) chest.m_AreaTgt = &bossRing.transform();
   }
-  for (const ItemChestSpot& spot : kItemChests) {
-    const BuiltChest built =
-        BuildChest(s, area, "NormalChest" + std::to_string(spot.id), spot.at, spot.facing, kItemChest, false);
-    built.root->SetTag("NormalChest");
-    auto& chest = built.root->AddComponent<dungeon::EventNormalChestController>();
-    chest.m_ChestItem = spot.item;
-    chest.m_ID = spot.id;
-    chest.m_ChestTra = built.lid;
-    chest.m_EF = built.glow;
-  }
+  for (const ItemChestSpot& spot : kItemChests)
+    BuildItemChest(s, area, spot.id, spot.item, spot.at, spot.facing);
   BuildRocks(s, area);
 }
 

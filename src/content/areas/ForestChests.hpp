@@ -6,7 +6,8 @@ class MapTargetArrow;
 }
 namespace dungeon {
 class ChestEventController;
-}
+class EventNormalChestController;
+}  // namespace dungeon
 
 namespace content {
 
@@ -20,6 +21,11 @@ void BuildForestChests(platform::Scene& s, platform::GameObject& area, platform:
 // A magic-tool chest ("Chest" + `tool`) at `at` in `area`'s space, its front toward `facing` (x, z).
 dungeon::ChestEventController& BuildToolChest(platform::Scene& s, platform::GameObject& area, int tool,
                                               platform::Vec3 at, platform::Vec2 facing);
+
+// An item chest ("NormalChest" + `id`, holding the ITEM_TYPE `item`) at `at` in `area`'s space, its
+// front toward `facing` (x, z).
+dungeon::EventNormalChestController& BuildItemChest(platform::Scene& s, platform::GameObject& area, int id,
+                                                    int item, platform::Vec3 at, platform::Vec2 facing);
 
 // Gives every chest under `area` the map's arrow and the get window that shows its find: the
 // scene's "GetNewMagicToolWindow" for the magic-tool chests, its "GetNewItemWindow" for the others.

@@ -7,6 +7,10 @@
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
+#include "content/areas/MastiffCastleLayout.hpp"
+#include "content/areas/MastiffCastleRooms.hpp"
+#include "content/areas/MastiffCastleStone.hpp"
+#include "content/areas/MastiffCastleThroneHall.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -297,6 +301,33 @@ platform::Transform& HubArrival(Scene& s, GameObject& hub) {
   return arrival.transform();
 }
 
+// Until Mastiff Castle's own halls are in "Main", its guarded rooms and throne hall stand on this
+// stand-in, to be replaced by the castle's root: the bare area "MastiffArea" at its place, switched
+// off, with a flat stone floor round the buildings, a dusk sky and the spot of its way home.
+struct CastleStandIn {
+  GameObject* area = nullptr;
+  GameObject* returnGate = nullptr;
+};
+
+CastleStandIn BuildCastleStandIn(Scene& s) {
+  GameObject& area = s.CreateObject("MastiffArea");
+  area.transform().SetPosition(MastiffCastleLayout::kOrigin);
+  StoneBlock(s, area, "CastleGround", Vec3(100, 1, 170), Vec3(0, -0.52f, 70), kTrimStone);
+  auto& v = area.AddComponent<platform::RenderSettings>().values;
+  v.sunDirection = glm::normalize(Vec3(0.7f, -0.45f, 0.55f));
+  v.sunColor = Vec3(1, 0.72f, 0.55f);
+  v.skyAmbient = Vec3(0.42f, 0.45f, 0.58f);
+  v.skyTop = Vec3(0.16f, 0.2f, 0.38f);
+  v.skyHorizon = Vec3(0.78f, 0.55f, 0.5f);
+  v.fogColor = Vec3(0.5f, 0.55f, 0.64f);
+  v.fogStart = 20;
+  v.fogEnd = 90;
+  GameObject& gate = s.CreateObject("ReturnGateSpot", &area);
+  gate.transform().SetLocalPosition(MastiffCastleLayout::kReturnGate);
+  area.SetActive(false);
+  return {&area, &gate};
+}
+
 struct Start {
   Vec3 feet;
   Music music;
@@ -305,13 +336,18 @@ struct Start {
 
 // The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
 Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest,
-                  const CleaverDesertRefs& desert) {
+                  const CleaverDesertRefs& desert, const CastleStandIn& castle) {
   const auto* start = s.world().Service<StartArea>();
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   hub.area->SetActive(false);
   if (start->id == StartArea::Id::kDesert) {
     desert.area->SetActive(true);
     return {desert.arrival->transform().position(), Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
+  }
+  if (start->id == StartArea::Id::kCastleBoss) {
+    castle.area->SetActive(true);
+    return {castle.area->transform().position() + MastiffThroneHallApproach(), Music::kMastiffCastle,
+            dungeon::STAGE_TYPE::MASTIFF};
   }
   forest.area->SetActive(true);
   if (start->id == StartArea::Id::kForestBoss)
@@ -327,7 +363,8 @@ void BuildMain(Scene& s) {
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
   const CleaverDesertRefs desert = BuildCleaverDesert(s);
-  const Start start = ChooseStart(s, hub, forest, desert);
+  const CastleStandIn castle = BuildCastleStandIn(s);
+  const Start start = ChooseStart(s, hub, forest, desert, castle);
   BuildCameras(s, start.feet);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s, start.feet);
@@ -344,14 +381,15 @@ void BuildMain(Scene& s) {
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area},
-                        &music};
+  MainCombatRefs combat{
+      hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area, castle.area}, &music};
   combat.mapArrow = hud.mapArrow;
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
   const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   BuildExitGate(s, travel, *desert.area, *desert.returnGate);
+  BuildExitGate(s, travel, *castle.area, *castle.returnGate);
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, *hub.gate, clicks);
   if (start.stage != dungeon::STAGE_TYPE::BASE)
     StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
@@ -363,6 +401,9 @@ void BuildMain(Scene& s) {
   WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
+  BuildMastiffCastleRooms(s, {castle.area, hud.root});
+  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
+  WireChests(s, *castle.area, *hud.mapArrow);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
 }
