@@ -119,7 +119,7 @@ RoomBoss BuildRoomBoss(Scene& s, const BossRoomWiring& w, int monsterType, Vec3 
   b.damage->gameObject().AddComponent<enemies::BossDamegeSenser>();
   b.attack->gameObject().AddComponent<enemies::BossAttackSenser>().m_BossCon = &c;
   b.specialAttack->gameObject().AddComponent<enemies::BossAttackSenser>().m_BossCon = &c;
-  return {b.root, &c, b.animator, b.voice, b.height};
+  return {b.root, &c, b.animator, b.voice, b.attack, b.height};
 }
 
 dungeon::BossGateController& BuildBossGate(Scene& s, const BossRoomWiring& w, const RoomBoss& boss,

@@ -5,6 +5,7 @@
 namespace platform {
 class Animator;
 class AudioClip;
+class BoxCollider;
 class CanvasGroup;
 }  // namespace platform
 namespace dungeon {
@@ -33,6 +34,7 @@ struct RoomBoss {
   enemies::MainBossController* con = nullptr;
   platform::Animator* animator = nullptr;
   const platform::AudioClip* voice = nullptr;
+  platform::BoxCollider* blow = nullptr;  // the normal attack's volume, on the weapon
   float height = 1;
 };
 

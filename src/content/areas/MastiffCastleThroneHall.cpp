@@ -40,12 +40,12 @@ constexpr Vec4 kGold{0.85f, 0.66f, 0.2f, 1};
 constexpr Vec4 kCrimson{0.5f, 0.07f, 0.08f, 1};
 constexpr Vec4 kDarkIron{0.16f, 0.16f, 0.19f, 1};
 
-// Hell Knight for a hero of the castle's level 23 who has cleared its groups: about eleven of his
-// blows fell him through his vitality, and he takes seventy-odd swings, a minute or two with the
-// dodging of his slam.
+// Hell Knight for a hero of the castle's level 23: nineteen of his blows (11 through the hero's
+// vitality) fell him, and trading blows, running from the slam and drinking four or five potions
+// the hero needs a minute and a half to bring him down.
 void TuneHellKnight(enemies::MainBossController& c) {
-  c.m_BaseHP = 3600;
-  c.m_BaseATK = 24;
+  c.m_BaseHP = 6500;
+  c.m_BaseATK = 16;
   c.m_BaseEXP = 15000;
   c.m_BaseGOLD = 1500;
   c.moveSpeed = 2.6f;
@@ -175,6 +175,10 @@ MastiffThroneHallRefs BuildMastiffThroneHall(Scene& s, const BossRoomWiring& w) 
   BuildDais(s, hall);
   BuildBraziers(s, hall);
   const RoomBoss boss = BuildRoomBoss(s, w, kHellKnight, L::kBossArena, 180, TuneHellKnight);
+  // The great sword's whole blade bites, from the guard to past the tip: hewn down from his
+  // height, the tip alone would pass over the hero's head.
+  boss.blow->size = Vec3(1.3f, 1.3f, 3.0f);
+  boss.blow->center = Vec3(0, 0, 0.4f);
   const BossGatePlace place{"ThroneHallGate",
                             kGate,
                             0,
