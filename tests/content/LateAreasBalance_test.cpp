@@ -181,13 +181,17 @@ BossFight FightHellKnight(uint64_t seed) {
       f.slamsDodged += slamming ? 0 : 1;
       slamming = true;
     } else if (hero.m_HP < kDrinkBelow && tw.store().GetInt(boot::keys::Item(0)) > 0) {
-      // The item key opens the list, a tap on the potion's row drinks one, the key closes it.
+      // The item key opens the list (not while a blow throws him), a tap on the potion's row drinks
+      // one, the key closes it again.
       tw.TapAction(platform::InputAction::kItem);
       tw.AdvanceSeconds(0.2f);
-      tw.PressButton("ItemUse0");
-      tw.AdvanceSeconds(0.2f);
-      if (items.isOn()) tw.TapAction(platform::InputAction::kItem);
-      f.seconds += 0.4f;
+      f.seconds += 0.2f;
+      if (items.isOn()) {
+        tw.PressButton("ItemUse0");
+        tw.AdvanceSeconds(0.2f);
+        tw.TapAction(platform::InputAction::kItem);
+        f.seconds += 0.2f;
+      }
     } else {
       if (slamming) tw.ReleaseStick();
       slamming = false;
@@ -201,19 +205,21 @@ BossFight FightHellKnight(uint64_t seed) {
   return f;
 }
 
-TEST(LateAreasBalance, HellKnightFallsInAMinuteOrTwoOfGoodPlayAtTheCastlesLevel) {
+// One seed a case, so the fights run side by side.
+class HellKnightFight : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(HellKnightFight, FallsInAMinuteOrTwoOfGoodPlayAtTheCastlesLevel) {
+  const BossFight f = FightHellKnight(GetParam());
   std::printf(
-      "Hell Knight against a level-23 hero: seconds of fight, the hero's HP left of 212, slams dodged, "
-      "potions\n");
-  for (const uint64_t seed : {1u, 2u, 3u}) {
-    const BossFight f = FightHellKnight(seed);
-    std::printf("  seed %llu %8.1f %6d %4d %4d\n", static_cast<unsigned long long>(seed), f.seconds,
-                f.heroHPLeft, f.slamsDodged, f.potions);
-    EXPECT_GE(f.seconds, 50) << seed;
-    EXPECT_LE(f.seconds, 130) << seed;
-    EXPECT_GT(f.heroHPLeft, 0) << seed;
-    EXPECT_LE(f.potions, kPotions / 2) << seed;
-  }
+      "Hell Knight against a level-23 hero, seed %llu: %.1f s of fight, %d of the hero's 212 HP left, "
+      "%d slams run from, %d potions\n",
+      static_cast<unsigned long long>(GetParam()), f.seconds, f.heroHPLeft, f.slamsDodged, f.potions);
+  EXPECT_GE(f.seconds, 50);
+  EXPECT_LE(f.seconds, 130);
+  EXPECT_GT(f.heroHPLeft, 0);
+  EXPECT_LE(f.potions, kPotions / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(LateAreasBalance, HellKnightFight, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace

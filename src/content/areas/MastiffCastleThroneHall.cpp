@@ -40,12 +40,12 @@ constexpr Vec4 kGold{0.85f, 0.66f, 0.2f, 1};
 constexpr Vec4 kCrimson{0.5f, 0.07f, 0.08f, 1};
 constexpr Vec4 kDarkIron{0.16f, 0.16f, 0.19f, 1};
 
-// Hell Knight for a hero of the castle's level 23: nineteen of his blows (11 through the hero's
+// Hell Knight for a hero of the castle's level 23: twenty-one of his blows (10 through the hero's
 // vitality) fell him, and trading blows, running from the slam and drinking four or five potions
 // the hero needs a minute and a half to bring him down.
 void TuneHellKnight(enemies::MainBossController& c) {
-  c.m_BaseHP = 6500;
-  c.m_BaseATK = 16;
+  c.m_BaseHP = 7500;
+  c.m_BaseATK = 15;
   c.m_BaseEXP = 15000;
   c.m_BaseGOLD = 1500;
   c.moveSpeed = 2.6f;
