@@ -14,15 +14,21 @@
 #include "hub/ITEM_TYPE.hpp"
 #include "hub/TOOL_TYPE.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/MeshBuilder.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Primitives.hpp"
 #include "platform/render/VirtualCamera.hpp"
 
 namespace content {
 namespace {
 using platform::GameObject;
+using platform::Mat4;
 using platform::Scene;
 using platform::Vec2;
 using platform::Vec3;
+using platform::Vec4;
 using L = MastiffCastleLayout;
+namespace prim = platform::primitives;
 
 constexpr float kHalf = L::kRoomHalfSize;
 constexpr float kDoorHalf = L::kRoomDoorHalfWidth;
@@ -45,6 +51,34 @@ constexpr RoomPlan kGolem{"GolemRoom", L::kGolemRoom, 90, 18, "MastiffRoom0"};
 constexpr RoomPlan kBox{"BoxRoom", L::kBoxRoom, -90, 21, "MastiffRoom1"};
 constexpr int kBoxRoomChest = 30;  // "NormalChest" + this
 
+Mat4 At(Vec3 p, float yaw = 0) {
+  return glm::rotate(glm::translate(Mat4(1), p), glm::radians(yaw), Vec3(0, 1, 0));
+}
+
+// What never moves inside: pillars in the corners, a worn rug, a banner over the reward and
+// fallen stones along the walls; one mesh, no solids (nothing stands in the fight's way).
+void BuildFurnishing(Scene& s, GameObject& room) {
+  platform::MeshBuilder b;
+  const float corner = kHalf - 0.55f;
+  for (const float x : {-corner, corner})
+    for (const float z : {-corner, corner}) {
+      b.Append(*prim::Box(Vec3(1.1f, kWallHeight, 1.1f), kTrimStone), At(Vec3(x, kWallHeight / 2, z)));
+      b.Append(*prim::Box(Vec3(1.4f, 0.4f, 1.4f), kWallStone), At(Vec3(x, kWallHeight - 0.2f, z)));
+    }
+  b.Append(*prim::Box(Vec3(5, 0.02f, 9), kCastleCrimson), At(Vec3(0, 0.01f, -0.5f)));
+  b.Append(*prim::Box(Vec3(4.6f, 0.03f, 8.6f), Vec4(0.36f, 0.05f, 0.06f, 1)), At(Vec3(0, 0.02f, -0.5f)));
+  b.Append(*prim::Box(Vec3(2, 3, 0.05f), kCastleCrimson), At(Vec3(0, 3.1f, -kHalf + 0.33f)));
+  b.Append(*prim::Box(Vec3(2.2f, 0.18f, 0.08f), kCastleGold), At(Vec3(0, 4.6f, -kHalf + 0.35f)));
+  b.Append(*prim::Box(Vec3(0.5f, 0.5f, 0.06f), kCastleGold), At(Vec3(0, 3.5f, -kHalf + 0.36f), 45));
+  const Vec3 stones[] = {
+      {-6.6f, 0.2f, -2}, {-6.9f, 0.15f, -1.2f}, {6.7f, 0.25f, 2.5f}, {6.3f, 0.15f, 3.3f}, {-3, 0.2f, -7}};
+  float turn = 0;
+  for (const Vec3 at : stones)
+    b.Append(*prim::Box(Vec3(0.7f, 0.4f, 0.5f) + Vec3(at.y), kWallStone), At(at, turn += 37));
+  GameObject& furnishing = s.CreateObject("Furnishing", &room);
+  furnishing.AddComponent<platform::MeshRenderer>().mesh = b.Build();
+}
+
 // Walls round three sides and the doorway's side in two pieces under a lintel; merlons on top.
 void BuildShell(Scene& s, GameObject& room) {
   StoneBlock(s, room, "Floor", Vec3(2 * kHalf, 0.2f, 2 * kHalf), Vec3(0, -0.1f, 0), kFloorStone);
@@ -59,6 +93,7 @@ void BuildShell(Scene& s, GameObject& room) {
   StoneBlock(s, room, "Lintel", Vec3(2 * kDoorHalf, kWallHeight - kGateHeight, t),
              Vec3(0, (kWallHeight + kGateHeight) / 2, kHalf), kTrimStone);
   Merlons(s, room, Vec2(kHalf), Vec3(0), kWallHeight);
+  BuildFurnishing(s, room);
   for (const float x : {-kHalf + 0.5f, kHalf - 0.5f})
     for (const float z : {-3.0f, 4.0f}) WallTorch(s, room, Vec3(x, 2.6f, z), x < 0 ? 1.0f : -1.0f);
 }

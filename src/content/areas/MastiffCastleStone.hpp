@@ -14,6 +14,8 @@ namespace content {
 inline constexpr platform::Vec4 kFloorStone{0.36f, 0.37f, 0.41f, 1};
 inline constexpr platform::Vec4 kWallStone{0.5f, 0.51f, 0.56f, 1};
 inline constexpr platform::Vec4 kTrimStone{0.32f, 0.32f, 0.36f, 1};
+inline constexpr platform::Vec4 kCastleGold{0.85f, 0.66f, 0.2f, 1};
+inline constexpr platform::Vec4 kCastleCrimson{0.5f, 0.07f, 0.08f, 1};
 
 // A solid block of `size` centred at `centre` in `parent`'s space.
 platform::MeshRenderer& StoneBlock(platform::Scene& s, platform::GameObject& parent, std::string name,

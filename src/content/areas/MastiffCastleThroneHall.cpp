@@ -36,8 +36,8 @@ constexpr float kDaisFront = 140;
 constexpr float kDaisHeight = 0.3f;  // one step
 constexpr Vec3 kThrone{0, kDaisHeight, 144};
 constexpr Vec3 kGate{0, 0, kSouth - 1};  // the gate stands just outside the doorway
-constexpr Vec4 kGold{0.85f, 0.66f, 0.2f, 1};
-constexpr Vec4 kCrimson{0.5f, 0.07f, 0.08f, 1};
+constexpr Vec4 kGold = kCastleGold;
+constexpr Vec4 kCrimson = kCastleCrimson;
 constexpr Vec4 kDarkIron{0.16f, 0.16f, 0.19f, 1};
 
 // Hell Knight for a hero of the castle's level 23: twenty-one of his blows (10 through the hero's
