@@ -218,6 +218,7 @@ TEST_P(HellKnightFight, FallsInAMinuteOrTwoOfGoodPlayAtTheCastlesLevel) {
   EXPECT_LE(f.seconds, 130);
   EXPECT_GT(f.heroHPLeft, 0);
   EXPECT_LE(f.potions, kPotions / 2);
+  EXPECT_GE(f.potions, 1) << "his blows land on a hero at close quarters";
 }
 
 INSTANTIATE_TEST_SUITE_P(LateAreasBalance, HellKnightFight, ::testing::Values(1u, 2u, 3u));

@@ -154,6 +154,25 @@ TEST_P(MastiffCastleRooms, LeavingWhileLockedInArmsTheRoomAgain) {
   EXPECT_LT(glm::distance(room->m_MidleBoss->transform().position(), room->m_InitPos->position()), 0.01f);
 }
 
+// The castle left during the unlock scene (before its last step) keeps the room cleared: the
+// guardian is gone for good and nobody is ever locked in with no guardian.
+TEST_P(MastiffCastleRooms, LeavingDuringTheUnlockSceneKeepsTheRoomCleared) {
+  PlaceHero(Vec3(0, 0, 5));
+  tw.AdvanceSeconds(4.5f);
+  FellGuardian();
+  tw.AdvanceSeconds(2);
+  ASSERT_TRUE(room->InScene());
+  platform::GameObject* castle = tw.scene().Find("MastiffArea");
+  castle->SetActive(false);
+  castle->SetActive(true);
+  EXPECT_FALSE(room->InScene());
+  EXPECT_TRUE(room->m_Canvas->activeSelf());
+  EXPECT_FALSE(room->m_MidleBoss->activeSelf());
+  EXPECT_FALSE(room->m_Senser->activeSelf());
+  EXPECT_FALSE(room->m_DoorLock->activeSelf());
+  EXPECT_TRUE(room->m_OBJ->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRooms, MastiffCastleRooms, ::testing::ValuesIn(kRooms),
                          [](const auto& param) { return std::string(param.param.room); });
 

@@ -104,6 +104,19 @@ TEST_F(MastiffThroneHall, TheBeatenKnightStoresTheClearAndHisMedalAndSendsTheHer
   EXPECT_FALSE(gate->m_EF->activeSelf());
 }
 
+// Hewn down from his height, the knight's blow once passed over the head of a hero standing at his
+// reach: he now comes close enough, and his whole blade bites.
+TEST_F(MastiffThroneHall, TheKnightsBlowNoLongerPassesOverTheHerosHead) {
+  Load(1);
+  tw.TapAction(platform::InputAction::kExamine);
+  tw.AdvanceSeconds(8.4f);
+  const int full = pc->m_HP;
+  // Within half a minute, his pauses included.
+  for (int i = 0; i < 120 && pc->m_HP == full; ++i) tw.AdvanceSeconds(0.25f);
+  EXPECT_LT(pc->m_HP, full);
+  EXPECT_GT(pc->m_HP, full - 3 * boss->m_ATK) << "a blow or two, not the slam's worth";
+}
+
 // The veil across the doorway is solid both ways: nobody walks round the introduction, and the
 // fight cannot be left on foot.
 TEST_F(MastiffThroneHall, TheVeilBarsTheDoorway) {

@@ -49,7 +49,7 @@ void TuneHellKnight(enemies::MainBossController& c) {
   c.m_BaseEXP = 15000;
   c.m_BaseGOLD = 1500;
   c.moveSpeed = 2.6f;
-  c.stopDistance = 2.6f;
+  c.stopDistance = 2.1f;
   c.m_SPAttack = true;
   c.m_NonIdle = false;
   c.m_BossIdx = 2;
@@ -176,7 +176,7 @@ MastiffThroneHallRefs BuildMastiffThroneHall(Scene& s, const BossRoomWiring& w) 
   BuildBraziers(s, hall);
   const RoomBoss boss = BuildRoomBoss(s, w, kHellKnight, L::kBossArena, 180, TuneHellKnight);
   // The great sword's whole blade bites, from the guard to past the tip: hewn down from his
-  // height, the tip alone would pass over the hero's head.
+  // height, the tip alone would pass over the head of a hero at close quarters.
   boss.blow->size = Vec3(1.3f, 1.3f, 3.0f);
   boss.blow->center = Vec3(0, 0, 0.4f);
   const BossGatePlace place{"ThroneHallGate",
