@@ -41,7 +41,7 @@ constexpr Vec4 kCrimson = kCastleCrimson;
 constexpr Vec4 kDarkIron{0.16f, 0.16f, 0.19f, 1};
 
 // Hell Knight for a hero of the castle's level 23: twenty-one of his blows (10 through the hero's
-// vitality) fell him, and trading blows, running from the slam and drinking four or five potions
+// vitality) fell him, and trading blows, running from the slam and drinking three to five potions
 // the hero needs a minute and a half to bring him down.
 void TuneHellKnight(enemies::MainBossController& c) {
   c.m_BaseHP = 7500;
