@@ -99,7 +99,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return (o.adsOff = v == "off") || v == "on"; }},
       {"--area", "NAME",
        "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate), desert (its "
-       "entrance), desert-boss (before its boss gate), castle (its entrance)",
+       "entrance), desert-boss (before its boss gate), castle (its entrance), castle-boss (before the "
+       "throne hall's gate)",
        [](Options& o, const std::string& v) {
          const auto area = content::StartArea::Parse(v);
          o.areaGiven = true;

@@ -7,17 +7,19 @@ namespace content {
 // Where "Main" puts the hero when it starts: the hub, as the game does, or an area a developer
 // asked for (--area). A World service; without one "Main" starts in the hub.
 struct StartArea {
-  enum class Id { kHub, kForest, kForestBoss, kDesert, kDesertBoss, kCastle };
+  enum class Id { kHub, kForest, kForestBoss, kDesert, kDesertBoss, kCastle, kCastleBoss };
   Id id = Id::kHub;
 
   // The names --area accepts ("forest", "forest-boss": a step before its boss gate, "desert",
-  // "desert-boss", "castle"); nothing for any other.
+  // "desert-boss", "castle", "castle-boss": a step before the throne hall's gate); nothing for
+  // any other.
   static constexpr std::optional<Id> Parse(std::string_view name) {
     if (name == "forest") return Id::kForest;
     if (name == "forest-boss") return Id::kForestBoss;
     if (name == "desert") return Id::kDesert;
     if (name == "desert-boss") return Id::kDesertBoss;
     if (name == "castle") return Id::kCastle;
+    if (name == "castle-boss") return Id::kCastleBoss;
     return std::nullopt;
   }
 };

@@ -12,6 +12,8 @@
 #include "content/areas/MastiffCastleArea.hpp"
 #include "content/areas/MastiffCastleChests.hpp"
 #include "content/areas/MastiffCastlePuzzles.hpp"
+#include "content/areas/MastiffCastleRooms.hpp"
+#include "content/areas/MastiffCastleThroneHall.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -325,6 +327,11 @@ Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& fore
     castle.area->SetActive(true);
     return {castle.arrival->transform().position(), Music::kMastiffCastle, dungeon::STAGE_TYPE::MASTIFF};
   }
+  if (start->id == StartArea::Id::kCastleBoss) {
+    castle.area->SetActive(true);
+    return {castle.area->transform().position() + MastiffThroneHallApproach(), Music::kMastiffCastle,
+            dungeon::STAGE_TYPE::MASTIFF};
+  }
   forest.area->SetActive(true);
   if (start->id == StartArea::Id::kForestBoss)
     return {forest.area->transform().position() + ForestBossGateApproach(), Music::kReradodOvezad,
@@ -382,6 +389,8 @@ void BuildMain(Scene& s) {
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
+  BuildMastiffCastleRooms(s, {castle.area, hud.root});
+  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
 }
