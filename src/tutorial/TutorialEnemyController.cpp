@@ -6,12 +6,16 @@
 
 namespace tutorial {
 
+TutorialEnemyController& TutorialEnemyController::Attach(enemies::MainEnemyController& monster,
+                                                         TutorialManager& mng) {
+  auto& self = monster.gameObject().AddComponent<TutorialEnemyController>();
+  self.m_TutMng = &mng;
+  monster.m_OnDeath = [tutorial = &self] { tutorial->m_TutMng->PUB_Step4(); };
+  return self;
+}
+
 void TutorialEnemyController::Awake() {
-  auto* monster = GetComponent<enemies::MainEnemyController>();
-  platform::RequireSceneReferences(
-      *this, "TutorialEnemyController",
-      {VALDRUNE_SCENE_REF(m_TutMng), {monster, "the MainEnemyController beside it"}});
-  monster->m_OnDeath = [this] { m_TutMng->PUB_Step4(); };
+  platform::RequireSceneReferences(*this, "TutorialEnemyController", {VALDRUNE_SCENE_REF(m_TutMng)});
 }
 
 }  // namespace tutorial

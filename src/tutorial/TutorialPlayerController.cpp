@@ -11,6 +11,11 @@ void TutorialPlayerController::Awake() {
   platform::RequireSceneReferences(
       *this, "TutorialPlayerController",
       {VALDRUNE_SCENE_REF(m_Mng), {m_Hero, "the MainPlayerController beside it"}});
+}
+
+// After every wake: the settings window applies the stored attack mode when it wakes, and the
+// tutorial's hero attacks by hand whatever was stored.
+void TutorialPlayerController::Start() {
   m_Hero->PUB_SetAutoMode(false);
   m_Hero->m_ClitMax = kClitDraws;
   m_Hero->m_NockMax = kNockDraws;

@@ -21,6 +21,7 @@ class TutorialPlayerController : public platform::Component {
   int m_EventCnt = -1;
 
   void Awake() override;
+  void Start() override;
 
   void PUB_EventCnt(int num) { m_EventCnt = num; }
   // The action input, taken only with the sword drawn: no examine and no roll in the tutorial.
