@@ -23,29 +23,33 @@ using platform::Vec4;
 constexpr int kMessageCanvasOrder = 5;    // above the HUD, below the fades
 constexpr int kEpilogueCanvasOrder = 15;  // over everything but the closing fade
 const platform::Color kProgressFace{1, 1, 1, 1};
+constexpr std::array<const char*, 3> kKinds{"Potion", "MPotion", "GPotion"};
 
 // The mission in the upper left, its progress beside it in large figures.
 void BuildMissionPanel(Scene& s, GameObject& hud, TutorialScreenRefs& r) {
-  GameObject& panel = hud::Panel(s, "MissonObj", hud, Vec2(0, 1), Vec2(30, -250), Vec2(960, 190));
+  GameObject& panel = hud::Panel(s, "MissonObj", hud, Vec2(0, 1), Vec2(30, -250), Vec2(1160, 190));
   r.missionPanel = &panel;
   hud::Text(s, "MissonTitle", panel, "MISSION", 30, hud::kGold, Vec2(0, 1), Vec2(28, -10), Vec2(300, 40));
   r.missionText =
-      &hud::Text(s, "MissonMes", panel, "", 36, hud::kWhite, Vec2(0, 1), Vec2(28, -52), Vec2(730, 130));
+      &hud::Text(s, "MissonMes", panel, "", 36, hud::kWhite, Vec2(0, 1), Vec2(28, -50), Vec2(860, 140));
   r.missionText->alignment = platform::TextAnchor::kUpperLeft;
   r.progressText =
-      &hud::Text(s, "PerMes", panel, "0%", 60, kProgressFace, Vec2(1, 0.5f), Vec2(-190, 20), Vec2(180, 100));
+      &hud::Text(s, "PerMes", panel, "0%", 60, kProgressFace, Vec2(0, 1), Vec2(910, -40), Vec2(220, 110));
   r.progressText->alignment = platform::TextAnchor::kMiddleCenter;
   r.progressText->outline.enabled = true;
 }
 
-// The captain's window at the bottom of the screen, with a blinking "tap" at its corner.
+// The captain's window at the bottom of the screen, with a "tap" prompt at its corner.
 void BuildMessages(Scene& s, TutorialScreenRefs& r) {
   GameObject& canvas = ui::Theme::MakeCanvas(s, "MessageCanvas", kMessageCanvasOrder).gameObject();
   r.mesWindow = &BuildMessageWindow(s, canvas);
-  platform::Text& tap =
+  // Untappable while the captain speaks on by himself, and just as readable.
+  platform::Button& tap = *r.mesWindow->GetComponent<platform::Button>();
+  tap.tints.disabled = tap.tints.normal;
+  platform::Text& prompt =
       hud::Text(s, "TapMes", *r.mesWindow, "TAP", 32, hud::kGold, Vec2(1, 0), Vec2(-150, 20), Vec2(120, 50));
-  tap.alignment = platform::TextAnchor::kMiddleCenter;
-  r.tapPrompt = &tap.gameObject();
+  prompt.alignment = platform::TextAnchor::kMiddleCenter;
+  r.tapPrompt = &prompt.gameObject();
 }
 
 // The item list over the item button: the potion the captain hands out, the two larger potions
@@ -58,18 +62,20 @@ void BuildItemList(Scene& s, GameObject& hud, ::effects::ClickOnSoundEffect& cli
     const Vec2 at(30, y);
     GameObject* row = &list;
     if (i == 0) {
-      r.potionEntry =
-          &hud::RoundButton(s, "PotionBtn", list, Vec2(0, 1), at, Vec2(460, 90), hud::kPanelLight);
+      // Centred on its row, which the rows below line up with.
+      r.potionEntry = &hud::RoundButton(s, "PotionBtn", list, Vec2(0.5f, 1), Vec2(0, y - 45), Vec2(460, 90),
+                                        hud::kPanelLight);
       ui::BindClick(*r.potionEntry, clicks);
       row = &r.potionEntry->gameObject();
     }
     const Vec2 local = i == 0 ? Vec2(20, 0) : at + Vec2(20, 0);
     const platform::Color ink = i == 0 ? hud::kWhite : platform::Color(0.5f, 0.5f, 0.5f, 1);
-    platform::Text& name = hud::Text(s, "PotionName", *row, "", 36, ink, Vec2(0, 1), local, Vec2(300, 90));
+    platform::Text& name =
+        hud::Text(s, std::string(kKinds[i]) + "Name", *row, "", 36, ink, Vec2(0, 1), local, Vec2(300, 90));
     name.alignment = platform::TextAnchor::kMiddleLeft;
     r.potionNames[i] = &name;
-    platform::Text& count = hud::Text(s, "PotionNum", *row, i == 0 ? "x1" : "x0", 36, ink, Vec2(0, 1),
-                                      local + Vec2(320, 0), Vec2(100, 90));
+    platform::Text& count = hud::Text(s, std::string(kKinds[i]) + "Num", *row, i == 0 ? "x1" : "x0", 36, ink,
+                                      Vec2(0, 1), local + Vec2(320, 0), Vec2(100, 90));
     count.alignment = platform::TextAnchor::kMiddleRight;
     if (i == 0) r.potionCount = &count;
   }
