@@ -11,6 +11,8 @@ void TutorialPlayerController::Awake() {
   platform::RequireSceneReferences(
       *this, "TutorialPlayerController",
       {VALDRUNE_SCENE_REF(m_Mng), {m_Hero, "the MainPlayerController beside it"}});
+  m_Hero->m_HPFloor = 1;
+  m_Hero->m_Reports = [this](Hero::Report report) { Report(report); };
 }
 
 // After every wake: the settings window applies the stored attack mode when it wakes, and the
@@ -19,8 +21,6 @@ void TutorialPlayerController::Start() {
   m_Hero->PUB_SetAutoMode(false);
   m_Hero->m_ClitMax = kClitDraws;
   m_Hero->m_NockMax = kNockDraws;
-  m_Hero->m_HPFloor = 1;
-  m_Hero->m_Reports = [this](Hero::Report report) { Report(report); };
 }
 
 void TutorialPlayerController::Report(Hero::Report report) {
