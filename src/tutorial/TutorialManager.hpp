@@ -71,7 +71,7 @@ class TutorialManager : public platform::Component {
   static constexpr TextPair EndMes3{
       "そして、魔物に荒らされた世界を\n救う使命を背負った、\n\n<color=red>「勇者」</"
       "color>の物語が\n今、始まる...。",
-      "And now begins the story\nof the <color=red>「Brave」 </color>,\n\nwhose mission is to save a "
+      "And now begins the story\nof the <color=red>「Brave」</color>,\n\nwhose mission is to save a "
       "world\nlaid "
       "waste by monsters..."};
   static constexpr TextPair m_CharName{"アバン隊長", "Cap Aban"};

@@ -3,10 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "content/audio/SoundBank.hpp"
 #include "content/effects/ShadowBlob.hpp"
 #include "content/models/HumanoidRig.hpp"
 #include "content/models/MeshPart.hpp"
 #include "content/models/WeaponModels.hpp"
+#include "content/ui/ButtonSounds.hpp"
+#include "platform/audio/SoundPlayer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -211,6 +214,11 @@ void BuildCrystal(Scene& s, GameObject& root, TrainingGroundRefs& r) {
   platform::MeshRenderer& ring = MeshPart(s, "Ring", prim::Torus(0.7f, 0.05f, 18, 4), {1, 1, 1, 1},
                                           Vec3(0, 1.55f, 0), &on, Vec3(0), Vec3(1, 0.6f, 1));
   ring.material.emissive = kCrystalGlow;
+  // Lit by the sword: the switch's clack sounds as the lit look first shows.
+  auto& clack = on.AddComponent<platform::SoundPlayer>();
+  clack.clip = &SoundBank::Of(s.world()).Clip(Sound::kSwitch);
+  clack.volume = ui::StoredSEVolume(s.world());
+  clack.playOnAwake = true;
   on.SetActive(false);
   r.crystal = &crystal;
   r.crystalOn = &on;
