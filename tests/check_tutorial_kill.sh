@@ -52,7 +52,9 @@ for delay in 0.3 0.8 1.5 2.5 3.5 4.5 6 9 end; do
   fi
   XDG_DATA_HOME="$dir" "$binary" --headless --save "$dir/save.sqlite" --script "$check" \
     || { echo "after ${delay}s (Tutorial $done_flag, GOLD $gold): the next start was not sound"; exit 1; }
-  echo "killed after ${delay}s: Tutorial $done_flag, GOLD $gold, the next start is sound"
+  moment="killed after ${delay}s"
+  [ "$delay" = end ] && moment="run to its end"
+  echo "$moment: Tutorial $done_flag, GOLD $gold, the next start is sound"
 done
 [ "$tutorial_points" -gt 0 ] || { echo "no kill fell before the tutorial's end"; exit 1; }
 [ "$done_flag" = 1 ] || { echo "the finished first start did not store \"Tutorial\" = 1"; exit 1; }
