@@ -63,6 +63,9 @@ void BindControls(const MainHudRefs& hud, player::MainPlayerController& pc, cons
   using A = platform::InputAction;
   auto& keys = hud.root->AddComponent<HudKeys>();
   keys.m_Bindings = {{{A::kFight, hud.attackButton}, {A::kRun, hud.runButton}, {A::kItem, hud.itemButton}}};
+  // Desktop keys: the action key acts as in the hub, so a keyboard player can swing the sword too.
+  keys.m_Hero = &pc;
+  keys.m_Pad = &hud.joystick->gameObject();
 }
 
 platform::VirtualCamera& ViewCamera(Scene& s, const char* name, Vec3 at, Vec3 lookAt) {
