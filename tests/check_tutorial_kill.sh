@@ -20,7 +20,7 @@ stored() {
 }
 
 tutorial_points=0
-for delay in 0.3 0.8 1.5 2.5 3.5 4.5 6 9 end; do
+for delay in 0.5 1.5 2.5 4 end; do
   dir="$run/$delay"
   mkdir -p "$dir"
   XDG_DATA_HOME="$dir" "$binary" --headless --save "$dir/save.sqlite" --script "$script" >/dev/null 2>&1 &

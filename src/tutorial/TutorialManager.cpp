@@ -236,13 +236,13 @@ void TutorialManager::ShowMission(const TextPair& text) {
   m_PerMes->color = m_NGColor;
 }
 
-void TutorialManager::ShowProgress(std::string_view text) {
-  m_PerMes->SetText(text);
+void TutorialManager::ShowDone() {
+  m_PerMes->SetText("OK");
+  m_PerMes->color = m_OKColor;
 }
 
 bool TutorialManager::MissionDone() {
-  ShowProgress("OK");
-  m_PerMes->color = m_OKColor;
+  ShowDone();
   m_cnt = 0;
   Invoke(&TutorialManager::MissonStep, 1);
   return true;
@@ -309,8 +309,7 @@ void TutorialManager::MissonStep2() {
 }
 
 void TutorialManager::PUB_Step4() {
-  ShowProgress("OK");
-  m_PerMes->color = m_OKColor;
+  ShowDone();
   Invoke(&TutorialManager::MissonStep2, 1);
 }
 
@@ -339,8 +338,7 @@ void TutorialManager::BTN_Potion() {
   m_PotionNumText->SetText("x0");
   m_PotionNumText->color = kSpentGray;
   m_PlayCon->PUB_HPHeal(kPotionHeal);
-  ShowProgress("OK");
-  m_PerMes->color = m_OKColor;
+  ShowDone();
   Invoke(&TutorialManager::MissonStep3, 1);
 }
 

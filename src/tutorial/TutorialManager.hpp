@@ -139,9 +139,6 @@ class TutorialManager : public platform::Component {
   void TutorialEnd();
   void NextScene();
 
-  // Whether the potion entry takes a tap now: once, while the potion mission runs.
-  bool PotionMissionRuns() const { return m_PotionRuns; }
-
  private:
   void RequireReferences() const;
   std::string_view Say(const TextPair& pair) const { return boot::Localized(pair, m_lang); }
@@ -152,14 +149,14 @@ class TutorialManager : public platform::Component {
   void ResetTyping();
   void EndConversation();
   void ShowMission(const TextPair& text);
-  void ShowProgress(std::string_view text);
+  void ShowDone();  // "OK" in m_OKColor
   bool MissionDone();
   void Epilogue();
-  void FadeMono(size_t line, float alpha, float delay, float duration);
+  void FadeMono(size_t slot, float alpha, float delay, float duration);
   platform::GameObject& SpawnAtAnchor(const platform::Template& tmpl);
 
-  size_t m_Byte = 0;  // where m_TextCnt characters end in the message's UTF-8
-  bool m_PotionRuns = false;
+  size_t m_Byte = 0;          // where m_TextCnt characters end in the message's UTF-8
+  bool m_PotionRuns = false;  // the potion entry takes its one tap only while its mission runs
   bool m_Leaving = false;
   std::array<platform::CanvasGroup*, 3> m_MonoGroups{};
   std::array<platform::Tween, 7> m_EpilogueTweens;
