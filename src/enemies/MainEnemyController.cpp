@@ -84,7 +84,10 @@ void MainEnemyController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_animator),
        {m_animator ? m_animator->controller.get() : nullptr, "the controller of m_animator"},
        VALDRUNE_SCENE_REF(m_CharCon),
-       {m_MonsterRoom ? static_cast<const void*>(m_Room) : m_Group, m_MonsterRoom ? "m_Room" : "m_Group"},
+       {m_OnDeath       ? static_cast<const void*>(this)
+        : m_MonsterRoom ? static_cast<const void*>(m_Room)
+                        : m_Group,
+        m_MonsterRoom ? "m_Room" : "m_Group"},
        {m_MagicAnimation ? static_cast<const void*>(m_MagicEF) : this, "the effect of the child \"MagicEF\""},
        {m_DeathEffect ? this : nullptr, "m_DeathEffect"}});
 }
@@ -317,6 +320,11 @@ void MainEnemyController::ANM_DieEnd() {
   gameObject().SetActive(false);
   AttackVolume(false);
   m_AttackFrame = m_RotationFrame = false;
+  if (m_OnDeath) {
+    PayOut();
+    m_OnDeath();
+    return;
+  }
   if (m_MonsterRoom) {
     m_Room->PUB_UnLock();
   } else {

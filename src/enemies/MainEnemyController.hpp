@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "enemies/DeathEffectSlot.hpp"
@@ -66,6 +67,9 @@ class MainEnemyController : public platform::Component, public platform::Animati
   bool m_MonsterRoom = false;     // the owner is a monster room's guardian post, not a respawn group
   const platform::AudioClip* m_DamegeSE = nullptr;
   const platform::AudioClip* m_DieSE = nullptr;
+  // Told after the pay-out of a monster that has no owner (the tutorial's); such a monster draws no
+  // medal either.
+  std::function<void()> m_OnDeath;
 
   // --- state (read by the sensors and the hero's target panel) ---------------------------------
   int m_LV = 0;

@@ -9,11 +9,7 @@
 #include "platform/ui/Text.hpp"
 
 namespace hub {
-namespace {
-
-// Bytes of the character starting at `at`: a whole UTF-8 sequence, or a whole rich-text tag, so
-// that neither is ever shown half typed.
-size_t NextCharacter(std::string_view text, size_t at) {
+size_t MessageController::NextCharacter(std::string_view text, size_t at) {
   if (text[at] == '<') {
     const size_t close = text.find('>', at);
     if (close != std::string_view::npos) return close + 1 - at;
@@ -22,8 +18,6 @@ size_t NextCharacter(std::string_view text, size_t at) {
   const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   return std::min(length, text.size() - at);
 }
-
-}  // namespace
 
 void MessageController::Awake() {
   platform::RequireSceneReferences(*this, "MessageController", {VALDRUNE_SCENE_REF(m_MesWindow)});

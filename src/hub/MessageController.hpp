@@ -52,6 +52,10 @@ class MessageController : public platform::Component {
   void PUB_MesOpen();
   void BTN_Message();
 
+  // Bytes of the character starting at `at`: a whole UTF-8 sequence, or a whole rich-text tag, so
+  // that neither is ever shown half typed.
+  static size_t NextCharacter(std::string_view text, size_t at);
+
  private:
   std::string_view Current() const;
   void StartTyping();

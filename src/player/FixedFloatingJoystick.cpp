@@ -47,9 +47,13 @@ void FixedFloatingJoystick::OnPointerDown(platform::PointerData& data) {
 }
 
 void FixedFloatingJoystick::OnPointerUp(platform::PointerData& data) {
-  if (IsTap(m_StartPos, handle->anchoredPosition) && m_MPC) m_MPC->PUB_Action();
+  if (IsTap(m_StartPos, handle->anchoredPosition)) Tap();
   background->anchoredPosition = InitPos;
   VirtualJoystick::OnPointerUp(data);
+}
+
+void FixedFloatingJoystick::Tap() {
+  if (m_MPC) m_MPC->PUB_Action();
 }
 
 void FixedFloatingJoystick::OnDisable() {

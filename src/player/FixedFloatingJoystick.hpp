@@ -21,6 +21,9 @@ class FixedFloatingJoystick : public platform::VirtualJoystick {
   void OnPointerDown(platform::PointerData& data) override;
   void OnPointerUp(platform::PointerData& data) override;
 
+  // The action input of a tap: the hero's PUB_Action.
+  virtual void Tap();
+
   // Whether a release ends a tap: the handle moved less than 0.2 in x and in y since the press.
   static bool IsTap(platform::Vec2 startPos, platform::Vec2 handlePos);
 

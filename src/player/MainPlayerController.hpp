@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,6 +140,12 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Template m_arrow;
   platform::GameObject* m_MPCharge = nullptr;  // hides itself again
   platform::VirtualCamera* m_Vcam = nullptr;   // the death camera
+
+  // What the tutorial's control missions count, told the moment it happens; "Main" leaves it empty.
+  enum class Report { kStickWalk, kQuickTurnRoll, kSwordSwing };
+  std::function<void(Report)> m_Reports;
+  // The least HP a hit leaves: 1 for the tutorial's hero, who cannot die there.
+  int m_HPFloor = 0;
 
   static constexpr std::array<TextPair, 4> m_StageName{{{"スカイピア", "Zidodo"},
                                                         {"カービンの森", "Reradod Ovezad"},
@@ -431,6 +438,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void StageNameShow(std::string_view text);
   int Lang() const;
   void SetBool(int parameter, bool value);
+  void Tell(Report report) const;
 
   FixedFloatingJoystick* m_Joystick = nullptr;
   platform::CharacterController* m_CharCon = nullptr;

@@ -169,6 +169,7 @@ void MainPlayerController::ANM_AttackStart() {
   PlaySE(*m_SwordSE[slot]);
   m_swordCol->SetEnabled(true);
   m_SlashEf[std::min(slot, m_SlashEf.size() - 1)]->Play();
+  Tell(Report::kSwordSwing);
 }
 
 void MainPlayerController::ANM_AttackEnd() {
@@ -366,7 +367,7 @@ void MainPlayerController::PUB_Damege(int dm, bool Nock) {
   if (d < 0) d = random().Range(0, 2);
   const int damage = static_cast<int>(std::min<long long>(d, INT_MAX));
   AnnounceAmount("", damage, "", kDamageKind);
-  m_HP = static_cast<int>(std::max<long long>(0, static_cast<long long>(m_HP) - damage));
+  m_HP = static_cast<int>(std::max<long long>(m_HPFloor, static_cast<long long>(m_HP) - damage));
   RefreshHPDisplay();
   if (m_HP <= 0) GameOver();
   if (!m_RollExec && Nock && !m_GameOver) Play(kHitState);

@@ -219,6 +219,7 @@ void MainPlayerController::FaceTowards(Vec3 target) {
 }
 
 void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
+  Tell(Report::kStickWalk);
   if (m_ActionFrame) BreakOffAttack();
   SetBool(kAtack1, false);
   m_AttackCnt = -1;
@@ -226,7 +227,10 @@ void MainPlayerController::Walk(Vec3 move, const Permissions& allowed) {
   if (glm::length(move) > 0) {
     m_plBodyTra->SetRotation(platform::EulerDegrees(0, platform::YawDegrees(move), 0));
     const Vec3 facing = m_plBodyTra->forward();
-    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && allowed.mayQuickTurn) Roll(facing);
+    if (AngleBetween(m_PastVec, facing) >= kQuickTurnAngle && allowed.mayQuickTurn) {
+      Roll(facing);
+      Tell(Report::kQuickTurnRoll);
+    }
   }
   if (m_AutoAttack) m_AttackOn = false;
 }
@@ -292,6 +296,10 @@ void MainPlayerController::ANM_BowSheathe() {
 
 void MainPlayerController::ANM_ActionEnd() {
   if (!m_WeponChangeAnima) m_ActionFrame = false;
+}
+
+void MainPlayerController::Tell(Report report) const {
+  if (m_Reports) m_Reports(report);
 }
 
 // ---- roll ---------------------------------------------------------------------------------------

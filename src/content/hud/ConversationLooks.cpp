@@ -48,7 +48,7 @@ hub::MainReviewWindow& BuildReviewWindow(platform::Scene& s, platform::GameObjec
   return w;
 }
 
-hub::MessageController& BuildConversationWindow(platform::Scene& s, platform::GameObject& canvas) {
+platform::GameObject& BuildMessageWindow(platform::Scene& s, platform::GameObject& canvas) {
   platform::GameObject& window =
       hud::Panel(s, "MesWindow", canvas, Vec2(0.5f, 0), Vec2(0, 40), Vec2(1500, 290));
   window.GetComponent<platform::RectTransform>()->pivot = Vec2(0.5f, 0);
@@ -62,6 +62,11 @@ hub::MessageController& BuildConversationWindow(platform::Scene& s, platform::Ga
       hud::Text(s, "Mes", window, "", 42, hud::kWhite, Vec2(0, 1), Vec2(60, -70), Vec2(1380, 200));
   mes.alignment = platform::TextAnchor::kUpperLeft;
   window.SetActive(false);
+  return window;
+}
+
+hub::MessageController& BuildConversationWindow(platform::Scene& s, platform::GameObject& canvas) {
+  platform::GameObject& window = BuildMessageWindow(s, canvas);
   auto& talk = s.CreateObject("MessageController", &canvas).AddComponent<hub::MessageController>();
   talk.m_MesWindow = &window;
   return talk;

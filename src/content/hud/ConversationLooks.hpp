@@ -20,5 +20,7 @@ hub::MainReviewWindow& BuildReviewWindow(platform::Scene& s, platform::GameObjec
 // on a plate above the message; a tap anywhere on it goes on. The controller sits on its own
 // object "MessageController"; the conversation's speaker and messages are the caller's.
 hub::MessageController& BuildConversationWindow(platform::Scene& s, platform::GameObject& canvas);
+// The same window alone, for a script that types its own conversation (the tutorial's captain).
+platform::GameObject& BuildMessageWindow(platform::Scene& s, platform::GameObject& canvas);
 
 }  // namespace content

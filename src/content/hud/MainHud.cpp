@@ -96,7 +96,7 @@ platform::Image& ShadedDisc(platform::Scene& s, const std::string& name, platfor
   return image;
 }
 
-void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) {
+void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r, StickMaker makeStick) {
   const platform::ProceduralSprites& sprites = platform::UiSystem::Of(s.world()).sprites();
   // The touch area: the lower-left corner, clear of the examine button at the bottom centre.
   platform::GameObject& area = s.CreateObject("FixedFloatingJoystick", &canvas);
@@ -122,7 +122,7 @@ void BuildJoystick(platform::Scene& s, platform::GameObject& canvas, MainHudRefs
   knob.raycastTarget = false;
   Overlay(s, "JoyKnob", knob.gameObject(), sprites.stickKnob(), Vec2(7));
 
-  r.joystick = &area.AddComponent<player::FixedFloatingJoystick>();
+  r.joystick = makeStick ? &makeStick(area) : &area.AddComponent<player::FixedFloatingJoystick>();
   r.joystick->background = &backRect;
   r.joystick->handle = &knob.rectTransform();
 }
@@ -233,7 +233,7 @@ void BuildMap(platform::Scene& s, platform::GameObject& canvas, MainHudRefs& r) 
 
 }  // namespace
 
-MainHudRefs BuildMainHud(platform::Scene& s) {
+MainHudRefs BuildMainHud(platform::Scene& s, StickMaker makeStick) {
   MainHudRefs r;
   platform::GameObject& canvas = s.CreateObject("HUD");
   canvas.AddComponent<platform::RectTransform>();
@@ -241,7 +241,7 @@ MainHudRefs BuildMainHud(platform::Scene& s) {
   r.group = &canvas.AddComponent<platform::CanvasGroup>();
   r.root = &canvas;
   BuildStatus(s, canvas, r);
-  BuildJoystick(s, canvas, r);
+  BuildJoystick(s, canvas, r, makeStick);
   BuildActions(s, canvas, r);
   BuildBanner(s, canvas, r);
   BuildMap(s, canvas, r);

@@ -65,7 +65,10 @@ struct MainHudRefs {
   hub::TroffiTabView* stageClear = nullptr;
 };
 
+// The stick put on the HUD's touch area; none: the hero's own. The tutorial's hero has his own.
+using StickMaker = player::FixedFloatingJoystick& (*)(platform::GameObject& area);
+
 // Builds the HUD canvas for a phone held sideways (1920 × 1080 reference), usable with a mouse.
-MainHudRefs BuildMainHud(platform::Scene& scene);
+MainHudRefs BuildMainHud(platform::Scene& scene, StickMaker makeStick = nullptr);
 
 }  // namespace content

@@ -110,12 +110,7 @@ void BuildCloseUp(Scene& s, GameObject& hero) {
   look.AddComponent<platform::VirtualCamera>().priority = 0;
 }
 
-struct Hero {
-  GameObject* object = nullptr;
-  MainPlayerController* pc = nullptr;
-};
-
-constexpr Vec3 kFeetToCentre{0, 1.05f, 0};
+}  // namespace
 
 Hero BuildHero(Scene& s, Vec3 feet) {
   Hero h;
@@ -225,6 +220,8 @@ void WireDisplays(const MainHudRefs& hud, MainPlayerController& pc) {
   pc.m_FloatingText = &hud.floatingTexts->AddComponent<platform::FloatingTextDisplay>();
 }
 
+namespace {
+
 void BindButtons(const MainHudRefs& hud, const MainWindowRefs& windows, MainPlayerController& pc,
                  Clicks& clicks) {
   MainPlayerController* hero = &pc;
@@ -282,7 +279,8 @@ void WireWinde(Scene& s, const MainHudRefs& hud, const ZidodoRefs& hub, Clicks& 
       BuildHealWindow(s, *hud.root, clicks).toggle;
 }
 
-// The player every sound effect of the scene plays through.
+}  // namespace
+
 void BuildSoundEffects(Scene& s) {
   GameObject& se = s.CreateObject("SEAudio");
   se.SetTag("SEAudio");
@@ -296,6 +294,8 @@ platform::MusicPlayer& BuildMusic(Scene& s, Music piece) {
   music.volume = 0.3f;
   return music;
 }
+
+namespace {
 
 // Where every way home (exit gates, the return orb, a retry) puts the hero.
 platform::Transform& HubArrival(Scene& s, GameObject& hub) {

@@ -9,6 +9,7 @@
 #include "content/dev/WindowGalleryScene.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/scenes/TitleScene.hpp"
+#include "content/scenes/TutorialScene.hpp"
 #include "content/shop/ItemWindows.hpp"
 #include "content/shop/SkinShopWindows.hpp"
 
@@ -23,6 +24,7 @@ void RegisterScenes(platform::SceneRegistry& registry) {
   registry.Register("UIGallery", BuildUIGallery);
   registry.Register("Title", BuildTitleScene);
   registry.Register("Trailer", BuildTrailerShowcase);
+  registry.Register("Tutorial", BuildTutorial);
   registry.Register("SkinShop", BuildSkinShopShowcase);
   registry.Register("Wardrobe", BuildWardrobeShowcase);
   registry.Register("WindowGallery", BuildWindowGallery);
