@@ -99,7 +99,7 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) { return (o.adsOff = v == "off") || v == "on"; }},
       {"--area", "NAME",
        "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate), desert (its "
-       "entrance)",
+       "entrance), darkness (its entrance), darkness-boss (before its boss gate)",
        [](Options& o, const std::string& v) {
          const auto area = content::StartArea::Parse(v);
          o.areaGiven = true;

@@ -1,43 +1,15 @@
 #include "content/areas/ForestBossRoom.hpp"
 
-#include <cmath>
-
+#include "content/areas/BossRoomKit.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
-#include "content/effects/ParticleLooks.hpp"
-#include "content/hud/HudWidgets.hpp"
-#include "content/models/MeshPart.hpp"
-#include "content/monsters/BossBody.hpp"
-#include "content/scenes/MainTravel.hpp"
-#include "dungeon/BaseGateController.hpp"
-#include "dungeon/BossGateController.hpp"
-#include "enemies/BossAttackSenser.hpp"
-#include "enemies/BossDamegeSenser.hpp"
 #include "enemies/MainBossController.hpp"
-#include "hub/MainMedalWindow.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/physics/SphereCollider.hpp"
-#include "platform/render/MeshRenderer.hpp"
-#include "platform/render/ParticleSystem.hpp"
-#include "platform/render/Primitives.hpp"
-#include "platform/render/VirtualCamera.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/CanvasGroup.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 
 namespace content {
 namespace {
-using platform::GameObject;
-using platform::Scene;
-using platform::Vec2;
 using platform::Vec3;
-using platform::Vec4;
 using L = ReradodOvezadLayout;
 
-constexpr int kWereWolf = 7;             // MONSTER_TYPE, and the medal it awards
-constexpr int kIntroSortingOrder = 20;   // over the HUD and its windows
-constexpr int kBossCameraPriority = 30;  // over the hero's camera, under his death camera
+constexpr int kWereWolf = 7;  // MONSTER_TYPE, and the medal it awards
 
 // Where the room's parts stand, in the forest's own space. The way in is the gap of the ring
 // toward the path from the south; the boss waits across the ring, facing it.
@@ -45,7 +17,6 @@ struct RoomLayout {
   Vec3 centre = L::kBossRing;
   Vec3 wayIn = glm::normalize(Vec3(0, 0, 106) - L::kBossRing);  // toward the path's last bend
   Vec3 At(float out) const { return centre + wayIn * out; }
-  float Yaw(Vec3 facing) const { return std::atan2(facing.x, facing.z) * platform::kRad2Deg; }
 };
 
 // Were Wolf for a hero who has cleared the forest's groups (LV 8 to 12): ten to fourteen of its
@@ -62,152 +33,29 @@ void TuneWereWolf(enemies::MainBossController& c) {
   c.m_BossIdx = 0;
   c.m_EventFlag = false;
   c.m_MedalFlag = true;
-  c.m_MonsterType = kWereWolf;
-  c.m_BossName = hub::MainMedalWindow::m_MonsterName[kWereWolf];
   c.m_TroffiIdx = 0;
-}
-
-struct Boss {
-  GameObject* root = nullptr;
-  enemies::MainBossController* con = nullptr;
-  platform::Animator* animator = nullptr;
-  const platform::AudioClip* voice = nullptr;
-  float height = 1;
-};
-
-Boss BuildWereWolf(Scene& s, const ForestBossRoomWiring& w, const RoomLayout& room) {
-  GameObject& home = s.CreateObject("WereWolfHome", w.area);
-  home.transform().SetLocalPosition(room.At(-4));
-  home.transform().SetLocalEulerAngles(Vec3(0, room.Yaw(room.wayIn), 0));
-  const BossBodyParts b = BuildBossBody(s, w.area, kWereWolf);
-  b.root->transform().SetPositionAndRotation(home.transform().position(), home.transform().rotation());
-  auto& c = b.root->AddComponent<enemies::MainBossController>();
-  TuneWereWolf(c);
-  c.m_SPeffect = &b.charge->gameObject();
-  c.m_SPeffect2 = &b.burst->gameObject();
-  c.m_HitSenser = b.attack;
-  c.m_SPHitSenser = b.specialAttack;
-  c.m_HitEffect = b.hitEffect;
-  c.m_ClitHitEffect = b.critEffect;
-  c.m_DeathEffect = b.deathEffect;
-  c.m_DamegeSE = b.hitSound;
-  c.m_DieSE = b.dieSound;
-  c.m_InitTra = &home.transform();
-  c.m_TroffiTab = w.stageClear;
-  platform::GameObject* exit = w.exitSpot->FindChild("ExitGate");
-  c.m_BaseMng = exit ? exit->GetComponent<dungeon::BaseGateController>() : nullptr;
-  b.damage->gameObject().AddComponent<enemies::BossDamegeSenser>();
-  b.attack->gameObject().AddComponent<enemies::BossAttackSenser>().m_BossCon = &c;
-  b.specialAttack->gameObject().AddComponent<enemies::BossAttackSenser>().m_BossCon = &c;
-  return {b.root, &c, b.animator, b.voice, b.height};
-}
-
-// A pale green veil across the gap with a glow at its foot and at each end: only the gate's
-// journey passes it. The veil is solid and stays; the glows go out when the boss is beaten.
-void BuildVeil(Scene& s, GameObject& gate, dungeon::BossGateController& g) {
-  // Along the chord between the stones either side of the gap, 2.2 m inside the gate.
-  constexpr float kWidth = 13, kHeight = 4, kInside = 2.2f;
-  GameObject& wall = s.CreateObject("BossGateWall", &gate);
-  auto& solid = wall.AddComponent<platform::BoxCollider>();
-  solid.size = Vec3(kWidth, kHeight, 0.6f);
-  solid.center = Vec3(0, kHeight / 2, kInside);
-  platform::MeshRenderer& veil = MeshPart(s, "Veil", platform::primitives::Box(Vec3(kWidth, kHeight, 0.05f)),
-                                          Vec4(0.55f, 1, 0.6f, 0.16f), Vec3(0, kHeight / 2, kInside), &gate);
-  veil.material.transparent = true;
-  veil.material.emissive = Vec3(0.15f, 0.4f, 0.2f);
-  veil.castShadows = false;
-  GameObject* glows[3] = {};
-  const float across[3] = {0, -kWidth / 2 + 0.6f, kWidth / 2 - 0.6f};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& glow = s.Instantiate(effects::GateGlow(), &gate);
-    glow.SetName("GateGlow");
-    glow.transform().SetLocalPosition(Vec3(across[i], 0.2f, kInside));
-    glows[i] = &glow;
-  }
-  g.m_EF = glows[0];
-  g.m_EF2 = glows[1];
-  g.m_EF3 = glows[2];
-}
-
-void ExamineVolume(GameObject& gate, dungeon::BossGateController& g) {
-  gate.SetTag("BossGate");
-  auto& box = gate.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.size = Vec3(5, 3, 2.4f);
-  box.center = Vec3(0, 1.5f, 0);
-  g.m_Coll = &box;
-}
-
-// The introduction's screen: the banner with the name and the subtitle, then black over
-// everything; every fade of the journey is spawned on it too, above the hidden HUD.
-void BuildIntroScreen(Scene& s, dungeon::BossGateController& g) {
-  GameObject& canvas = s.CreateObject("BossIntroCanvas");
-  canvas.AddComponent<platform::RectTransform>();
-  canvas.AddComponent<platform::Canvas>().sortingOrder = kIntroSortingOrder;
-  g.m_LoadTra = &canvas.transform();
-  platform::Image& band = hud::Box(s, "BossNameLabel", canvas, Vec2(0.5f, 0.3f), Vec2(0), Vec2(1920, 230),
-                                   {0.03f, 0.06f, 0.04f, 0.8f});
-  band.raycastTarget = false;
-  g.m_BossNameLabel = &band.gameObject();
-  g.m_BossNameLabel->SetActive(false);
-  auto name = [&](const char* objectName, int size, platform::Color color, float y) {
-    platform::Text& t = hud::Text(s, objectName, band.gameObject(), "", size, color, Vec2(0.5f), Vec2(0, y),
-                                  Vec2(1600, size * 1.4f));
-    t.rectTransform().pivot = Vec2(0.5f);
-    t.alignment = platform::TextAnchor::kMiddleCenter;
-    t.bold = true;
-    t.outline.enabled = true;
-    t.gameObject().AddComponent<platform::CanvasGroup>().alpha = 0;
-    return &t.gameObject();
-  };
-  g.m_BossName = name("BossName", 96, hud::kGold, 20);
-  g.m_BossNameSub = name("BossNameSub", 40, hud::kWhite, -70);
-  g.m_BossNameStr = hub::MainMedalWindow::m_MonsterName[kWereWolf];
-  g.m_BossNameSubStr = {"カービンの森の主", "Lord of Reradod Ovezad"};
-  platform::Image& black = hud::Box(s, "BossBlackFade", canvas, Vec2(0.5f), Vec2(0), Vec2(0), {0, 0, 0, 0});
-  black.rectTransform().Stretch();
-  black.raycastTarget = true;  // while it is on, no press reaches the game under it
-  g.m_BlackFade = &black.gameObject();
-  g.m_BlackFade->SetActive(false);
-}
-
-// Low in front of the boss, looking up at its face.
-void BuildBossCamera(Scene& s, GameObject& area, const RoomLayout& room, const Boss& boss,
-                     dungeon::BossGateController& g) {
-  GameObject& cam = s.CreateObject("BossCamAngle", &area);
-  cam.transform().SetLocalPosition(room.At(1.2f) + Vec3(1.2f, 1.3f, 0));
-  cam.transform().LookAt(boss.root->transform().position() + Vec3(0, boss.height * 0.75f, 0));
-  auto& vc = cam.AddComponent<platform::VirtualCamera>();
-  vc.priority = kBossCameraPriority;
-  vc.lens.fieldOfView = 45;
-  cam.SetActive(false);
-  g.m_BossCamAngle = &cam;
 }
 
 }  // namespace
 
-ForestBossRoomRefs BuildForestBossRoom(Scene& s, const ForestBossRoomWiring& w) {
+ForestBossRoomRefs BuildForestBossRoom(platform::Scene& s, const ForestBossRoomWiring& w) {
   const RoomLayout room;
-  const Boss boss = BuildWereWolf(s, w, room);
-  GameObject& gate = s.CreateObject("BossGate", w.area);
-  gate.transform().SetLocalPosition(room.At(L::kBossRingRadius - 0.4f));
-  gate.transform().SetLocalEulerAngles(Vec3(0, room.Yaw(-room.wayIn), 0));
-  auto& g = gate.AddComponent<dungeon::BossGateController>();
-  ExamineVolume(gate, g);
-  BuildVeil(s, gate, g);
-  BuildIntroScreen(s, g);
-  BuildBossCamera(s, *w.area, room, boss, g);
-  g.m_FadeInOutImg = FadeInOut();
-  GameObject& arrival = s.CreateObject("BossRoomArrival", w.area);
-  arrival.transform().SetLocalPosition(room.At(2.5f) + Vec3(0, 1.05f, 0));
-  g.m_move = &arrival.transform();
-  g.m_MainCanvas = w.hud;
-  g.m_BossAnimator = boss.animator;
-  g.m_BossControl = boss.root;
-  g.m_BossIdx = boss.con->m_BossIdx;
-  g.m_EventFlag = boss.con->m_EventFlag;
-  g.m_Voice = boss.voice;
-  return {boss.con, &g};
+  BossRoomDesc d;
+  d.area = w.area;
+  d.hud = w.hud;
+  d.stageClear = w.stageClear;
+  d.exitSpot = w.exitSpot;
+  d.monsterType = kWereWolf;
+  d.tune = TuneWereWolf;
+  d.subtitle = {"カービンの森の主", "Lord of Reradod Ovezad"};
+  d.home = room.At(-4);
+  d.facing = room.wayIn;
+  d.gateAt = room.At(L::kBossRingRadius - 0.4f);
+  d.arrival = room.At(2.5f);
+  // Low in front of the boss, looking up at its face.
+  d.cameraAt = room.At(1.2f) + Vec3(1.2f, 1.3f, 0);
+  const BossRoomRefs r = BuildBossRoom(s, d);
+  return {r.boss, r.gate};
 }
 
 Vec3 ForestBossGateApproach() {

@@ -4,9 +4,11 @@
 
 #include "content/anim/HeroAnimator.hpp"
 #include "content/areas/CleaverDesertArea.hpp"
+#include "content/areas/EverlastingDarknessArea.hpp"
 #include "content/areas/ForestBossRoom.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestPuzzles.hpp"
+#include "content/areas/NightKingAltar.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -301,14 +303,25 @@ struct Start {
   Vec3 feet;
   Music music;
   dungeon::STAGE_TYPE stage = dungeon::STAGE_TYPE::BASE;
+  bool subStage = false;  // Everlasting Darkness, which has no STAGE_TYPE
 };
+
+Start StartInTheDark(const EverlastingDarknessRefs& dark, StartArea::Id id) {
+  dark.area->SetActive(true);
+  const Vec3 feet = id == StartArea::Id::kDarknessBoss
+                        ? dark.area->transform().position() + NightKingGateApproach()
+                        : dark.arrival->transform().position();
+  return {feet, Music::kEverlastingDarkness, dungeon::STAGE_TYPE::BASE, true};
+}
 
 // The hub, as the game starts; or the area a developer asked for, as travelling there would leave it.
 Start ChooseStart(Scene& s, const ZidodoRefs& hub, const ReradodOvezadRefs& forest,
-                  const CleaverDesertRefs& desert) {
+                  const CleaverDesertRefs& desert, const EverlastingDarknessRefs& dark) {
   const auto* start = s.world().Service<StartArea>();
   if (!start || start->id == StartArea::Id::kHub) return {ZidodoLayout::kArrival, Music::kHub};
   hub.area->SetActive(false);
+  if (start->id == StartArea::Id::kDarkness || start->id == StartArea::Id::kDarknessBoss)
+    return StartInTheDark(dark, start->id);
   if (start->id == StartArea::Id::kDesert) {
     desert.area->SetActive(true);
     return {desert.arrival->transform().position(), Music::kCleaverDesert, dungeon::STAGE_TYPE::CLEAVER};
@@ -327,7 +340,8 @@ void BuildMain(Scene& s) {
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
   const CleaverDesertRefs desert = BuildCleaverDesert(s);
-  const Start start = ChooseStart(s, hub, forest, desert);
+  const EverlastingDarknessRefs dark = BuildEverlastingDarkness(s);
+  const Start start = ChooseStart(s, hub, forest, desert, dark);
   BuildCameras(s, start.feet);
   BuildSoundEffects(s);
   Hero hero = BuildHero(s, start.feet);
@@ -344,16 +358,20 @@ void BuildMain(Scene& s) {
   ui::AddSaveFailureNotice(s, *hud.root);
   platform::MusicPlayer& music = BuildMusic(s, start.music);
   platform::Transform& arrival = HubArrival(s, *hub.area);
-  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area},
-                        &music};
+  MainCombatRefs combat{
+      hero.object, hero.pc, hud.root, hub.area, &arrival, {forest.area, desert.area, dark.area}, &music};
   combat.mapArrow = hud.mapArrow;
   combat.ballButton = hud.tools.buttons[0];
   WireHeroCombat(s, combat, clicks);
   const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
   BuildExitGate(s, travel, *forest.area, *forest.returnGate);
   BuildExitGate(s, travel, *desert.area, *desert.returnGate);
+  BuildExitGate(s, travel, *dark.area, *dark.returnGate);
   hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, *hub.gate, clicks);
-  if (start.stage != dungeon::STAGE_TYPE::BASE)
+  WireSubStage(worldMap, travel, dark);
+  if (start.subStage)
+    StartInSubStage(*hud.hintBar);
+  else if (start.stage != dungeon::STAGE_TYPE::BASE)
     StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
   else
     BuildFirstVisit(
@@ -363,6 +381,7 @@ void BuildMain(Scene& s) {
   WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
+  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
 }
