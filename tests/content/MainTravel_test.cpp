@@ -113,15 +113,15 @@ TEST_F(Journey, AfterTheHammersChestTheArrowLeadsToTheBossRing) {
   EXPECT_EQ(arrow->Target()->name(), "BossRing");
 }
 
-TEST_F(Journey, OnlyTheForestAndTheDesertCanBeEnteredYet) {
+TEST_F(Journey, OnlyTheCastleCannotBeEnteredYet) {
   Load();
   OpenWorldMap();
-  for (const char* closed : {"CastleBtn", "EventBtn"}) {
+  for (const char* closed : {"CastleBtn"}) {
     GameObject* card = tw.scene().Find(closed);
     EXPECT_FALSE(card->GetComponent<platform::Button>()->interactable()) << closed;
     EXPECT_TRUE(card->FindChild("Closed")->activeSelf()) << closed;
   }
-  for (const char* open : {"GreenWoodBtn", "CrystalBtn"})
+  for (const char* open : {"GreenWoodBtn", "CrystalBtn", "EventBtn"})
     EXPECT_FALSE(tw.scene().Find(open)->FindChild("Closed")->activeSelf()) << open;
 }
 

@@ -62,6 +62,7 @@ Boss BuildBoss(Scene& s, const BossRoomDesc& d) {
   c.m_SPeffect = &b.charge->gameObject();
   c.m_SPeffect2 = &b.burst->gameObject();
   c.m_HitSenser = b.attack;
+  if (d.strikeSize > 0) b.attack->size = Vec3(d.strikeSize);
   c.m_SPHitSenser = b.specialAttack;
   c.m_HitEffect = b.hitEffect;
   c.m_ClitHitEffect = b.critEffect;

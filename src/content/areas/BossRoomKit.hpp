@@ -31,6 +31,9 @@ struct BossRoomDesc {
   // copies them.
   void (*tune)(enemies::MainBossController&) = nullptr;
   boot::TextPair subtitle{};  // under the boss's name in the introduction
+  // Metres: the edge of the normal attack's box at the striking hand; 0 keeps the body's. A tall
+  // boss's blow passes over the hero's head unless its box reaches down to him.
+  float strikeSize = 0;
 
   const char* gateName = "BossGate";
   platform::Vec3 home{0};          // where the boss waits, feet

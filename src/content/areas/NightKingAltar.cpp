@@ -17,12 +17,12 @@ Vec3 AltarAt(float out) {
   return L::kAltar + kWayIn * out;
 }
 
-// Night King for a hero of level 35 who has cleared the altar's groups (36 to 40): some ten of his
-// blows fell him, his slam more, and he needs about ninety swings, a minute and a half with the
-// dodging.
+// Night King for a hero of level 35 who has cleared the altar's groups (36 to 40): about fourteen
+// of his blows fell him, and standing his ground swinging the hero needs a minute and a half and
+// some eight mid potions; dodging saves potions.
 void TuneNightKing(enemies::MainBossController& c) {
-  c.m_BaseHP = 9000;
-  c.m_BaseATK = 64;
+  c.m_BaseHP = 21000;
+  c.m_BaseATK = 34;
   c.m_BaseEXP = 60000;
   c.m_BaseGOLD = 3000;
   c.moveSpeed = 2.6f;
@@ -49,6 +49,7 @@ BossRoomRefs BuildNightKingAltar(platform::Scene& s, const NightKingAltarWiring&
   d.exitSpot = w.exitSpot;
   d.monsterType = kNightKing;
   d.tune = TuneNightKing;
+  d.strikeSize = 2.8f;  // his sword comes down to the hero's shoulders, not over his crown
   d.subtitle = {"常闇に君臨する王", "King of the Everlasting Dark"};
   d.gateName = "NightKingGate";
   d.home = AltarAt(-4);
