@@ -133,6 +133,20 @@ TEST_F(EverlastingDarkness, TheRailsHoldTheHeroOnTheBridges) {
   }
 }
 
+// Should he go over an edge all the same, he falls no further than the void's floor: he is set
+// down on the platform nearest to where he fell and stands there.
+TEST_F(EverlastingDarkness, TheVoidSetsAFallenHeroDownOnTheNearestPlatform) {
+  Load(content::StartArea::Id::kDarkness);
+  PutHero(Vec3(28, 0, 60));  // over the void beside the first raised platform, at (20, 2.4, 52)
+  tw.HoldStick(platform::Vec2(0.2f, 0));  // he falls as he walks on
+  tw.AdvanceSeconds(1.8f);
+  tw.ReleaseStick();
+  tw.AdvanceSeconds(0.5f);
+  const Vec3 at = hero->position() - L::kOrigin;
+  EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(20, 0, 52)), 1.0f);
+  EXPECT_NEAR(at.y, 2.4f + 1.05f, 0.2f) << "on its floor, not falling again";
+}
+
 // Sword, hammer, axe and magic ball leave a seal standing; an arrow loosed at it breaks it, for
 // good: the next visit finds the way open.
 TEST_F(EverlastingDarkness, TheSealsBreakOnlyToArrows) {

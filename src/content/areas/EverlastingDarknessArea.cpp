@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/areas/EverlastingDarknessVoid.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
 #include "content/areas/RespawnGroup.hpp"
@@ -381,6 +382,8 @@ EverlastingDarknessRefs BuildEverlastingDarkness(Scene& s) {
     if (b.seal >= 0) r.seals.push_back(&BuildSeal(s, area, shapes, b.seal, Span(b)));
   }
   RailTheEdges(s, solids);
+  auto& fall = area.AddComponent<EverlastingDarknessVoid>();
+  for (const Platform& p : kPlatforms) fall.landings.emplace_back(p.centre.x, p.height, p.centre.y);
   r.returnGate = &BuildReturnGateSpot(s, area, shapes);
   BuildSealSign(s, area, shapes);
   r.arrival = &s.CreateObject("DarkArrival", &area);
