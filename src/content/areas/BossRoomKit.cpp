@@ -125,6 +125,10 @@ void BuildIntroScreen(Scene& s, dungeon::BossGateController& g, const BossRoomDe
   platform::Image& band =
       hud::Box(s, "BossNameLabel", canvas, Vec2(0.5f, 0.3f), Vec2(0), Vec2(1920, 230), d.bandColor);
   band.raycastTarget = false;
+  // Across the whole screen at any aspect, not only the reference width.
+  band.rectTransform().anchorMin = Vec2(0, 0.3f);
+  band.rectTransform().anchorMax = Vec2(1, 0.3f);
+  band.rectTransform().sizeDelta = Vec2(0, 230);
   g.m_BossNameLabel = &band.gameObject();
   g.m_BossNameLabel->SetActive(false);
   auto name = [&](const char* objectName, int size, platform::Color color, float y) {
