@@ -137,7 +137,7 @@ TEST_F(EverlastingDarkness, TheRailsHoldTheHeroOnTheBridges) {
 // down on the platform nearest to where he fell and stands there.
 TEST_F(EverlastingDarkness, TheVoidSetsAFallenHeroDownOnTheNearestPlatform) {
   Load(content::StartArea::Id::kDarkness);
-  PutHero(Vec3(28, 0, 60));  // over the void beside the first raised platform, at (20, 2.4, 52)
+  PutHero(Vec3(28, 0, 60));               // over the void beside the first raised platform, at (20, 2.4, 52)
   tw.HoldStick(platform::Vec2(0.2f, 0));  // he falls as he walks on
   tw.AdvanceSeconds(1.8f);
   tw.ReleaseStick();
