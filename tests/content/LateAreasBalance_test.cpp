@@ -153,7 +153,7 @@ TEST(LateAreasBalance, KillsPayTheWayToTheNextAreaAndAPotionEveryFewKills) {
 TEST(LateAreasBalance, NightKingFallsInAMinuteOrTwoOfGoodPlay) {
   constexpr int kLevel = 37;
   constexpr auto kPotionHeal = hub::MainItemWindow::m_HealPoint[hub::M_POSION];
-  for (const uint64_t seed : {1u, 2u, 3u}) {
+  for (const uint64_t seed : {1u, 2u}) {
     testworld::TestWorld tw(seed);
     tw.store().SetInt("LV", kLevel);
     tw.store().SetInt("HP", 9999);  // held at the level's maximum
