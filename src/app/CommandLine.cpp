@@ -100,7 +100,7 @@ const std::vector<Flag>& Flags() {
       {"--area", "NAME",
        "start \"Main\" in an area: forest (its entrance), forest-boss (before its boss gate), desert (its "
        "entrance), desert-boss (before its boss gate), castle (its entrance), castle-boss (before the "
-       "throne hall's gate)",
+       "throne hall's gate), darkness (its entrance), darkness-boss (before its boss gate)",
        [](Options& o, const std::string& v) {
          const auto area = content::StartArea::Parse(v);
          o.areaGiven = true;

@@ -11,8 +11,12 @@
 #include "content/monsters/MonsterStats.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/MainBossController.hpp"
+#include "hub/ITEM_TYPE.hpp"
+#include "hub/MainItemWindow.hpp"
 #include "hub/MainMedalWindow.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/ui/WindowToggle.hpp"
+#include "support/TestWorld.hpp"
 
 namespace {
 using content::MonsterModels;
@@ -222,5 +226,47 @@ TEST_P(HellKnightFight, FallsInAMinuteOrTwoOfGoodPlayAtTheCastlesLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LateAreasBalance, HellKnightFight, ::testing::Values(1u, 2u, 3u));
+
+// Night King in his altar against a hero of the area's level who has cleared its groups a few
+// times (LV 37): he swings whenever the boss is in his lock-on and drinks a mid potion below a
+// third of his HP, as a player would. The boss falls in one to two simulated minutes, on a few
+// potions.
+TEST(LateAreasBalance, NightKingFallsInAMinuteOrTwoOfGoodPlay) {
+  constexpr int kLevel = 37;
+  constexpr auto kPotionHeal = hub::MainItemWindow::m_HealPoint[hub::M_POSION];
+  for (const uint64_t seed : {1u, 2u}) {
+    testworld::TestWorld tw(seed);
+    tw.store().SetInt("LV", kLevel);
+    tw.store().SetInt("HP", 9999);  // held at the level's maximum
+    tw.store().SetInt("MP", 9999);
+    tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kDarknessBoss});
+    tw.LoadScene("Main", content::BuildMain);
+    auto& hero = *tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();
+    auto& boss = *tw.scene().Find("Night King")->GetComponent<enemies::MainBossController>();
+    tw.AdvanceSeconds(0.5f);
+    tw.TapAction(platform::InputAction::kExamine);
+    tw.AdvanceSeconds(8.4f);
+    ASSERT_TRUE(boss.m_Execute);
+    hero.BTN_Attack();
+    float seconds = 0;
+    int drunk = 0;
+    while (!boss.m_DeathFlag && !hero.m_GameOver && seconds < 300) {
+      if (hero.m_Enemy && !hero.m_AttackOn) hero.PUB_Action();
+      if (hero.m_HP < hero.PUB_GetMAXHP() / 3) {
+        hero.PUB_HPHeal(tw.world().random().Range(kPotionHeal[0], kPotionHeal[1]));
+        ++drunk;
+      }
+      tw.StepFrames(1);
+      seconds += platform::Clock::kFixedStep;
+    }
+    std::printf("Night King at level %d, seed %llu: %.0f s, %d potions, hero %s\n", kLevel,
+                static_cast<unsigned long long>(seed), seconds, drunk, hero.m_GameOver ? "fell" : "stands");
+    EXPECT_TRUE(boss.m_DeathFlag);
+    EXPECT_FALSE(hero.m_GameOver);
+    EXPECT_GE(seconds, 60);
+    EXPECT_LE(seconds, 120);
+    EXPECT_LE(drunk, 10);
+  }
+}
 
 }  // namespace

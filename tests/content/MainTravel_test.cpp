@@ -113,13 +113,10 @@ TEST_F(Journey, AfterTheHammersChestTheArrowLeadsToTheBossRing) {
   EXPECT_EQ(arrow->Target()->name(), "BossRing");
 }
 
-TEST_F(Journey, OnlyTheMainAreasCanBeEnteredYet) {
+TEST_F(Journey, EveryAreaCanBeEntered) {
   Load();
   OpenWorldMap();
-  GameObject* card = tw.scene().Find("EventBtn");
-  EXPECT_FALSE(card->GetComponent<platform::Button>()->interactable());
-  EXPECT_TRUE(card->FindChild("Closed")->activeSelf());
-  for (const char* open : {"GreenWoodBtn", "CrystalBtn", "CastleBtn"})
+  for (const char* open : {"GreenWoodBtn", "CrystalBtn", "CastleBtn", "EventBtn"})
     EXPECT_FALSE(tw.scene().Find(open)->FindChild("Closed")->activeSelf()) << open;
 }
 

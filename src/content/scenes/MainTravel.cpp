@@ -1,6 +1,7 @@
 #include "content/scenes/MainTravel.hpp"
 
 #include "content/areas/CleaverDesertArea.hpp"
+#include "content/areas/EverlastingDarknessArea.hpp"
 #include "content/areas/MastiffCastleArea.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/audio/MusicBank.hpp"
@@ -149,6 +150,16 @@ void StartInStage(hub::MainGateWindow& map, const TravelRefs& r, dungeon::HintBa
   map.m_areaNum = stage;
   // The main stages have the same numbers in the hint bar's tables.
   hintBar.GetComponent<HubObjective>()->m_Area = static_cast<dungeon::STAGE_IDX>(stage);
+}
+
+void WireSubStage(hub::MainGateWindow& map, const TravelRefs& r, const EverlastingDarknessRefs& dark) {
+  map.m_Event1Area = dark.area;
+  map.m_Event1Pos = &CentreOver(dark.area->scene(), "DarkArrivalCentre", *dark.arrival, r.feetToCentre);
+  map.m_SubWolrdBGM[0] = &MusicBank::Of(dark.area->scene().world()).Clip(Music::kEverlastingDarkness);
+}
+
+void StartInSubStage(dungeon::HintBarMessage& hintBar) {
+  hintBar.GetComponent<HubObjective>()->m_Area = dungeon::THE_DARK;
 }
 
 }  // namespace content

@@ -64,4 +64,13 @@ hub::MainGateWindow& BuildWorldMap(platform::Scene& scene, const TravelRefs& ref
 void StartInStage(hub::MainGateWindow& map, const TravelRefs& refs, dungeon::HintBarMessage& hintBar,
                   int stage);
 
+struct EverlastingDarknessRefs;
+
+// The world map's SUB card: the journey to Everlasting Darkness, its arrival and music.
+void WireSubStage(hub::MainGateWindow& map, const TravelRefs& refs, const EverlastingDarknessRefs& dark);
+
+// "Main" started in the sub stage (--area darkness, darkness-boss): the hint bar on its objective;
+// the map's arrow, as the journey there leaves it, untouched.
+void StartInSubStage(dungeon::HintBarMessage& hintBar);
+
 }  // namespace content
