@@ -360,73 +360,60 @@ void BuildMain(Scene& s) {
   BuildSky(s, *hub.area);
   const ReradodOvezadRefs forest = BuildReradodOvezad(s);
   const CleaverDesertRefs desert = BuildCleaverDesert(s);
-                  const CleaverDesertRefs& desert, const MastiffCastleRefs& castle,
-                  const EverlastingDarknessRefs& dark) {
-                    const auto* start = s.world().Service<StartArea>();
-                    if (!start || start->id == StartArea::Id::kHub)
-                      return {ZidodoLayout::kArrival, Music::kHub};
-                    hub.area->SetActive(false);
-                    if (start->id == StartArea::Id::kDarkness || start->id == StartArea::Id::kDarknessBoss)
-                      return StartInTheDark(dark, start->id);
-                    if (start->id == StartArea::Id::kDesert || start->id == StartArea::Id::kDesertBoss) {
-                      BuildCameras(s, start.feet);
-                      BuildSoundEffects(s);
-                      Hero hero = BuildHero(s, start.feet);
-                      AddLevelUpEffect(s, *hero.object, *hero.pc);
-                      const MainHudRefs hud = BuildMainHud(s);
-                      hud.miniMap->m_MapCamera->redrawEvery =
-                          2;  // the map may lag a frame: half its drawing saved
-                      Clicks& clicks = ui::AddClickSounds(s);
-                      const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
-                      WireForestPuzzles(s, *hud.root);
-                      WireCleaverDesertPuzzles(s, *hud.root);
-                      WireMastiffCastlePuzzles(s, *hud.root);
-                      BuildMastiffCastleDoors(s, *castle.area, *hud.root);
-                      WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
-                      BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
-                      WireItems(s, hud, hub, clicks);
-                      WireWinde(s, hud, hub, clicks);
-                      ui::AddSaveFailureNotice(s, *hud.root);
-                      platform::MusicPlayer& music = BuildMusic(s, start.music);
-                      platform::Transform& arrival = HubArrival(s, *hub.area);
-                      MainCombatRefs combat{hero.object, hero.pc,
-                                            hud.root,    hub.area,
-                                            &arrival,    {forest.area, desert.area, castle.area, dark.area},
-                                            &music};
-                      combat.mapArrow = hud.mapArrow;
-                      combat.ballButton = hud.tools.buttons[0];
-                      WireHeroCombat(s, combat, clicks);
-                      const TravelRefs travel{hud.root, hub.area,     &arrival,
-                                              &music,   hud.mapArrow, kFeetToCentre};
-                      BuildExitGate(s, travel, *forest.area, *forest.returnGate);
-                      BuildExitGate(s, travel, *desert.area, *desert.returnGate);
-                      BuildExitGate(s, travel, *castle.area, *castle.returnGate);
-                      BuildExitGate(s, travel, *dark.area, *dark.returnGate);
-                      hub::MainGateWindow& worldMap =
-                          BuildWorldMap(s, travel, forest, desert, castle, *hub.gate, clicks);
-                      WireSubStage(worldMap, travel, dark);
-                      if (start.subStage)
-                        StartInSubStage(*hud.hintBar);
-                      else if (start.stage != dungeon::STAGE_TYPE::BASE)
-                        StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
-                      else
-                        BuildFirstVisit(s,
-                                        {hub.area, hud.root, hud.group,
-                                         &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
-                                        clicks);
-                      WireChests(s, *forest.area, *hud.mapArrow);
-                      WireChests(s, *desert.area, *hud.mapArrow);
-                      WireChests(s, *castle.area, *hud.mapArrow);
-                      BuildReviewWindow(s, *hud.root, clicks);
-                      BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
-                      BuildCleaverDesertBossRoom(s,
-                                                 {desert.area, hud.group, hud.stageClear, desert.returnGate});
-                      BuildMastiffCastleRooms(s, {castle.area, hud.root});
-                      BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
-                      BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
-                      s.CreateObject("Quit").AddComponent<::effects::Quit>();
-                      WireConfigWindow(s, windows.config, music,
-                                       *hud.root);  // last: it gathers the scene's sound players
-                    }
+  const MastiffCastleRefs castle = BuildMastiffCastle(s);
+  const EverlastingDarknessRefs dark = BuildEverlastingDarkness(s);
+  const Start start = ChooseStart(s, hub, forest, desert, castle, dark);
+  BuildCameras(s, start.feet);
+  BuildSoundEffects(s);
+  Hero hero = BuildHero(s, start.feet);
+  AddLevelUpEffect(s, *hero.object, *hero.pc);
+  const MainHudRefs hud = BuildMainHud(s);
+  hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
+  Clicks& clicks = ui::AddClickSounds(s);
+  const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
+  WireForestPuzzles(s, *hud.root);
+  WireCleaverDesertPuzzles(s, *hud.root);
+  WireMastiffCastlePuzzles(s, *hud.root);
+  BuildMastiffCastleDoors(s, *castle.area, *hud.root);
+  WireFreya(hub, BuildSkinShopWindows(s, *hud.root, clicks));
+  BuildGetToolWindow(s, *hud.root, clicks, hud.tools);
+  WireItems(s, hud, hub, clicks);
+  WireWinde(s, hud, hub, clicks);
+  ui::AddSaveFailureNotice(s, *hud.root);
+  platform::MusicPlayer& music = BuildMusic(s, start.music);
+  platform::Transform& arrival = HubArrival(s, *hub.area);
+  const std::vector<GameObject*> dungeons{forest.area, desert.area, castle.area, dark.area};
+  MainCombatRefs combat{hero.object, hero.pc, hud.root, hub.area, &arrival, dungeons, &music};
+  combat.mapArrow = hud.mapArrow;
+  combat.ballButton = hud.tools.buttons[0];
+  WireHeroCombat(s, combat, clicks);
+  const TravelRefs travel{hud.root, hub.area, &arrival, &music, hud.mapArrow, kFeetToCentre};
+  BuildExitGate(s, travel, *forest.area, *forest.returnGate);
+  BuildExitGate(s, travel, *desert.area, *desert.returnGate);
+  BuildExitGate(s, travel, *castle.area, *castle.returnGate);
+  BuildExitGate(s, travel, *dark.area, *dark.returnGate);
+  hub::MainGateWindow& worldMap = BuildWorldMap(s, travel, forest, desert, castle, *hub.gate, clicks);
+  WireSubStage(worldMap, travel, dark);
+  if (start.subStage)
+    StartInSubStage(*hud.hintBar);
+  else if (start.stage != dungeon::STAGE_TYPE::BASE)
+    StartInStage(worldMap, travel, *hud.hintBar, static_cast<int>(start.stage));
+  else
+    BuildFirstVisit(
+        s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
+        clicks);
+  WireChests(s, *forest.area, *hud.mapArrow);
+  WireChests(s, *desert.area, *hud.mapArrow);
+  WireChests(s, *castle.area, *hud.mapArrow);
+  BuildReviewWindow(s, *hud.root, clicks);
+  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
+  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
+  BuildMastiffCastleRooms(s, {castle.area, hud.root});
+  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
+  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
+  s.CreateObject("Quit").AddComponent<::effects::Quit>();
+  // Last: it gathers the scene's sound players.
+  WireConfigWindow(s, windows.config, music, *hud.root);
+}
 
-                  }  // namespace content
+}  // namespace content
