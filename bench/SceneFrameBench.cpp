@@ -1,12 +1,14 @@
 // What a frame of the real scenes costs on this machine's OpenGL (Mesa llvmpipe without a GPU):
 // the game itself, in an offscreen 1280 x 720 window, without the frame limiter. Per frame: wall
-// time, process CPU time (every thread, the driver's rasterizer threads included), draw calls and
-// triangles (3D and UI); resident memory after each scene. The hub is walked in a square so the
-// camera, shadows and mini map move; "Forest" is "Main" in the forest at its biggest fight (every
-// group's monster on the hero).
+// time, process CPU time (every thread, the driver's rasterizer threads included; the main
+// thread's apart), draw calls and triangles (3D and UI); resident memory after each case. The hub
+// ("Main") is walked in a square so the camera, shadows and mini map move; "Forest" is "Main" in
+// the forest at its biggest fight (every group's monster on the hero); every other area is walked
+// from its entrance.
 //
-//   bench_SceneFrameBench [FRAMES] [SCENE...]   (300 frames by default, after 60 frames of warm-up;
-//                                                scenes Title, Main, Forest; all three by default)
+//   bench_SceneFrameBench [--shots DIR] [FRAMES] [CASE...]
+//     300 frames by default, after 60 frames of warm-up; cases Title, Main, Forest, Desert (all by
+//     default); --shots saves each case's last frame as DIR/CASE.png
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -15,8 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/App.hpp"
 #include "content/dev/ForestFightStage.hpp"
@@ -27,12 +32,23 @@
 
 namespace {
 
+// CPU time of the calling thread: the game's own (logic, UI, the driver's vertex work and binning),
+// apart from the rasterizer threads'.
+double ThreadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 constexpr long kWarmUpFrames = 60;
 constexpr float kFrameMs = 1000.0f / 60.0f;
 
 struct Totals {
   long frames = 0;
-  double wall = 0, cpu = 0;
+  double wall = 0, cpu = 0, mainCpu = 0;
   long drawCalls = 0, triangles = 0;
 };
 
@@ -45,11 +61,13 @@ class Meter {
     if (frame_ == kWarmUpFrames) {
       wallStart_ = platform::FrameStats::WallSeconds();
       cpuStart_ = platform::FrameStats::ProcessCpuSeconds();
+      mainCpuStart_ = ThreadCpuSeconds();
     }
     if (frame_ <= kWarmUpFrames) return;
     ++totals_.frames;
     totals_.wall = platform::FrameStats::WallSeconds() - wallStart_;
     totals_.cpu = platform::FrameStats::ProcessCpuSeconds() - cpuStart_;
+    totals_.mainCpu = ThreadCpuSeconds() - mainCpuStart_;
     if (const auto* r = world_.Service<platform::Renderer>()) {
       totals_.drawCalls += r->LastFrameStats().drawCalls;
       totals_.triangles += r->LastFrameStats().triangles;
@@ -64,7 +82,7 @@ class Meter {
  private:
   platform::World& world_;
   long frame_ = 0;
-  double wallStart_ = 0, cpuStart_ = 0;
+  double wallStart_ = 0, cpuStart_ = 0, mainCpuStart_ = 0;
   Totals totals_;
 };
 
@@ -92,35 +110,54 @@ std::string Resident() {
          " + files " + std::to_string(StatusMiB("RssFile")) + " MiB";
 }
 
-bool RunScene(const std::string& scene, long frames, const std::filesystem::path& folder,
-              bool forestFight = false) {
+// One case of the benchmark. An area of "Main" is one line here.
+struct Case {
+  const char* name;  // on the command line and in the table
+  const char* scene;
+  std::optional<content::StartArea::Id> area;
+  bool walk;   // the stick turned every 2 s, so the camera, shadows and mini map move
+  bool fight;  // every respawn group's monster on the hero (the forest's first clearing)
+};
+constexpr Case kCases[] = {
+    {"Title", "Title", std::nullopt, false, false},
+    {"Main", "Main", std::nullopt, true, false},
+    {"Forest", "Main", content::StartArea::Id::kForest, false, true},
+    {"Desert", "Main", content::StartArea::Id::kDesert, true, false},
+};
+
+bool RunCase(const Case& c, long frames, const std::filesystem::path& folder, const std::string& shots) {
   app::Options options;
-  options.scene = scene;
-  if (forestFight) options.area = content::StartArea::Id::kForest;
+  options.scene = c.scene;
+  if (c.area) options.area = *c.area;
   options.frames = kWarmUpFrames + frames;
   options.frameMs = kFrameMs;
   options.frameMsGiven = true;  // fixed game steps, no limiter
-  options.savePath = (folder / (scene + ".sqlite")).string();
-  if (scene == "Main" && !forestFight) options.scriptPath = WalkScript(folder).string();
+  options.savePath = (folder / (std::string(c.name) + ".sqlite")).string();
+  if (c.walk) options.scriptPath = WalkScript(folder).string();
+  if (!shots.empty()) {
+    options.screenshotPath = (std::filesystem::path(shots) / (std::string(c.name) + ".png")).string();
+    options.screenshotAtFrame = options.frames - 1;
+  }
   app::App game(options);
   Meter meter(game.world());
   game.world().AddHook(
       platform::Phase::kRender, [&meter] { meter.FrameDrawn(); }, platform::World::kOrderScreenshot + 1);
-  bool staged = !forestFight;
+  bool staged = !c.fight;
   game.world().AddHook(platform::Phase::kRender, [&] {
     if (!staged) game.world().scene().CreateObject("FightStage").AddComponent<content::ForestFightStage>();
     staged = true;
   });
   if (game.Run() != 0) {
-    std::fprintf(stderr, "bench: the scene \"%s\" did not run\n", scene.c_str());
+    std::fprintf(stderr, "bench: the case \"%s\" did not run\n", c.name);
     return false;
   }
   const Totals& t = meter.totals();
   const double n = static_cast<double>(std::max(t.frames, 1L));
   std::printf(
-      "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (%4.0f %% of a core)  %5.0f draws  %7.0f "
-      "tris  %s\n",
-      forestFight ? "Forest" : scene.c_str(), t.frames, t.wall / n * 1000, t.cpu / n * 1000,
+      "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (main thread %5.2f, %4.0f %% of a core)  "
+      "%5.0f "
+      "draws  %7.0f tris  %s\n",
+      c.name, t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.mainCpu / n * 1000,
       t.cpu / std::max(t.wall, 1e-9) * 100, static_cast<double>(t.drawCalls) / n,
       static_cast<double>(t.triangles) / n, Resident().c_str());
   std::fflush(stdout);
@@ -133,17 +170,28 @@ long MaxRssMiB() {
   return usage.ru_maxrss / 1024;
 }
 
+void Usage() {
+  std::string names;
+  for (const Case& c : kCases) names += std::string(names.empty() ? "" : "|") + c.name;
+  std::fprintf(stderr, "usage: bench_SceneFrameBench [--shots DIR] [FRAMES] [%s...]\n", names.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
-  std::set<std::string> scenes(argv + std::min(argc, 2), argv + argc);
-  if (scenes.empty()) scenes = {"Title", "Main", "Forest"};
-  const bool known = std::all_of(scenes.begin(), scenes.end(), [](const std::string& s) {
-    return s == "Title" || s == "Main" || s == "Forest";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string shots;
+  if (args.size() >= 2 && args[0] == "--shots") {
+    shots = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  const long frames = args.empty() ? 300 : std::strtol(args[0].c_str(), nullptr, 10);
+  const std::set<std::string> asked(args.begin() + std::min<size_t>(args.size(), 1), args.end());
+  const bool known = std::all_of(asked.begin(), asked.end(), [](const std::string& name) {
+    return std::any_of(std::begin(kCases), std::end(kCases), [&](const Case& c) { return name == c.name; });
   });
   if (frames <= 0 || !known) {
-    std::fprintf(stderr, "usage: bench_SceneFrameBench [FRAMES] [Title|Main|Forest...]\n");
+    Usage();
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -152,10 +200,9 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("valdrune-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   bool ok = true;
-  for (const char* scene : {"Title", "Main"})
-    if (scenes.count(scene)) ok = RunScene(scene, frames, folder) && ok;
-  if (scenes.count("Forest")) ok = RunScene("Main", frames, folder, true) && ok;
-  std::printf("peak RSS %ld MiB (all scenes, one process)\n", MaxRssMiB());
+  for (const Case& c : kCases)
+    if (asked.empty() || asked.count(c.name)) ok = RunCase(c, frames, folder, shots) && ok;
+  std::printf("peak RSS %ld MiB (all cases, one process)\n", MaxRssMiB());
   std::filesystem::remove_all(folder);
   return ok ? 0 : 1;
 }

@@ -37,6 +37,7 @@ void MiniMap::Start() {
   }
   if (m_HeroMarker) m_HeroMarker->gameObject().SetActive(m_Hero != nullptr);
   m_MapCamera->orthographic = true;
+  m_MapCamera->minPixelRadius = m_MinPixelRadius;
   m_MapCamera->orthographicSize =
       boot::SaveReader(store()).Float(boot::keys::mapDist, m_StartDist, {m_MinDist, m_MaxDist});
   m_MapCamera->transform().SetRotation(platform::EulerDegrees(90, 0, 0));

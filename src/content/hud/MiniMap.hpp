@@ -29,6 +29,9 @@ class MiniMap : public platform::Component {
   // Metres above the hero: over the tallest tree, and low enough that the fog, reckoned from the
   // camera, leaves the ground clear.
   float m_Height = 14;
+  // Things smaller than this many pixels of radius on the map are left out of its drawing: specks
+  // (a monster's eye, a pebble) that cost their whole drawing and cannot be told apart.
+  float m_MinPixelRadius = 1;
 
   void Awake() override;
   void Start() override;

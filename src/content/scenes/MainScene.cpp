@@ -368,7 +368,7 @@ void BuildMain(Scene& s) {
   Hero hero = BuildHero(s, start.feet);
   AddLevelUpEffect(s, *hero.object, *hero.pc);
   const MainHudRefs hud = BuildMainHud(s);
-  hud.miniMap->m_MapCamera->redrawEvery = 2;  // the map may lag a frame: half its drawing saved
+  hud.miniMap->m_MapCamera->redrawEvery = 3;  // the map may lag two frames: two thirds of its drawing saved
   Clicks& clicks = ui::AddClickSounds(s);
   const MainWindowRefs windows = WireHud(s, hud, *hero.pc, clicks);
   WireForestPuzzles(s, *hud.root);

@@ -1,7 +1,9 @@
 #include "platform/render/Camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 
 #include "platform/render/RenderRegistry.hpp"
 
@@ -38,6 +40,13 @@ void Camera::OnDisable() {
 
 bool Camera::RedrawDue(long frame, long drawnFrame) const {
   return drawnFrame < 0 || frame < drawnFrame || frame - drawnFrame >= redrawEvery;
+}
+
+float Camera::PixelRadius(float radius, float ahead, float pixelsHigh) const {
+  const float halfHeight =
+      orthographic ? orthographicSize : std::max(ahead, 0.0f) * std::tan(fieldOfView * kDeg2Rad * 0.5f);
+  if (halfHeight <= 0) return std::numeric_limits<float>::max();
+  return radius / halfHeight * pixelsHigh * 0.5f;
 }
 
 }  // namespace platform

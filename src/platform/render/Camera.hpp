@@ -22,6 +22,12 @@ class Camera : public Component {
   int redrawEvery = 1;
   // Whether a lagging view drawn last at frame `drawnFrame` (-1: never) is redrawn at `frame`.
   bool RedrawDue(long frame, long drawnFrame) const;
+  // Meshes whose bounds would cover less than this many pixels of radius are left out: a far
+  // mini map's specks cost their whole drawing and show nothing. 0 (all drawn) by default.
+  float minPixelRadius = 0;
+  // Pixels of radius a sphere of `radius` metres, `ahead` metres in front, covers in a viewport
+  // `pixelsHigh` tall.
+  float PixelRadius(float radius, float ahead, float pixelsHigh) const;
 
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;

@@ -35,9 +35,9 @@ GLuint Compile(GLenum stage, const char* prelude, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* fragmentPrelude) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, "", vertexSource);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentPrelude, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* prelude) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, prelude, vertexSource);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prelude, fragmentSource);
   id_ = glCreateProgram();
   glAttachShader(id_, vertex);
   glAttachShader(id_, fragment);

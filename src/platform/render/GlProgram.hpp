@@ -9,8 +9,8 @@ namespace platform {
 // carries the driver's log.
 class GlProgram {
  public:
-  // `fragmentPrelude` goes before the fragment text: its version line and defines, when the text has none.
-  GlProgram(const char* vertexSource, const char* fragmentSource, const char* fragmentPrelude = "");
+  // `prelude` goes before both texts: their version line and defines, when the texts have none.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* prelude = "");
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

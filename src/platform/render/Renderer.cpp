@@ -60,6 +60,7 @@ struct LaggingView {
 };
 
 struct View {
+  const Camera* camera;
   Mat4 view;
   Mat4 projection;
   Mat4 viewProjection;
@@ -148,6 +149,13 @@ glm::mat3 SkyRays(const View& view) {
   };
   const Vec3 center = ray(0, 0);
   return glm::mat3(ray(1, 0) - center, ray(0, 1) - center, center);
+}
+
+bool TooSmall(const View& view, Vec3 center, float radius) {
+  const Camera& camera = *view.camera;
+  if (camera.minPixelRadius <= 0) return false;
+  const float ahead = glm::dot(center - view.position, camera.transform().forward());
+  return camera.PixelRadius(radius, ahead, static_cast<float>(view.pixels.w)) < camera.minPixelRadius;
 }
 
 // A stable insertion sort: std::stable_sort would take a scratch buffer from the heap every frame.
@@ -297,7 +305,7 @@ View Renderer::Impl::MakeView(const Camera& camera) const {
   const float aspect = static_cast<float>(pixels.z) / static_cast<float>(pixels.w);
   const Mat4 view = camera.ViewMatrix();
   const Mat4 projection = camera.ProjectionMatrix(aspect);
-  return View{view, projection, projection * view, camera.transform().position(), pixels};
+  return View{&camera, view, projection, projection * view, camera.transform().position(), pixels};
 }
 
 void Renderer::Impl::DrawCamera(const Camera& camera, bool first) {
@@ -391,7 +399,7 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light, float light
     if (light && r->castShadows && !isTransparent && ShadowMap::CastsVisibly(radius, lightRadius) &&
         light->IntersectsSphere(center, radius))
       candidates.push_back(CasterCandidate{r, center, radius});
-    if (!frustum.IntersectsSphere(center, radius)) {
+    if (!frustum.IntersectsSphere(center, radius) || TooSmall(view, center, radius)) {
       ++stats.meshesCulled;
       continue;
     }

@@ -17,8 +17,10 @@ namespace platform::shaders {
 
 // Lighting and fog are worked out per vertex: the meshes are flat-shaded (each face has its own
 // vertices and normal), so that is exact for the light and close for the fog, and it leaves the
-// rasterizer threads only the shadow lookup per pixel.
-const char* const kMeshVertex = "#version 330 core\n" VALDRUNE_INSTANCE_INPUTS R"(
+// rasterizer threads only the shadow lookup per pixel. Without shadows the light arrives summed,
+// one interpolated colour: each of llvmpipe's triangles then carries, sets up and interpolates
+// one input instead of three.
+const char* const kMeshVertex = VALDRUNE_INSTANCE_INPUTS R"(
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
@@ -29,10 +31,14 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCameraPos;
+#if SHADOWS
 out vec3 vBase;   // ambient and emissive light, fogged, premultiplied
 out vec3 vSun;    // what the sun adds where it is not shadowed, fogged, premultiplied
 out float vAlpha;
 out vec4 vLightPos;
+#else
+out vec4 vColor;  // all the light, fogged, premultiplied
+#endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -50,39 +56,47 @@ void main() {
   }
   base += iEmissive.rgb;
   float fog = clamp((distance(world.xyz, uCameraPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+#if SHADOWS
   vBase = mix(base, uFogColor, fog) * color.a;
   vSun = sun * (1.0 - fog) * color.a;
   vAlpha = color.a;
   // Receivers only: the others keep their shadow coordinate out of the map.
   vLightPos = iFlags.y < 0.5 ? vec4(0.0, 0.0, 2.0, 1.0) : uLightViewProj * vec4(world.xyz + n * uNormalOffset, 1.0);
+#else
+  vColor = vec4((mix(base, uFogColor, fog) + sun * (1.0 - fog)) * color.a, color.a);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 // Built with and without the shadow lookup, as llvmpipe runs both sides of a branch.
 const char* const kMeshFragment = R"(
+out vec4 outColor;
+#if SHADOWS
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 in vec3 vBase;
 in vec3 vSun;
 in float vAlpha;
 in vec4 vLightPos;
-out vec4 outColor;
 
 float Lit() {
-#if SHADOWS
   vec3 p = vLightPos.xyz * 0.5 + 0.5;  // orthographic: w is 1
   if (p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
   // One bilinear comparison: four texels, smoothly weighted.
   return mix(1.0, texture(uShadowMap, p), uShadowStrength);
-#else
-  return 1.0;
-#endif
 }
 
 void main() {
   outColor = vec4(vBase + vSun * Lit(), vAlpha);
 }
+#else
+in vec4 vColor;
+
+void main() {
+  outColor = vColor;
+}
+#endif
 )";
 
 const char* const kShadowedPrelude = "#version 330 core\n#define SHADOWS 1\n";

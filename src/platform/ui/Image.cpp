@@ -27,6 +27,15 @@ Vec2 SquareEdge(float degrees, bool clockwise) {
   return Vec2(0.5f) + dir * t;
 }
 
+// Draws a part of the sprite as plain colour when all its texels are one colour.
+void AddPart(UiMesh& mesh, const UiRect& cell, Vec2 uvMin, Vec2 uvMax, Color c, const Sprite& s,
+             bool middle) {
+  if (middle && s.flatMiddle)
+    mesh.AddPlainRect(cell, c * *s.flatMiddle);
+  else
+    mesh.AddRect(cell, uvMin, uvMax, c, s.page, false);
+}
+
 }  // namespace
 
 void Image::Draw(const UiDrawContext& context) {
@@ -34,7 +43,7 @@ void Image::Draw(const UiDrawContext& context) {
   const Color c = DrawColor(context.alpha);
   if (type == Type::kSliced && sprite) return DrawSliced(context, s, c);
   if (type == Type::kFilled) return DrawFilled(context, s, c);
-  context.mesh.AddRect(context.pixelRect, s.uvMin, s.uvMax, c, s.page, false);
+  AddPart(context.mesh, context.pixelRect, s.uvMin, s.uvMax, c, s, s.border == Vec4(0));
 }
 
 void Image::DrawSliced(const UiDrawContext& context, const Sprite& s, Color c) const {
@@ -49,19 +58,52 @@ void Image::DrawSliced(const UiDrawContext& context, const Sprite& s, Color c) c
       hi[axis] *= r.size[axis] / sum;
     }
   }
+  // Lines across each axis: the edge, where the flat middle's colour begins inside the border, the
+  // border, and the same from the far side.
   const Vec2 uvPerPixel = (s.uvMax - s.uvMin) / s.size;
-  const float xs[4] = {r.min.x, r.min.x + lo.x, r.max().x - hi.x, r.max().x};
-  const float ys[4] = {r.min.y, r.min.y + lo.y, r.max().y - hi.y, r.max().y};
-  const float us[4] = {s.uvMin.x, s.uvMin.x + s.border.x * uvPerPixel.x,
-                       s.uvMax.x - s.border.z * uvPerPixel.x, s.uvMax.x};
-  const float vs[4] = {s.uvMin.y, s.uvMin.y + s.border.y * uvPerPixel.y,
-                       s.uvMax.y - s.border.w * uvPerPixel.y, s.uvMax.y};
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      const UiRect cell{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
-      if (cell.size.x <= 0 || cell.size.y <= 0 || (s.hollow && row == 1 && col == 1)) continue;
-      context.mesh.AddRect(cell, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, c, s.page, false);
-    }
+  const Vec4 inset = s.flatInset / glm::max(s.border, Vec4(1e-6f));
+  const Vec2 inLo = lo * Vec2(inset.x, inset.y), inHi = hi * Vec2(inset.z, inset.w);
+  const float xs[6] = {r.min.x,          r.min.x + inLo.x,   r.min.x + lo.x,
+                       r.max().x - hi.x, r.max().x - inHi.x, r.max().x};
+  const float ys[6] = {r.min.y,          r.min.y + inLo.y,   r.min.y + lo.y,
+                       r.max().y - hi.y, r.max().y - inHi.y, r.max().y};
+  const float us[6] = {s.uvMin.x,
+                       s.uvMin.x + s.flatInset.x * uvPerPixel.x,
+                       s.uvMin.x + s.border.x * uvPerPixel.x,
+                       s.uvMax.x - s.border.z * uvPerPixel.x,
+                       s.uvMax.x - s.flatInset.z * uvPerPixel.x,
+                       s.uvMax.x};
+  const float vs[6] = {s.uvMin.y,
+                       s.uvMin.y + s.flatInset.y * uvPerPixel.y,
+                       s.uvMin.y + s.border.y * uvPerPixel.y,
+                       s.uvMax.y - s.border.w * uvPerPixel.y,
+                       s.uvMax.y - s.flatInset.w * uvPerPixel.y,
+                       s.uvMax.y};
+  UiMesh& mesh = context.mesh;
+  const auto textured = [&](int x0, int x1, int y0, int y1) {
+    const UiRect cell{{xs[x0], ys[y0]}, {xs[x1] - xs[x0], ys[y1] - ys[y0]}};
+    if (cell.size.x > 0 && cell.size.y > 0)
+      mesh.AddRect(cell, {us[x0], vs[y0]}, {us[x1], vs[y1]}, c, s.page, false);
+  };
+  const auto plain = [&](int x0, int x1, int y0, int y1) {
+    const UiRect cell{{xs[x0], ys[y0]}, {xs[x1] - xs[x0], ys[y1] - ys[y0]}};
+    if (cell.size.x > 0 && cell.size.y > 0) mesh.AddPlainRect(cell, c * *s.flatMiddle);
+  };
+  textured(0, 2, 0, 2);  // corners and the textured part of each border, in rows from the bottom
+  textured(2, 3, 0, 1);
+  textured(3, 5, 0, 2);
+  textured(0, 1, 2, 3);
+  if (s.flatMiddle) {  // the middle and the flat parts of the borders beside it
+    plain(2, 3, 1, 2);
+    plain(1, 4, 2, 3);
+    plain(2, 3, 3, 4);
+  } else if (!s.hollow) {
+    textured(2, 3, 2, 3);
+  }
+  textured(4, 5, 2, 3);
+  textured(0, 2, 3, 5);
+  textured(2, 3, 4, 5);
+  textured(3, 5, 3, 5);
 }
 
 void Image::DrawFilled(const UiDrawContext& context, const Sprite& s, Color c) const {
@@ -76,7 +118,7 @@ void Image::DrawFilled(const UiDrawContext& context, const Sprite& s, Color c) c
     lo[axis] = 1 - amount;
   const RectMap map{context.pixelRect, s};
   const Vec2 a = map.Point(lo), b = map.Point(hi);
-  context.mesh.AddRect(UiRect{a, b - a}, map.Uv(lo), map.Uv(hi), c, s.page, false);
+  AddPart(context.mesh, UiRect{a, b - a}, map.Uv(lo), map.Uv(hi), c, s, s.border == Vec4(0));
 }
 
 void Image::DrawRadial(const UiDrawContext& context, const Sprite& s, Color c) const {

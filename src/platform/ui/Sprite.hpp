@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Math.hpp"
 
 namespace platform {
@@ -12,6 +14,14 @@ struct Sprite {
   Vec2 size{1};
   Vec4 border{0};       // left, bottom, right, top: the 9-patch's fixed edges
   bool hollow = false;  // the 9-patch's middle is clear: drawn sliced, it is left out
+  // The colour of every texel of the middle (all of a sprite without borders) and of those filtering
+  // reads beside it, when they are all one: that part is drawn as plain colour, without a texture
+  // fetch, which is most of what a pixel of the UI costs llvmpipe.
+  std::optional<Vec4> flatMiddle;
+  // Source pixels from each edge (left, bottom, right, top) where the flat middle's colour begins
+  // on the middle's side of each border: drawn sliced, the rest of that border is plain colour too.
+  // The border itself without a flat middle.
+  Vec4 flatInset{0};
 };
 
 }  // namespace platform

@@ -14,17 +14,51 @@ std::unique_ptr<SpriteAtlas::Page> NewPage() {
   return page;
 }
 
-// Whether a 9-patch's middle, and the texels filtering reads beside it, are fully transparent.
-bool ClearMiddle(const SpriteImage& image, Vec4 border) {
-  if (border == Vec4(0)) return false;
-  const int x0 = std::max(0, static_cast<int>(border.x) - 1),
-            y0 = std::max(0, static_cast<int>(border.y) - 1);
-  const int x1 = std::min(image.width(), image.width() - static_cast<int>(border.z) + 1);
-  const int y1 = std::min(image.height(), image.height() - static_cast<int>(border.w) + 1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (image.pixels()[(static_cast<size_t>(y) * image.width() + x) * 4 + 3] != 0) return false;
-  return x0 < x1 && y0 < y1;
+// A 9-patch's middle, widened by the texel filtering reads beside it.
+struct MiddleWithHalo {
+  MiddleWithHalo(const SpriteImage& source, Vec4 border)
+      : image(source),
+        x0(std::max(0, static_cast<int>(border.x) - 1)),
+        y0(std::max(0, static_cast<int>(border.y) - 1)),
+        x1(std::min(source.width(), source.width() - static_cast<int>(border.z) + 1)),
+        y1(std::min(source.height(), source.height() - static_cast<int>(border.w) + 1)) {}
+
+  const uint8_t* Texel(int x, int y) const {
+    return &image.pixels()[(static_cast<size_t>(y) * image.width() + x) * 4];
+  }
+  bool Flat(int xa, int xb, int ya, int yb, const uint8_t* colour) const {
+    for (int y = ya; y < yb; ++y)
+      for (int x = xa; x < xb; ++x)
+        if (!std::equal(colour, colour + 4, Texel(x, y))) return false;
+    return true;
+  }
+  // Texels from the edge where the flat colour begins along one side: the texel before it (read
+  // by filtering) is flat too, or it is the edge itself, repeated in the atlas.
+  template <class LineFlat>
+  static float Inset(int border, LineFlat lineFlat) {
+    int first = border;  // the first line of the run of flat lines that reaches the middle
+    while (first > 0 && lineFlat(first - 1)) --first;
+    return static_cast<float>(first == 0 ? 0 : std::min(first + 1, border));
+  }
+
+  const SpriteImage& image;
+  int x0, y0, x1, y1;
+};
+
+void FindFlatMiddle(const SpriteImage& image, Sprite& sprite) {
+  sprite.flatInset = sprite.border;
+  const MiddleWithHalo m(image, sprite.border);
+  if (m.x0 >= m.x1 || m.y0 >= m.y1) return;
+  const uint8_t* colour = m.Texel(m.x0, m.y0);
+  if (!m.Flat(m.x0, m.x1, m.y0, m.y1, colour)) return;
+  sprite.flatMiddle = Vec4(colour[0], colour[1], colour[2], colour[3]) / 255.0f;
+  const int w = image.width(), h = image.height();
+  const glm::ivec4 border(sprite.border);
+  sprite.flatInset = Vec4(
+      MiddleWithHalo::Inset(border.x, [&](int x) { return m.Flat(x, x + 1, m.y0, m.y1, colour); }),
+      MiddleWithHalo::Inset(border.y, [&](int y) { return m.Flat(m.x0, m.x1, y, y + 1, colour); }),
+      MiddleWithHalo::Inset(border.z, [&](int x) { return m.Flat(w - 1 - x, w - x, m.y0, m.y1, colour); }),
+      MiddleWithHalo::Inset(border.w, [&](int y) { return m.Flat(m.x0, m.x1, h - 1 - y, h - y, colour); }));
 }
 
 }  // namespace
@@ -62,7 +96,8 @@ const Sprite& SpriteAtlas::Add(const SpriteImage& image, Vec4 border) {
   sprite.uvMax = Vec2(origin + glm::ivec2(w, h)) / static_cast<float>(kPageSize);
   sprite.size = Vec2(w, h);
   sprite.border = border;
-  sprite.hollow = ClearMiddle(image, border);
+  FindFlatMiddle(image, sprite);
+  sprite.hollow = border != Vec4(0) && sprite.flatMiddle && sprite.flatMiddle->a == 0;
   sprites_.push_back(sprite);
   return sprites_.back();
 }

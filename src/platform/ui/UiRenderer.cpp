@@ -41,6 +41,16 @@ void main() {
 }
 )";
 
+// Plain-colour quads: no texture, the cheapest fill llvmpipe has.
+constexpr const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
 static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "both kinds of page are sent at one size");
 constexpr int kPageSize = SpriteAtlas::kPageSize;
 
@@ -66,10 +76,12 @@ void SendChanged(uint32_t& texture, std::vector<int>& revisions, const Pages& pa
 
 }  // namespace
 
-UiRenderer::UiRenderer(UiSystem& ui) : ui_(ui), program_(kVertexShader, kFragmentShader) {
+UiRenderer::UiRenderer(UiSystem& ui)
+    : ui_(ui), program_(kVertexShader, kFragmentShader), plainProgram_(kVertexShader, kPlainFragmentShader) {
   glUseProgram(program_.id());
   glUniform1i(program_.Uniform("uPages"), 0);
   screenLoc_ = program_.Uniform("uScreen");
+  plainScreenLoc_ = plainProgram_.Uniform("uScreen");
   layerLoc_ = program_.Uniform("uLayer");
   glGenSamplers(2, samplers_);
   for (const GLuint sampler : samplers_) {
@@ -163,8 +175,12 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, drawableSize.x, drawableSize.y);
   glActiveTexture(GL_TEXTURE0);
+  const Vec2 screen(drawableSize);
+  glUseProgram(plainProgram_.id());
+  glUniform2f(plainScreenLoc_, screen.x, screen.y);
   glUseProgram(program_.id());
-  glUniform2f(screenLoc_, static_cast<float>(drawableSize.x), static_cast<float>(drawableSize.y));
+  glUniform2f(screenLoc_, screen.x, screen.y);
+  bool plainBound = false;
   for (const UiBatch& batch : mesh_.batches()) {
     if (batch.quadCount == 0) continue;
     if (batch.clipped) {
@@ -175,9 +191,13 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D_ARRAY, batch.glyph ? glyphPages_ : spritePages_);
-    glBindSampler(0, samplers_[batch.glyph ? kGlyphSampler : kSpriteSampler]);
-    glUniform1f(layerLoc_, static_cast<float>(batch.page));
+    if (batch.plain != plainBound) glUseProgram(batch.plain ? plainProgram_.id() : program_.id());
+    plainBound = batch.plain;
+    if (!batch.plain) {
+      glBindTexture(GL_TEXTURE_2D_ARRAY, batch.glyph ? glyphPages_ : spritePages_);
+      glBindSampler(0, samplers_[batch.glyph ? kGlyphSampler : kSpriteSampler]);
+      glUniform1f(layerLoc_, static_cast<float>(batch.page));
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));
     ++drawCalls_;

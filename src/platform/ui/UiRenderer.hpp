@@ -12,7 +12,7 @@ class UiSystem;
 class World;
 
 // Draws the UI with OpenGL over the 3D frame at full window resolution: one draw call per batch
-// (glyphs or sprites, page, clip), atlas pages uploaded when they change.
+// (glyphs, sprites or plain colour, page, clip), atlas pages uploaded when they change.
 class UiRenderer {
  public:
   explicit UiRenderer(UiSystem& ui);
@@ -33,8 +33,9 @@ class UiRenderer {
   UiSystem& ui_;
   UiMesh mesh_;
   GlProgram program_;
+  GlProgram plainProgram_;  // for plain-colour batches
   uint32_t vao_ = 0, vbo_ = 0, ebo_ = 0;
-  int screenLoc_ = -1;
+  int screenLoc_ = -1, plainScreenLoc_ = -1;
   size_t quadCapacity_ = 0;
   int layerLoc_ = -1;
   enum { kSpriteSampler, kGlyphSampler };

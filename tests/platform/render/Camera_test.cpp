@@ -50,5 +50,26 @@ TEST(CameraTest, ANegativeNearPlaneHoldsOnlyForAnOrthographicLens) {
   }
 }
 
+// A mini map leaves out what would cover less than a pixel or so: the size on screen of a sphere.
+TEST(CameraTest, PixelRadiusIsTheScreenSizeOfASphereThroughEitherLens) {
+  Camera camera;
+  camera.fieldOfView = 90;  // half the view height at 1 m ahead is 1 m
+  camera.orthographicSize = 10;
+  const struct {
+    bool orthographic;
+    float radius, ahead, pixels;
+  } cases[] = {
+      {true, 1, 5, 10},   {true, 1, 50, 10},  {true, 0.5f, -2, 5},  // the same at any distance, behind too
+      {false, 1, 1, 100}, {false, 1, 10, 10}, {false, 0.1f, 10, 1},
+  };
+  for (const auto& c : cases) {
+    camera.orthographic = c.orthographic;
+    EXPECT_NEAR(camera.PixelRadius(c.radius, c.ahead, 200), c.pixels, 1e-3f)
+        << (c.orthographic ? "orthographic " : "perspective ") << c.radius << " at " << c.ahead;
+  }
+  camera.orthographic = false;
+  EXPECT_GT(camera.PixelRadius(0.1f, 0, 200), 1e6f) << "at the eye: never too small";
+}
+
 }  // namespace
 }  // namespace platform
