@@ -95,7 +95,7 @@ TEST_F(TutorialSceneTest, TheCaptainTypesHisFirstMessageAndATapShowsItWhole) {
   Start();
   tw.AdvanceSeconds(3.1f);
   EXPECT_TRUE(m->m_MesWindow->activeSelf());
-  EXPECT_EQ(TextOf("Name"), "Cap Aban");
+  EXPECT_EQ(m->m_NameText->text(), "Cap Aban");
   tw.AdvanceSeconds(0.6f);
   const std::string typed = m->m_MesText->text();
   EXPECT_FALSE(typed.empty());
@@ -302,7 +302,7 @@ TEST_F(TutorialSceneTest, TheCaptainSpeaksJapaneseWhenThatIsTheStoredLanguage) {
   Start();
   tw.AdvanceSeconds(3 + kTap);
   TapMessage();
-  EXPECT_EQ(TextOf("Name"), "アバン隊長");
+  EXPECT_EQ(m->m_NameText->text(), "アバン隊長");
   EXPECT_EQ(m->m_MesText->text(), TutorialManager::FirstMes[0][0]);
   EXPECT_EQ(TextOf("PotionName"), "ポーション");
 }

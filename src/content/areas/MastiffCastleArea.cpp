@@ -547,7 +547,7 @@ void BuildAir(GameObject& area) {
 constexpr std::array kGroups{
     GroupSpot{{-18, 26}, {16, 19}}, GroupSpot{{18, 40}, {19, 23}},  GroupSpot{{14, 24}, {16, 24}},
     GroupSpot{{37, 53}, {23, 24}},  GroupSpot{{-37, 32}, {20, 22}}, GroupSpot{{0, 60}, {22, 25}},
-    GroupSpot{{0, 75}, {20, 24}},   GroupSpot{{0, 108}, {25, 16}},
+    GroupSpot{{0, 75}, {20, 24}},   GroupSpot{{0, 89}, {25, 16}},
 };
 
 struct FireWallSpot {

@@ -404,11 +404,11 @@ void BuildMain(Scene& s) {
         clicks);
   WireChests(s, *forest.area, *hud.mapArrow);
   WireChests(s, *desert.area, *hud.mapArrow);
-  WireChests(s, *castle.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
   BuildMastiffCastleRooms(s, {castle.area, hud.root});
+  WireChests(s, *castle.area, *hud.mapArrow);  // after the rooms: their reward chests too
   BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
   BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
