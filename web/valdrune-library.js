@@ -1,0 +1,19 @@
+// Functions the game's C++ calls in the page (linked with --js-library).
+mergeInto(LibraryManager.library, {
+  // After each save commit: the page copies the save folder to IndexedDB (valdrune-page.js).
+  valdrune_persist_save__deps: ["$autoResumeAudioContext"],
+  valdrune_persist_save: function () {
+    Module.valdrunePersist();
+  },
+
+  // SDL's Web Audio back-end calls this, which this Emscripten does not have yet: browsers start
+  // an audio context suspended until the player first presses a key, clicks or touches the page.
+  $autoResumeAudioContext: function (context) {
+    const resume = () => {
+      if (context.state === "suspended") context.resume();
+    };
+    for (const event of ["keydown", "mousedown", "touchstart"]) {
+      document.addEventListener(event, resume, { once: true, capture: true });
+    }
+  },
+});
