@@ -1,7 +1,8 @@
 // Functions the game's C++ calls in the page (linked with --js-library).
 mergeInto(LibraryManager.library, {
   // After each save commit: the page copies the save folder to IndexedDB (valdrune-page.js).
-  valdrune_persist_save__deps: ["$autoResumeAudioContext"],
+  // SDL's audio needs both, and this Emscripten does not link them for it by itself.
+  valdrune_persist_save__deps: ["$autoResumeAudioContext", "$dynCall"],
   valdrune_persist_save: function () {
     Module.valdrunePersist();
   },

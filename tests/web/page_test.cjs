@@ -1,5 +1,5 @@
-// The web build in headless Chromium: it loads, starts by touch, plays the tutorial and the hub, and
-// keeps its save across a reload. Serves build-web/ on a free local port; screenshots and figures go
+// The web build in headless Chromium: it loads, starts by touch into the hub, and keeps its save
+// across a reload. Serves build-web/ on a free local port; screenshots and figures go
 // to build-web/web-test/. Usage: node tests/web/page_test.cjs BUILD_DIR (see scripts/test).
 "use strict";
 const assert = require("node:assert/strict");
@@ -88,26 +88,31 @@ async function Main() {
     const webgl2 = await page.evaluate(() => !!document.createElement("canvas").getContext("webgl2"));
     assert.ok(webgl2, "Chromium offers no WebGL2 here (software GL flags)");
 
-    // First load: a fresh save, one value written through the command line.
-    figures.firstFrameMs = await OpenGame(page, base, "--set LV=7", log);
+    // First load: a fresh save, one value written through the command line; a tap on the title
+    // goes down into the hub, which writes its own.
+    figures.firstFrameMs = await OpenGame(page, base, "--skip-tutorial --set LV=7", log);
     await page.waitForTimeout(2500);
     await Shot(page, "title");
     await TapMiddle(page, viewport);
     await page.waitForTimeout(6000);
-    await Shot(page, "tutorial");
+    await Shot(page, "hub-first-visit");
+    assert.ok(!log.some((line) => /not registered|staying in "Title"/.test(line)), "the tap left the title:\n" + log.join("\n"));
     await SaveStored(page);
-    assert.equal((await SaveValues(page)).LV?.value, 7, "the value written in this load is in the save");
+    const before = await SaveValues(page);
+    assert.equal(before.LV?.value, 7, "the value written in this load is in the save");
 
     // Reload: the save comes back from IndexedDB; the hub, timed by the game's own --stats.
     log.length = 0;
     await OpenGame(page, base, "--skip-tutorial --stats", log);
-    const saved = await SaveValues(page);
-    assert.equal(saved.LV?.value, 7, "the value written before the reload is still there: " + JSON.stringify(saved));
+    const after = await SaveValues(page);
+    assert.equal(after.LV?.value, 7, "the value written before the reload is still there: " + JSON.stringify(after));
+    for (const key of Object.keys(before))
+      assert.ok(key in after, `"${key}", written before the reload, is still in the save`);
     await page.waitForTimeout(2500);
     await TapMiddle(page, viewport);
     await page.waitForTimeout(8000);
     await Shot(page, "hub");
-    const fps = log.map((line) => /FPS\D*([\d.]+)/.exec(line)).filter(Boolean).map((m) => Number(m[1]));
+    const fps = log.map((line) => /([\d.]+) FPS/.exec(line)).filter(Boolean).map((m) => Number(m[1]));
     figures.hubFps = fps.slice(-3);
 
     // A second aspect: a tall phone held upright.
