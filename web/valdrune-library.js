@@ -7,6 +7,12 @@ mergeInto(LibraryManager.library, {
     Module.valdrunePersist();
   },
 
+  // The game has quit (its back key, as a phone's, quits): the page goes where the browser's back
+  // would have taken it.
+  valdrune_page_ended: function () {
+    Module.pageEnded();
+  },
+
   // SDL's Web Audio back-end calls this, which this Emscripten does not have yet: browsers start
   // an audio context suspended until the player first presses a key, clicks or touches the page.
   $autoResumeAudioContext: function (context) {

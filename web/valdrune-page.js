@@ -44,11 +44,19 @@ function ForwardHistoryBack() {
   });
 }
 
+// The game quits on its back key, as on a phone: the page then steps back past its own entry.
+function LeavePage() {
+  Module.ended = true;
+  history.go(-2);
+}
+
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: ArgumentsFromAddress(),
   savesStored: 0,
   saveCopying: false,
+  ended: false,
+  pageEnded: LeavePage,
   firstFrameMs: null,
   preRun: [
     () => {

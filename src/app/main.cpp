@@ -11,6 +11,9 @@
 
 #include "app/SaveDump.hpp"
 
+// The page leaves, as the browser's back would have (web/valdrune-library.js).
+extern "C" void valdrune_page_ended();
+
 namespace {
 
 // The page's game: it outlives main(), which returns to the browser once the loop is set up.
@@ -22,6 +25,7 @@ void StepPageFrame(void*) {
   const int status = pageGame->Finish();
   pageGame.reset();
   std::printf("valdrune: the game has ended (status %d)\n", status);
+  valdrune_page_ended();
 }
 
 int RunInPage(const app::Options& options) {

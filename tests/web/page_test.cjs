@@ -51,6 +51,13 @@ async function OpenGame(page, base, args, log) {
   return firstFrameMs;
 }
 
+async function WaitForLine(log, pattern) {
+  for (let waited = 0; !log.some((line) => pattern.test(line)); waited += 100) {
+    assert.ok(waited < 20000, `no "${pattern.source}" in the page's log:\n` + log.join("\n"));
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 async function SaveValues(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._valdrune_save_json())));
 }
@@ -119,6 +126,11 @@ async function Main() {
     await page.setViewportSize({ width: 540, height: 960 });
     await page.waitForTimeout(3000);
     await Shot(page, "hub-portrait");
+
+    // The browser's back is the game's back key, which quits the game, as a phone's does.
+    log.length = 0;
+    await page.goBack({ waitUntil: "commit" });
+    await WaitForLine(log, /the game has ended \(status 0\)/);
     await context.close();
   } finally {
     await browser.close();
