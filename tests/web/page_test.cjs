@@ -1,16 +1,18 @@
 // The web build in headless Chromium: it loads, starts by touch into the hub, and keeps its save
-// across a reload. Serves build-web/ on a free local port; screenshots and figures go
-// to build-web/web-test/. Usage: node tests/web/page_test.cjs BUILD_DIR (see scripts/test).
+// across a reload, and signs in to valdrune-server through the browser's fetch (the server allowing
+// the page's origin). Serves build-web/ on a free local port; screenshots and figures go to
+// build-web/web-test/. Usage: node tests/web/page_test.cjs BUILD_DIR SERVER_BINARY (see scripts/web).
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const http = require("node:http");
 const os = require("node:os");
 const path = require("node:path");
-const { execFileSync } = require("node:child_process");
+const { execFileSync, spawn } = require("node:child_process");
 const { chromium } = require("playwright-core");
 
 const kBuild = path.resolve(process.argv[2] || "build-web");
+const kServer = process.argv[3];
 const kOut = path.join(kBuild, "web-test");
 const kTypes = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 
@@ -26,6 +28,22 @@ function Serve(root) {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// valdrune-server on a free loopback port with a fresh store, allowing the page's origin.
+function StartBackend(origin) {
+  const data = path.join(kOut, `server-${process.pid}-${Date.now()}.db`);
+  const server = spawn(kServer, ["serve", "--data", data, "--listen", "127.0.0.1:0", "--allow-origin", origin],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const serving = /serving (http:\/\/[^ ]+)/.exec(text);
+      if (serving) resolve({ server, url: serving[1] });
+    });
+    server.on("exit", (code) => reject(new Error(`valdrune-server ended (${code}) before serving: ${text}`)));
+  });
 }
 
 // The system's Chromium (VALDRUNE_CHROMIUM, else chromium on PATH); WebGL2 in software through
@@ -126,6 +144,20 @@ async function Main() {
     await page.setViewportSize({ width: 540, height: 960 });
     await page.waitForTimeout(3000);
     await Shot(page, "hub-portrait");
+
+    // The title signs in to the back-end on start: through fetch, across origins, the account's id
+    // comes back and is saved.
+    const backend = await StartBackend(base.replace(/\/$/, ""));
+    try {
+      log.length = 0;
+      await OpenGame(page, base, `--skip-tutorial --backend ${backend.url}`, log);
+      await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._valdrune_save_json())).PLAYER_ID, null,
+                                 { timeout: 20000 });
+      const signedIn = await SaveValues(page);
+      assert.match(signedIn.PLAYER_ID.value, /^[0-9a-f]+$/, "the back-end's player id: " + JSON.stringify(signedIn.PLAYER_ID));
+    } finally {
+      backend.server.kill("SIGTERM");
+    }
 
     // The browser's back is the game's back key, which quits the game, as a phone's does.
     log.length = 0;
