@@ -13,6 +13,11 @@ mergeInto(LibraryManager.library, {
     Module.pageEnded();
   },
 
+  // Whether the browser believes it is online (a page cannot list network interfaces).
+  valdrune_browser_online: function () {
+    return navigator.onLine ? 1 : 0;
+  },
+
   // SDL's Web Audio back-end calls this, which this Emscripten does not have yet: browsers start
   // an audio context suspended until the player first presses a key, clicks or touches the page.
   $autoResumeAudioContext: function (context) {

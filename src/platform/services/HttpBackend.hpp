@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/BackendClient.hpp"
 
@@ -20,8 +21,8 @@ class MainLoopQueue;
 
 // The game back-end over HTTP/JSON (valdrune-server). Requests run one after another on a worker
 // thread of their own (in a web page: through the browser's fetch, which needs no thread), so a
-// back-end that is down or slow never holds up a frame; every answer,
-// result or error, is handed to the main loop. Anything but the expected answer (no connection, a
+// back-end that is down or slow never holds up a frame; every answer, result or error, is handed
+// to the main loop. Anything but the expected answer (no connection, a
 // timeout, a refusal, garbage) ends in the error callback with a message saying what happened.
 class HttpBackend final : public BackendClient {
  public:
