@@ -109,6 +109,7 @@ BackendService::BackendService(Store& store, ServiceSettings settings)
   });
   http_->set_read_timeout(5);
   http_->set_write_timeout(5);
+  if (!settings_.allowedOrigin.empty()) CrossOriginRoutes();
   Routes();
   if (!settings_.adminKey.empty()) AdminRoutes();
 }
@@ -179,6 +180,23 @@ void BackendService::Routes() {
   http_->Post("/v1/data", Bound(&BackendService::UpdateData));
   http_->Get("/v1/session", Bound(&BackendService::Session));
   http_->Get("/v1/time", Bound(&BackendService::Time));
+}
+
+// Only the player routes, only for the allowed origin: the admin routes stay same-origin.
+void BackendService::CrossOriginRoutes() {
+  http_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value("Origin") != settings_.allowedOrigin || req.path.starts_with("/v1/admin/"))
+      return;
+    res.set_header("Access-Control-Allow-Origin", settings_.allowedOrigin);
+    res.set_header("Access-Control-Expose-Headers", "Retry-After");
+    res.set_header("Vary", "Origin");
+  });
+  http_->Options(R"(/v1/(login|data|session|time))", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 204;
+    res.set_header("Access-Control-Allow-Methods", "GET, POST");
+    res.set_header("Access-Control-Allow-Headers", "Authorization, Content-Type");
+    res.set_header("Access-Control-Max-Age", "600");
+  });
 }
 
 void BackendService::AdminRoutes() {

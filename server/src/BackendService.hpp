@@ -25,6 +25,9 @@ struct ServiceSettings {
   std::string adminKey;                 // empty: the admin routes are off
   std::string tlsCertFile, tlsKeyFile;  // both set: HTTPS
   bool accessLog = false;               // method, path, status and address; never bodies or headers
+  // The one web page origin ("https://game.example") whose scripts may call the player routes
+  // (the web build from another address); empty: no cross-origin headers, browsers refuse them.
+  std::string allowedOrigin;
   // The server clock; tests move it to expire sessions.
   std::function<std::chrono::system_clock::time_point()> clock = [] {
     return std::chrono::system_clock::now();
@@ -52,6 +55,7 @@ class BackendService {
   using Route = void (BackendService::*)(const httplib::Request&, httplib::Response&);
   std::function<void(const httplib::Request&, httplib::Response&)> Bound(Route route);
   void Routes();
+  void CrossOriginRoutes();
   void AdminRoutes();
   void Login(const httplib::Request& req, httplib::Response& res);
   void ReadData(const httplib::Request& req, httplib::Response& res);

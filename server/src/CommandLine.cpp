@@ -64,6 +64,16 @@ std::optional<std::string> ReadKeyFile(const std::string& path) {
   return Trimmed(text.str());
 }
 
+// What a browser sends as Origin: a scheme and a host with an optional port, nothing after.
+bool IsOrigin(const std::string& text) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (!text.starts_with(scheme)) continue;
+    const std::string_view host = std::string_view(text).substr(scheme.size());
+    return !host.empty() && host.find_first_of("/?#@ ") == std::string_view::npos;
+  }
+  return false;
+}
+
 // One option and its value; the error names the option.
 std::optional<UsageError> ApplyOption(const std::string& name, const std::string& value, Command& c) {
   const auto bad = [&](const std::string& what) { return UsageError{name + ": " + what}; };
@@ -91,6 +101,10 @@ std::optional<UsageError> ApplyOption(const std::string& name, const std::string
   } else if (name == "--burst") {
     if (!ParseInt(value, 1, 1000000, number)) return bad("expected a request count 1..1000000");
     c.service.requestBurst = number;
+  } else if (name == "--allow-origin") {
+    if (!IsOrigin(value))
+      return bad("expected a page's origin, http(s)://host[:port], got \"" + value + "\"");
+    c.service.allowedOrigin = value;
   } else if (name == "--threads") {
     if (!ParseInt(value, 1, 256, number)) return bad("expected 1..256");
     c.service.threads = number;
@@ -151,6 +165,7 @@ const char* UsageText() {
          "                             [--tls-cert FILE --tls-key FILE] [--admin-key-file FILE]\n"
          "                             [--session-hours N] [--rate N] [--burst N] [--threads N] "
          "[--access-log]\n"
+         "                             [--allow-origin http(s)://HOST[:PORT]]\n"
          "       valdrune-server grant-hoten (--data FILE | --postgres URL) PLAYER GOLD\n"
          "       valdrune-server revoke-hoten (--data FILE | --postgres URL) PLAYER\n"
          "       valdrune-server show-player (--data FILE | --postgres URL) PLAYER\n"

@@ -189,6 +189,47 @@ TEST_P(BackendServiceTest, TheServerTimeIsTheServersClock) {
   EXPECT_EQ(json::parse(res->body)["time"].get<int64_t>(), nowMs.load());
 }
 
+TEST_P(BackendServiceTest, CrossOriginCallsAreRefusedUnlessTheirOriginIsAllowed) {
+  Start();
+  auto plain = client->Get("/v1/time", {{"Origin", "http://127.0.0.1:8080"}});
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->has_header("Access-Control-Allow-Origin"));
+  auto preflight = client->Options("/v1/login", {{"Origin", "http://127.0.0.1:8080"}});
+  ASSERT_TRUE(preflight);
+  EXPECT_NE(preflight->status, 204);
+}
+
+TEST_P(BackendServiceTest, TheAllowedOriginMayCallThePlayerRoutesOnly) {
+  server::ServiceSettings settings;
+  settings.allowedOrigin = "http://127.0.0.1:8080";
+  settings.adminKey = kAdminKey;
+  Start(settings);
+  const httplib::Headers page{{"Origin", "http://127.0.0.1:8080"},
+                              {"Access-Control-Request-Method", "POST"},
+                              {"Access-Control-Request-Headers", "authorization, content-type"}};
+  auto preflight = client->Options("/v1/login", page);
+  ASSERT_TRUE(preflight);
+  EXPECT_EQ(preflight->status, 204);
+  EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), "http://127.0.0.1:8080");
+  EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Headers").find("Authorization"),
+            std::string::npos);
+  EXPECT_NE(preflight->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+
+  auto login = Post("/v1/login", json{{"customId", kCustomId}, {"createAccount", true}}.dump(), page);
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->status, 200);
+  EXPECT_EQ(login->get_header_value("Access-Control-Allow-Origin"), "http://127.0.0.1:8080");
+  EXPECT_EQ(login->get_header_value("Access-Control-Expose-Headers"), "Retry-After");
+
+  auto elsewhere = client->Get("/v1/time", {{"Origin", "http://evil.example"}});
+  ASSERT_TRUE(elsewhere);
+  EXPECT_FALSE(elsewhere->has_header("Access-Control-Allow-Origin"));
+  auto admin = Post("/v1/admin/hoten", json{{"playerId", "0a51425762e51823"}, {"gold", 5}}.dump(),
+                    {{"Origin", "http://127.0.0.1:8080"}, {"X-Admin-Key", kAdminKey}});
+  ASSERT_TRUE(admin);
+  EXPECT_FALSE(admin->has_header("Access-Control-Allow-Origin"));
+}
+
 TEST_P(BackendServiceTest, TheAdminRouteIsOffWithoutAKeyAndGuardedWithOne) {
   Start();
   EXPECT_EQ(Post("/v1/admin/hoten", "{}", {{"X-Admin-Key", kAdminKey}})->status, 404);

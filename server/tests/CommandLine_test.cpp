@@ -17,9 +17,10 @@ using server::UsageError;
 TEST(CommandLine, ServeReadsEverySetting) {
   const std::string keyFile = servertest::UniqueTestFile("admin-key");
   std::ofstream(keyFile) << "  an-admin-key-of-some-length\n";
-  auto parsed = ParseCommandLine({"serve", "--data", "game.db", "--listen", "0.0.0.0:9000",
-                                  "--admin-key-file", keyFile, "--session-hours", "2", "--rate", "100",
-                                  "--burst", "200", "--threads", "4", "--access-log"});
+  auto parsed =
+      ParseCommandLine({"serve", "--data", "game.db", "--listen", "0.0.0.0:9000", "--admin-key-file", keyFile,
+                        "--session-hours", "2", "--rate", "100", "--burst", "200", "--threads", "4",
+                        "--access-log", "--allow-origin", "http://127.0.0.1:8080"});
   ASSERT_TRUE(std::holds_alternative<Command>(parsed)) << std::get<UsageError>(parsed).message;
   const Command& c = std::get<Command>(parsed);
   EXPECT_EQ(c.kind, CommandKind::kServe);
@@ -32,6 +33,7 @@ TEST(CommandLine, ServeReadsEverySetting) {
   EXPECT_EQ(c.service.requestBurst, 200);
   EXPECT_EQ(c.service.threads, 4);
   EXPECT_TRUE(c.service.accessLog);
+  EXPECT_EQ(c.service.allowedOrigin, "http://127.0.0.1:8080");
 }
 
 TEST(CommandLine, GrantTakesThePlayerAndAWholeAmount) {
@@ -61,6 +63,9 @@ TEST(CommandLine, ABadSettingIsAUsageErrorNamingIt) {
       {{"serve", "--data", "a.db", "--tls-cert", "c.pem"}, "--tls-key"},
       {{"serve", "--data", "a.db", "--admin-key-file", "/nonexistent/key"}, "--admin-key-file"},
       {{"serve", "--data", "a.db", "--wat", "1"}, "--wat"},
+      {{"serve", "--data", "a.db", "--allow-origin", "*"}, "--allow-origin"},
+      {{"serve", "--data", "a.db", "--allow-origin", "https://game.example/play"}, "--allow-origin"},
+      {{"serve", "--data", "a.db", "--allow-origin", "game.example"}, "--allow-origin"},
       {{"serve", "--data"}, "--data"},
       {{"grant-hoten", "--data", "a.db", "p"}, "argument"},
       {{"grant-hoten", "--data", "a.db", "p", "0"}, "GOLD"},

@@ -56,9 +56,13 @@ platform::EngineDesc::BackendMaker HttpBackendMaker(std::string url, bool headle
       [url = std::move(url), headless](platform::World& world) -> std::unique_ptr<platform::BackendClient> {
         auto http = std::make_unique<platform::HttpBackend>(platform::MainLoopQueue::Of(world),
                                                             platform::HttpBackend::Desc{url});
+#ifdef __EMSCRIPTEN__
+        static_cast<void>(headless);  // a page always has its window
+#else
         if (headless)
           world.AddHook(
               platform::Phase::kInput, [client = http.get()] { client->AwaitAnswers(); }, -1);
+#endif
         return http;
       };
 }
@@ -148,6 +152,9 @@ App::App(Options options) : options_(std::move(options)) {
 }
 
 App::~App() {
+  // The script and the overlay hook into the world, so they go first.
+  script_.reset();
+  stats_.reset();
   world_.reset();
   window_.reset();
   SDL_Quit();
@@ -265,41 +272,68 @@ bool App::PollWindow(platform::Input& input) {
       if (visibility_.Handle(e) || IsReturnFromBackground(e)) ForgetTimeAway();
     });
     if (!open || visibility_.InSight()) return open;
+#ifdef __EMSCRIPTEN__
+    // A page never blocks: the browser itself stops asking for frames while the tab is hidden.
+    return open;
+#endif
     // Out of sight: nothing is drawn or stepped (the mixer plays on) until an event brings it back.
     SDL_WaitEventTimeout(nullptr, kOutOfSightWaitMs);
   }
 }
 
 int App::Run() {
-  if (saveHeldElsewhere_) return ReportAlreadyRunning(!options_.headless);
-  if (!FirstSceneKnown()) return 2;
-  if (!options_.headless && !OpenWindow()) return 1;
+  if (Start())
+    while (Step()) {
+    }
+  return Finish();
+}
+
+bool App::Stop(int status) {
+  stopStatus_ = status;
+  return false;
+}
+
+bool App::Start() {
+  if (saveHeldElsewhere_) return Stop(ReportAlreadyRunning(!options_.headless));
+  if (!FirstSceneKnown()) return Stop(2);
+  if (!options_.headless && !OpenWindow()) return Stop(1);
   platform::InstallEngine(*world_, DescribeEngine(options_, window_.get()));
-  if (!LoadUiFonts(*world_)) return 1;
-  platform::Input& input = PrepareInput(*world_, window_.get());
+  if (!LoadUiFonts(*world_)) return Stop(1);
+  input_ = &PrepareInput(*world_, window_.get());
   world_->AddService<content::TitleSwitches>(content::TitleSwitches{options_.log, options_.skipTutorial});
   world_->AddService<content::StartArea>(content::StartArea{options_.area});
-  std::unique_ptr<ScriptRunner> script;
   if (!options_.scriptPath.empty()) {
     std::string error;
-    script = ScriptRunner::Load(options_.scriptPath, *world_, input, WindowScreenshot(window_.get()), error);
-    if (!script) return ScriptFailure(error, ScriptRunner::kScriptError);
+    script_ =
+        ScriptRunner::Load(options_.scriptPath, *world_, *input_, WindowScreenshot(window_.get()), error);
+    if (!script_) return Stop(ScriptFailure(error, ScriptRunner::kScriptError));
   }
   ApplySaveSettings();
   LoadFirstScene();
   ArmScreenshot();
-  std::unique_ptr<StatsOverlay> stats = options_.stats ? std::make_unique<StatsOverlay>(*world_) : nullptr;
-  for (long frame = 0; !screenshotFailed_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    if (window_ && !PollWindow(input)) break;
-    const double frameStart = platform::FrameStats::WallSeconds();
-    world_->Frame(NextFrameSeconds());
-    if (window_) window_->Swap();
-    if (stats) stats->FrameShown(frameStart);
-    if (world_->QuitRequested()) break;
-    PaceFrame();
-  }
-  if (script) script->Finish();
-  if (script && script->Failed()) return ScriptFailure(script->error(), script->exitStatus());
+  if (options_.stats) stats_ = std::make_unique<StatsOverlay>(*world_);
+  return true;
+}
+
+bool App::Step() {
+  if (screenshotFailed_ || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+  if (window_ && !PollWindow(*input_)) return false;
+  const double frameStart = platform::FrameStats::WallSeconds();
+  world_->Frame(NextFrameSeconds());
+  if (window_) window_->Swap();
+  if (stats_) stats_->FrameShown(frameStart);
+  ++frame_;
+  if (world_->QuitRequested()) return false;
+#ifndef __EMSCRIPTEN__
+  PaceFrame();  // a page's frames are paced to the display by the browser
+#endif
+  return true;
+}
+
+int App::Finish() {
+  if (stopStatus_) return *stopStatus_;
+  if (script_) script_->Finish();
+  if (script_ && script_->Failed()) return ScriptFailure(script_->error(), script_->exitStatus());
   if (options_.dumpSave) DumpSave();
   return screenshotFailed_ ? 1 : 0;
 }

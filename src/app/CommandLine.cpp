@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/NumberText.hpp"
 #include "app/SaveValueText.hpp"
 #include "platform/window/Window.hpp"
 
@@ -23,7 +24,7 @@ struct Flag {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

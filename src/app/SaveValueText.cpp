@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/NumberText.hpp"
+
 namespace app {
 namespace {
 
@@ -11,7 +13,7 @@ template <class T>
 std::optional<T> WholeNumber(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
 }
@@ -51,7 +53,7 @@ std::string Quote(const std::string& text) {
 
 std::string ShortestFloat(float value) {
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, ec == std::errc() ? end : buffer);
   // Keep a point, so the text parses back as a float (a damaged save may hold nan or inf).
   if (std::isfinite(value) && text.find('.') == std::string::npos)

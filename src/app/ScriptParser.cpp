@@ -5,6 +5,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/NumberText.hpp"
 #include "app/SaveValueText.hpp"
 #include "platform/input/Input.hpp"
 
@@ -35,7 +36,7 @@ class Words {
     const std::string word = Word(what);
     if (!ok()) return 0;
     double value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, ec] = FromChars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size())
       Fail(std::string(what) + " must be a number, not \"" + word + "\"");
     else if (!std::isfinite(value))

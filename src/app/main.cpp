@@ -3,6 +3,61 @@
 #include "app/App.hpp"
 #include "app/CommandLine.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "app/SaveDump.hpp"
+
+// The page leaves, as the browser's back would have (web/valdrune-library.js).
+extern "C" void valdrune_page_ended();
+
+namespace {
+
+// The page's game: it outlives main(), which returns to the browser once the loop is set up.
+std::unique_ptr<app::App> pageGame;
+
+void StepPageFrame(void*) {
+  if (pageGame->Step()) return;
+  emscripten_cancel_main_loop();
+  const int status = pageGame->Finish();
+  pageGame.reset();
+  std::printf("valdrune: the game has ended (status %d)\n", status);
+  valdrune_page_ended();
+}
+
+int RunInPage(const app::Options& options) {
+  pageGame = std::make_unique<app::App>(options);
+  if (!pageGame->Start()) return pageGame->Finish();
+  // Zero frames per second: one frame per display refresh, the browser's own pace.
+  emscripten_set_main_loop_arg(StepPageFrame, nullptr, 0, 0);
+  return 0;
+}
+
+}  // namespace
+
+// The page reads the save back through this (as --dump-save prints it), e.g. to check a reload.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* valdrune_save_json() {
+  static std::string json;
+  json = pageGame ? app::SaveDumpJson(pageGame->world().store(), false) : "{}";
+  return json.c_str();
+}
+
+// The browser's back (gesture, key or button) is the game's back key: a press and its release.
+extern "C" EMSCRIPTEN_KEEPALIVE void valdrune_back() {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&event);
+  }
+}
+#endif
+
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
@@ -17,6 +72,10 @@ int main(int argc, char** argv) {
     std::printf("valdrune %s\n", VALDRUNE_VERSION);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  return RunInPage(*parsed.options);
+#else
   app::App game(*parsed.options);
   return game.Run();
+#endif
 }

@@ -46,8 +46,9 @@ AnimationEventTable AnimationEventTable::Of(
     std::initializer_list<std::pair<const char*, void (T::*)()>> methods) {
   std::vector<Entry> entries;
   entries.reserve(methods.size());
-  for (const auto& [name, method] : methods) {
-    entries.push_back(Entry{name, [method](Component& c) {
+  // Named pairs, not structured bindings: the web build's compiler cannot capture those.
+  for (const auto& named : methods) {
+    entries.push_back(Entry{named.first, [method = named.second](Component& c) {
                               assert(dynamic_cast<T*>(&c) &&
                                      "event table used by a component of another class");
                               (static_cast<T&>(c).*method)();

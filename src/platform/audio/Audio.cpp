@@ -141,6 +141,9 @@ Audio::Slot* Audio::Live(Voice voice) {
 
 void Audio::Advance(float realSeconds) {
   time_ += realSeconds;
+#ifdef __EMSCRIPTEN__
+  worker_.RenderNext();
+#endif
   for (int i = 0; i < Mixer::kVoices; ++i) {
     Slot& slot = slots_[static_cast<size_t>(i)];
     if (slot.pending && !slot.stopped && slot.clip->ready()) StartInMixer(i, slot);

@@ -23,9 +23,20 @@ void ClipWorker::Request(AudioClip& clip) {
     std::lock_guard lock(mutex_);
     queue_.push_back(&clip);
   }
+#ifndef __EMSCRIPTEN__
   if (!thread_.joinable()) thread_ = std::thread(&ClipWorker::Run, this);
   wake_.notify_one();
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+void ClipWorker::RenderNext() {
+  if (queue_.empty()) return;
+  AudioClip* clip = queue_.front();
+  queue_.pop_front();
+  clip->Render();
+}
+#endif
 
 void ClipWorker::Run() {
   for (;;) {

@@ -20,6 +20,10 @@ class ClipWorker {
 
   // Main loop. Asking again for a clip already asked for does nothing.
   void Request(AudioClip& clip);
+#ifdef __EMSCRIPTEN__
+  // A page has no threads of its own: the main loop renders the next clip asked for, one a frame.
+  void RenderNext();
+#endif
 
  private:
   void Run();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -22,10 +23,27 @@ std::string InfoLog(GLuint object, bool program) {
   return text.data();
 }
 
+// The one place the GLSL dialect is chosen: the shaders' own "#version" lines are dropped for it.
+// WebGL2 speaks GLSL ES 3.00, which has no default float precision in fragment shaders and none
+// for shadow and array samplers at all.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kGlslHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+    "precision highp sampler2DArray;\n";
+#else
+constexpr const char* kGlslHeader = "#version 330 core\n";
+#endif
+
+const char* WithoutVersionLine(const char* text) {
+  if (std::strncmp(text, "#version", 8) != 0) return text;
+  const char* end = std::strchr(text, '\n');
+  return end ? end + 1 : "";
+}
+
 GLuint Compile(GLenum stage, const char* prelude, const char* source) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[] = {prelude, source};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[] = {kGlslHeader, WithoutVersionLine(prelude), WithoutVersionLine(source)};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

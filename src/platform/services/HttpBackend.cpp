@@ -1,6 +1,13 @@
 #include "platform/services/HttpBackend.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+
+#include <cctype>
+#include <cstring>
+#else
 #include <httplib.h>
+#endif
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -69,6 +76,110 @@ bool IsHttpAddress(const std::string& url) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// A header's value in fetch's "Name: value\r\n" block, or empty.
+std::string HeaderValue(emscripten_fetch_t* fetch, std::string_view name) {
+  std::string block(emscripten_fetch_get_response_headers_length(fetch) + 1, '\0');
+  emscripten_fetch_get_response_headers(fetch, block.data(), block.size());
+  for (size_t line = 0; line < block.size();) {
+    const size_t end = std::min(block.find("\r\n", line), block.size());
+    const std::string_view text(block.data() + line, end - line);
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon == name.size() &&
+        std::equal(name.begin(), name.end(), text.begin(),
+                   [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+      const size_t value = text.find_first_not_of(' ', colon + 1);
+      return value == std::string_view::npos ? "" : std::string(text.substr(value));
+    }
+    line = end + 2;
+  }
+  return {};
+}
+
+}  // namespace
+
+HttpBackend::HttpBackend(MainLoopQueue& queue, Desc desc)
+    : queue_(&queue), desc_(std::move(desc)), addressValid_(IsHttpAddress(desc_.url)) {}
+
+HttpBackend::~HttpBackend() {
+  if (!fetch_) return;
+  fetch_->userData = nullptr;  // the game is closing: nobody is left to tell
+  emscripten_fetch_close(fetch_);
+}
+
+void HttpBackend::Send(Request request, Interpret interpret) {
+  jobs_.emplace_back(std::move(request), std::move(interpret));
+  if (!fetch_) StartNext();
+}
+
+void HttpBackend::StartNext() {
+  while (!jobs_.empty()) {
+    const Request& request = jobs_.front().first;
+    if (!addressValid_) {
+      Reply reply;
+      reply.failure = "\"" + desc_.url + "\" is not an http://host[:port] or https://host[:port] address";
+      queue_->Post([reply, interpret = std::move(jobs_.front().second)] { interpret(reply); });
+      jobs_.pop_front();
+      continue;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strncpy(attr.requestMethod, request.method.c_str(), sizeof attr.requestMethod - 1);
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<unsigned long>((desc_.connectTimeout + desc_.readTimeout).count());
+    static const std::string kJson = "application/json";
+    static const std::string kAuthorization = "Authorization";
+    headers_ = {"Content-Type", kJson.c_str()};
+    const std::string bearer = "Bearer " + request.ticket;
+    if (!request.ticket.empty()) headers_.insert(headers_.end(), {kAuthorization.c_str(), bearer.c_str()});
+    headers_.push_back(nullptr);
+    attr.requestHeaders = headers_.data();
+    attr.requestData = request.body.empty() ? nullptr : request.body.data();
+    attr.requestDataSize = request.body.size();
+    attr.userData = this;
+    attr.onsuccess = &HttpBackend::OnFetched;
+    attr.onerror = &HttpBackend::OnFetchFailed;
+    // The request's text is copied when it starts, so the locals above may go.
+    fetch_ = emscripten_fetch(&attr, (desc_.url + request.path).c_str());
+    return;
+  }
+}
+
+void HttpBackend::OnFetched(emscripten_fetch_t* fetch) {
+  if (auto* self = static_cast<HttpBackend*>(fetch->userData)) return self->Fetched(fetch, true);
+  emscripten_fetch_close(fetch);
+}
+
+// A status other than 2xx arrives here too: that is an answer, only no answer at all is a failure.
+void HttpBackend::OnFetchFailed(emscripten_fetch_t* fetch) {
+  if (auto* self = static_cast<HttpBackend*>(fetch->userData))
+    return self->Fetched(fetch, fetch->status != 0);
+  emscripten_fetch_close(fetch);
+}
+
+void HttpBackend::Fetched(emscripten_fetch_t* fetch, bool answered) {
+  Reply reply;
+  if (answered) {
+    reply.status = fetch->status;
+    reply.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+    reply.retryAfter = HeaderValue(fetch, "Retry-After");
+  } else {
+    // The browser says no more than this (a refused connection, a timeout or a CORS refusal alike).
+    reply.failure =
+        std::string("the browser's request failed") + (fetch->statusText[0] ? ": " : "") + fetch->statusText;
+  }
+  emscripten_fetch_close(fetch);
+  fetch_ = nullptr;
+  queue_->Post([reply = std::move(reply), interpret = std::move(jobs_.front().second)] { interpret(reply); });
+  jobs_.pop_front();
+  StartNext();
+}
+
+#else
 
 HttpBackend::HttpBackend(MainLoopQueue& queue, Desc desc) : queue_(&queue), desc_(std::move(desc)) {
   if (IsHttpAddress(desc_.url)) http_ = std::make_unique<httplib::Client>(desc_.url);
@@ -147,6 +258,8 @@ HttpBackend::Reply HttpBackend::Perform(const Request& request) {
   return reply;
 }
 
+#endif
+
 void HttpBackend::LoginWithCustomID(const std::string& customId, bool createAccount,
                                     std::function<void(const LoginResult&)> onResult, OnError onError) {
   Request request{
@@ -189,10 +302,10 @@ void HttpBackend::RemoveUserDataKeys(const std::vector<std::string>& keys, OnRem
          const json body = ObjectOf(reply);
          PlayerData removed;
          const auto asked = [&keys](const auto& entry) {
-           return std::ranges::find(keys, entry.first) != keys.end();
+           return std::find(keys.begin(), keys.end(), entry.first) != keys.end();
          };
          if (!body.is_object() || !body.contains("removed") || !ReadPlayerData(body["removed"], removed) ||
-             !std::ranges::all_of(removed, asked))
+             !std::all_of(removed.begin(), removed.end(), asked))
            return onError(Unexpected("the removal"));
          onResult(removed);
        });

@@ -6,20 +6,23 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/BackendClient.hpp"
 
 namespace httplib {
 class Client;
 }
+struct emscripten_fetch_t;
 
 namespace platform {
 
 class MainLoopQueue;
 
 // The game back-end over HTTP/JSON (valdrune-server). Requests run one after another on a worker
-// thread of their own, so a back-end that is down or slow never holds up a frame; every answer,
-// result or error, is handed to the main loop. Anything but the expected answer (no connection, a
+// thread of their own (in a web page: through the browser's fetch, which needs no thread), so a
+// back-end that is down or slow never holds up a frame; every answer, result or error, is handed
+// to the main loop. Anything but the expected answer (no connection, a
 // timeout, a refusal, garbage) ends in the error callback with a message saying what happened.
 class HttpBackend final : public BackendClient {
  public:
@@ -45,10 +48,12 @@ class HttpBackend final : public BackendClient {
   bool IsClientLoggedIn() const override { return !session_->ticket.empty(); }
   void GetTime(std::function<void(ServerTime)> onResult, OnError onError) override;
 
+#ifndef __EMSCRIPTEN__
   // Blocks until every request sent so far has its answer waiting on the main loop. Headless runs
   // call it at the start of each frame, so a scripted run sees each answer on the frame after its
-  // request, every time, however fast the frames go.
+  // request, every time, however fast the frames go. (A page never blocks, and never runs headless.)
   void AwaitAnswers();
+#endif
 
   struct Reply {
     int status = 0;  // 0 when no answer arrived
@@ -68,12 +73,25 @@ class HttpBackend final : public BackendClient {
 
   // Sends on the worker; `interpret` runs on the main loop with the reply.
   void Send(Request request, Interpret interpret);
-  void Work();
-  Reply Perform(const Request& request);
 
   MainLoopQueue* queue_;
   Desc desc_;
   std::shared_ptr<Session> session_ = std::make_shared<Session>();
+#ifdef __EMSCRIPTEN__
+  // The next request waiting, once the one in flight has its answer.
+  void StartNext();
+  void Fetched(emscripten_fetch_t* fetch, bool answered);
+  static void OnFetched(emscripten_fetch_t* fetch);
+  static void OnFetchFailed(emscripten_fetch_t* fetch);
+
+  bool addressValid_ = false;
+  std::deque<std::pair<Request, Interpret>> jobs_;  // the front one is in flight while fetch_ is set
+  emscripten_fetch_t* fetch_ = nullptr;
+  std::vector<const char*> headers_;  // the request in flight's, as fetch takes them
+#else
+  void Work();
+  Reply Perform(const Request& request);
+
   std::unique_ptr<httplib::Client> http_;  // used by the worker only (stop() aside)
 
   std::mutex mutex_;
@@ -83,6 +101,7 @@ class HttpBackend final : public BackendClient {
   std::deque<std::pair<Request, Interpret>> jobs_;
   bool stopping_ = false;
   std::thread worker_;
+#endif
 };
 
 }  // namespace platform

@@ -1,26 +1,17 @@
 #include "platform/services/SecureRandom.hpp"
 
-#include <sys/random.h>
+#include <unistd.h>
 
 #include <cassert>
-#include <cerrno>
 #include <cstdlib>
 
 namespace platform {
 
 uint32_t SecureRandom::Next() {
   uint32_t value = 0;
-  auto* bytes = reinterpret_cast<unsigned char*>(&value);
-  size_t got = 0;
-  while (got < sizeof(value)) {
-    const ssize_t n = getrandom(bytes + got, sizeof(value) - got, 0);
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-    } else if (errno != EINTR) {
-      // Without the kernel's source there is no safe credential to make; going on would be worse.
-      std::abort();
-    }
-  }
+  // The kernel's source on Linux, the browser's crypto.getRandomValues in a page. Without it there
+  // is no safe credential to make; going on would be worse.
+  if (getentropy(&value, sizeof value) != 0) std::abort();
   return value;
 }
 

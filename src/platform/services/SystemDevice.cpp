@@ -45,7 +45,14 @@ std::string SystemDevice::SystemLanguage() const {
   return PreferredLanguage();
 }
 
+#ifdef __EMSCRIPTEN__
+extern "C" int valdrune_browser_online();  // web/valdrune-library.js
+#endif
+
 bool SystemDevice::AnyInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+  return valdrune_browser_online() != 0;  // a page sees no interfaces, only what the browser says
+#endif
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;

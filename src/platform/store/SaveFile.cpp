@@ -68,12 +68,21 @@ bool MakeFile(const fs::path& file, std::string& error) {
 
 // rename(2) replaces its target; this never does.
 bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+  // A page is the only user of its file system: nothing can take the name between look and move.
+  if (Exists(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(from.c_str(), to.c_str()) == 0;
+#else
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: a hard link fails on an existing target just the same.
   if (link(from.c_str(), to.c_str()) != 0) return false;
   unlink(from.c_str());
   return true;
+#endif
 }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {

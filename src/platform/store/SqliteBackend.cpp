@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <limits>
 
+#ifdef __EMSCRIPTEN__
+extern "C" void valdrune_persist_save();
+#endif
+
 namespace platform {
 namespace {
 
@@ -222,6 +226,10 @@ bool SqliteBackend::Write(std::span<const StoreEntry> entries, std::string& erro
   bool ok = !group || Exec(db_, "BEGIN IMMEDIATE", error);
   for (size_t i = 0; ok && i < entries.size(); ++i) ok = Step(entries[i], error);
   if (ok && group) ok = Exec(db_, "COMMIT", error);
+#ifdef __EMSCRIPTEN__
+  // The file lives in the page's memory: copy it to the browser's storage (web/valdrune-library.js).
+  if (ok) valdrune_persist_save();
+#endif
   if (ok) return true;
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;

@@ -1,10 +1,35 @@
 #include "platform/ui/FontLocator.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <filesystem>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
 namespace platform {
+
+const std::vector<std::string>& FontLocator::PreferredFamilies() {
+  static const std::vector<std::string> families{"BIZ UDPGothic", "BIZ UDGothic"};
+  return families;
+}
+
+#ifdef __EMSCRIPTEN__
+
+// A page has no fontconfig: the web build packs the preferred family's two faces under /fonts.
+FontLocator::Faces FontLocator::Find(const std::vector<std::string>&, bool, std::string& error) {
+  Faces packed{"/fonts/BIZUDPGothic-Regular.ttf", "/fonts/BIZUDPGothic-Bold.ttf"};
+  if (std::filesystem::exists(packed.regular) && std::filesystem::exists(packed.bold)) return packed;
+  error =
+      std::string(
+          "the page's font files are missing from its data file; rebuild it with scripts/web (it packs ") +
+      kFontPackage + ")";
+  return {};
+}
+
+#else
+
 namespace {
 
 struct PatternDeleter {
@@ -47,11 +72,6 @@ bool IsBold(FcPattern* font) {
 
 }  // namespace
 
-const std::vector<std::string>& FontLocator::PreferredFamilies() {
-  static const std::vector<std::string> families{"BIZ UDPGothic", "BIZ UDGothic"};
-  return families;
-}
-
 FontLocator::Faces FontLocator::Find(const std::vector<std::string>& families, bool allowAnyJapanese,
                                      std::string& error) {
   if (!FcInit()) {
@@ -77,5 +97,7 @@ FontLocator::Faces FontLocator::Find(const std::vector<std::string>& families, b
           " (sudo apt-get install " + kFontPackage + ")";
   return {};
 }
+
+#endif
 
 }  // namespace platform

@@ -36,8 +36,15 @@ in vec4 vColor;
 uniform sampler2DArray uPages;
 uniform float uLayer;  // the batch's page
 out vec4 fragColor;
+#ifdef COVERAGE_IN_RED
+uniform float uCoverage;  // 1 in a glyph batch
+#endif
 void main() {
-  fragColor = texture(uPages, vec3(vUv, uLayer)) * vColor;
+  vec4 texel = texture(uPages, vec3(vUv, uLayer));
+#ifdef COVERAGE_IN_RED
+  texel = mix(texel, vec4(1.0, 1.0, 1.0, texel.r), uCoverage);
+#endif
+  fragColor = texel * vColor;
 }
 )";
 
@@ -50,6 +57,13 @@ void main() {
   fragColor = vColor;
 }
 )";
+
+// WebGL2 has no texture swizzle: there the shader reads a glyph page's red channel as coverage.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kFragmentPrelude = "#define COVERAGE_IN_RED 1\n";
+#else
+constexpr const char* kFragmentPrelude = "";
+#endif
 
 static_assert(SpriteAtlas::kPageSize == GlyphAtlas::kPageSize, "both kinds of page are sent at one size");
 constexpr int kPageSize = SpriteAtlas::kPageSize;
@@ -77,12 +91,15 @@ void SendChanged(uint32_t& texture, std::vector<int>& revisions, const Pages& pa
 }  // namespace
 
 UiRenderer::UiRenderer(UiSystem& ui)
-    : ui_(ui), program_(kVertexShader, kFragmentShader), plainProgram_(kVertexShader, kPlainFragmentShader) {
+    : ui_(ui),
+      program_(kVertexShader, kFragmentShader, kFragmentPrelude),
+      plainProgram_(kVertexShader, kPlainFragmentShader) {
   glUseProgram(program_.id());
   glUniform1i(program_.Uniform("uPages"), 0);
   screenLoc_ = program_.Uniform("uScreen");
   plainScreenLoc_ = plainProgram_.Uniform("uScreen");
   layerLoc_ = program_.Uniform("uLayer");
+  coverageLoc_ = program_.Uniform("uCoverage");
   glGenSamplers(2, samplers_);
   for (const GLuint sampler : samplers_) {
     const GLint filter = sampler == samplers_[kGlyphSampler] ? GL_NEAREST : GL_LINEAR;
@@ -149,10 +166,13 @@ void UiRenderer::UploadPages() {
   const bool madeGlyphPages = glyphPages_ == 0;
   SendChanged(glyphPages_, glyphRevisions_, ui_.glyphAtlas().pages(), GL_R8, GL_RED,
               [](const GlyphAtlas::Page& page) { return page.coverage.data(); });
-  if (madeGlyphPages) {
+  if (madeGlyphPages && coverageLoc_ < 0) {  // elsewhere the texture does it
     // Coverage alone, a quarter of the memory of RGBA, read as white with the coverage in alpha.
-    const GLint white[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_RGBA, white);
+    // One channel at a time: OpenGL ES (WebGL2) has no four-channel swizzle call.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_A, GL_RED);
   }
 }
 
@@ -197,6 +217,7 @@ void UiRenderer::Render(glm::ivec2 drawableSize) {
       glBindTexture(GL_TEXTURE_2D_ARRAY, batch.glyph ? glyphPages_ : spritePages_);
       glBindSampler(0, samplers_[batch.glyph ? kGlyphSampler : kSpriteSampler]);
       glUniform1f(layerLoc_, static_cast<float>(batch.page));
+      if (coverageLoc_ >= 0) glUniform1f(coverageLoc_, batch.glyph ? 1.0f : 0.0f);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(batch.firstQuad) * 6 * sizeof(uint32_t)));

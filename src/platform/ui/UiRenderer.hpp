@@ -38,6 +38,7 @@ class UiRenderer {
   int screenLoc_ = -1, plainScreenLoc_ = -1;
   size_t quadCapacity_ = 0;
   int layerLoc_ = -1;
+  int coverageLoc_ = -1;  // only where the shader reads coverage itself (no swizzle)
   enum { kSpriteSampler, kGlyphSampler };
   uint32_t samplers_[2] = {0, 0};
   uint32_t spritePages_ = 0, glyphPages_ = 0;          // array textures, a layer a page

@@ -39,9 +39,16 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
   // more than 3 in the title, hub and forest, while 3 still draw the forest fight in 13 ms).
   // A value set by the player or a test wins.
   setenv("LP_NUM_THREADS", kSoftwareRasterizerThreads, 0);
+#ifdef __EMSCRIPTEN__
+  // WebGL2: the OpenGL ES 3.0 subset the renderer keeps to.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -64,6 +71,7 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
     SDL_DestroyWindow(window);
     return nullptr;
   }
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is needed, but the driver offers " + GlString(GL_VERSION) + " on " +
             GlString(GL_RENDERER) + ". Mesa's llvmpipe (package libgl1-mesa-dri) provides 3.3 in software.";
@@ -71,6 +79,7 @@ std::unique_ptr<Window> Window::Open(const Desc& desc, std::string& error) {
     SDL_DestroyWindow(window);
     return nullptr;
   }
+#endif
   SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
   return std::unique_ptr<Window>(new Window(window, context, offscreen));
 }

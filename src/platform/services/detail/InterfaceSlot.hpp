@@ -15,7 +15,7 @@ struct InterfaceSlot {
 
   static Interface& Install(World& world, std::unique_ptr<Interface> impl) {
     assert(impl && "install a real implementation or a test double, not null");
-    return *world.AddService<InterfaceSlot>(std::move(impl)).impl;
+    return *world.AddService<InterfaceSlot>(InterfaceSlot{std::move(impl)}).impl;
   }
 };
 
