@@ -3,27 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "boot/TextPair.hpp"
+#include "AreaChecks.hpp"
 #include "content/areas/StartArea.hpp"
-#include "content/hub/ZidodoArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/AxeBrakeObject.hpp"
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/HintBarMessage.hpp"
 #include "enemies/BombManager.hpp"
-#include "enemies/EnemyManager.hpp"
-#include "hub/MainGateWindow.hpp"
-#include "hub/MainMedalWindow.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/CharacterController.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -31,17 +21,9 @@ using content::CleaverDesertLayout;
 using platform::GameObject;
 using platform::Vec3;
 
-class CleaverDesert : public ::testing::Test {
+class CleaverDesert : public areatest::AreaTest {
  protected:
-  void Load(content::StartArea::Id start) {
-    tw.world().AddService<content::StartArea>(content::StartArea{start});
-    tw.LoadScene("Main", content::BuildMain);
-    area = tw.scene().Find("CleaverArea");
-    hero = &tw.scene().FindWithTag("Player")->transform();
-  }
-  testworld::TestWorld tw;
-  GameObject* area = nullptr;
-  platform::Transform* hero = nullptr;
+  void Load(content::StartArea::Id start) { AreaTest::Load(start, "CleaverArea"); }
 };
 
 TEST_F(CleaverDesert, IsBuiltSwitchedOffWhileTheGameStartsInTheHub) {
@@ -55,23 +37,7 @@ TEST_F(CleaverDesert, IsBuiltSwitchedOffWhileTheGameStartsInTheHub) {
 // met somewhere.
 TEST_F(CleaverDesert, ItsGroupsHoldEveryDesertKind) {
   Load(content::StartArea::Id::kDesert);
-  std::set<std::string> desertKinds, met;
-  for (size_t kind = 8; kind <= 14; ++kind)
-    desertKinds.insert(std::string(hub::MainMedalWindow::m_MonsterName[kind][boot::EN]));
-  int groups = 0;
-  for (const GameObject* child : area->children()) {
-    const auto* manager = child->GetComponent<enemies::EnemyManager>();
-    if (!manager) continue;
-    ++groups;
-    EXPECT_EQ(manager->m_Monsters.size(), 2u) << child->name();
-    for (const platform::Ref<GameObject>& monster : manager->m_Monsters) {
-      EXPECT_EQ(desertKinds.count(monster->name()), 1u) << monster->name() << " in " << child->name();
-      met.insert(monster->name());
-    }
-  }
-  EXPECT_GE(groups, 6);
-  EXPECT_LE(groups, 10);
-  EXPECT_EQ(met, desertKinds);
+  areatest::ExpectPairedGroupsOf(*area, {8, 9, 10, 11, 12, 13, 14});
 }
 
 TEST_F(CleaverDesert, HasItsMinesAxeChestFenceAndArena) {
@@ -107,19 +73,11 @@ TEST_F(CleaverDesert, TheHeroStandsOnTheGroundAtTheArrival) {
 // the map, some hundred meshes the views cull, not thousands of parts.
 TEST_F(CleaverDesert, IsAFewMergedMeshesOfModestSize) {
   Load(content::StartArea::Id::kDesert);
-  std::vector<platform::MeshRenderer*> renderers;
-  area->GetComponentsInChildren(renderers, true);
-  int statics = 0;
-  long long triangles = 0;
-  for (const platform::MeshRenderer* r : renderers) {
-    triangles += r->mesh->TriangleCount();
-    const std::string& name = r->gameObject().name();
-    if (name == "Props" || name == "Ground") ++statics;
-  }
-  std::printf("desert: %zu renderers (%d merged static), %lld triangles\n", renderers.size(), statics,
-              triangles);
-  EXPECT_LE(statics, 160);
-  EXPECT_LE(triangles, 95000);
+  const areatest::DrawLoad load = areatest::DrawLoadOf(*area, {"Props", "Ground"});
+  std::printf("desert: %zu renderers (%d merged static), %lld triangles\n", load.renderers, load.merged,
+              load.triangles);
+  EXPECT_LE(load.merged, 160);
+  EXPECT_LE(load.triangles, 95000);
 }
 
 // The world map's desert card takes the hero down to the desert's entrance, its objective the
@@ -128,15 +86,7 @@ TEST_F(CleaverDesert, TheWorldMapsJourneyLandsAtTheEntrance) {
   tw.store().SetInt("LANG", 1);
   Load(content::StartArea::Id::kHub);
   tw.AdvanceSeconds(0.5f);
-  auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
-  mover->SetEnabled(false);
-  hero->SetPosition(content::ZidodoLayout::kGate + Vec3(0, 1.05f, -3));
-  mover->SetEnabled(true);
-  tw.AdvanceSeconds(0.1f);
-  tw.TapAction(platform::InputAction::kExamine);
-  ASSERT_TRUE(tw.scene().Find("GateWindow")->GetComponent<platform::WindowToggle>()->isOn());
-  tw.PressButton("CrystalBtn");
-  tw.AdvanceSeconds(0.75f);
+  ASSERT_NO_FATAL_FAILURE(areatest::TravelByTheWorldMap(tw, *hero, "CrystalBtn"));
   EXPECT_TRUE(area->activeInHierarchy());
   EXPECT_FALSE(tw.scene().Find("BaseArea")->activeInHierarchy());
   const Vec3 arrival = CleaverDesertLayout::kOrigin + CleaverDesertLayout::kArrival;

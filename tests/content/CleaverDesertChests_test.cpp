@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AreaChecks.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/areas/CleaverDesertArea.hpp"
 #include "content/areas/CleaverDesertHintSigns.hpp"
@@ -16,7 +17,6 @@
 #include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/HintWindowController.hpp"
 #include "hub/ITEM_TYPE.hpp"
-#include "platform/physics/CharacterController.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainPlayerController.hpp"
@@ -41,10 +41,7 @@ struct DesertRig {
     tw.AdvanceSeconds(0.3f);
   }
   void Place(Vec3 areaPoint) {
-    auto* mover = pc->GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    pc->transform().SetPosition(CleaverDesertLayout::kOrigin + areaPoint + Vec3(0, 1.05f, 0));
-    mover->SetEnabled(true);
+    areatest::PutTheHeroAt(pc->transform(), CleaverDesertLayout::kOrigin + areaPoint + Vec3(0, 1.05f, 0));
   }
   // Stands a step in front of `o` (its front along local +Z) and examines it.
   void Examine(const platform::GameObject& o, float step) {

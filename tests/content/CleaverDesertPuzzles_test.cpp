@@ -7,13 +7,13 @@
 
 #include <string>
 
+#include "AreaChecks.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/areas/CleaverDesertArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/SwordSwitchEvent.hpp"
 #include "dungeon/TimerSwitchEvent.hpp"
-#include "platform/physics/CharacterController.hpp"
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/Text.hpp"
@@ -47,10 +47,7 @@ class CleaverDesertPuzzle : public ::testing::Test {
   float WallHeight() const { return timer->m_Obj->transform().position().y; }
   static Vec3 World(Vec3 local) { return L::kOrigin + local; }
   void Teleport(Vec3 localFeet) {
-    auto* mover = pc->GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    pc->transform().SetPosition(World(localFeet) + Vec3(0, 1.05f, 0));
-    mover->SetEnabled(true);
+    areatest::PutTheHeroAt(pc->transform(), World(localFeet) + Vec3(0, 1.05f, 0));
   }
   // Stands the hero a stride from `target` (in the area's space) toward the cut's middle, facing it.
   void StandBy(Vec3 target, float along) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "AreaChecks.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
@@ -13,7 +14,6 @@
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/HammerBrakeObject.hpp"
-#include "platform/physics/CharacterController.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
@@ -36,10 +36,7 @@ struct ForestRig {
     tw.AdvanceSeconds(0.3f);
   }
   void Place(Vec3 areaPoint) {
-    auto* mover = pc->GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    pc->transform().SetPosition(ReradodOvezadLayout::kOrigin + areaPoint + Vec3(0, 1.05f, 0));
-    mover->SetEnabled(true);
+    areatest::PutTheHeroAt(pc->transform(), ReradodOvezadLayout::kOrigin + areaPoint + Vec3(0, 1.05f, 0));
   }
   // Stands in front of the chest, a step out of its body, and examines it.
   void Examine(const platform::GameObject& chest, Vec3 front) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "AreaChecks.hpp"
 #include "content/areas/ReradodOvezadArea.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
@@ -14,7 +15,6 @@
 #include "dungeon/SwitchManeger.hpp"
 #include "hub/MainMagicBallWindow.hpp"
 #include "platform/physics/BoxCollider.hpp"
-#include "platform/physics/CharacterController.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/ParticleSystem.hpp"
@@ -50,12 +50,7 @@ class ForestPuzzle : public ::testing::Test {
     return *Named("CarvinSwitch" + std::to_string(i)).GetComponent<dungeon::SwitchController>();
   }
   static Vec3 World(Vec3 local) { return ReradodOvezadLayout::kOrigin + local; }
-  void Teleport(Vec3 feet) {
-    auto* mover = pc->GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    pc->transform().SetPosition(feet + Vec3(0, 1.05f, 0));
-    mover->SetEnabled(true);
-  }
+  void Teleport(Vec3 feet) { areatest::PutTheHeroAt(pc->transform(), feet + Vec3(0, 1.05f, 0)); }
   // Stands the hero a stride from the switch, facing it, and swings the sword once.
   void StrikeSwitch(int i) {
     const Vec3 post = World(ForestPuzzleLayout::kSwitches[static_cast<size_t>(i)]);

@@ -7,26 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "AreaChecks.hpp"
 #include "CastleWalker.hpp"
-#include "boot/TextPair.hpp"
 #include "content/areas/MastiffCastlePuzzles.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/audio/MusicBank.hpp"
-#include "content/hub/ZidodoArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/HintBarMessage.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "enemies/FireWallAttack.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "hub/MainGateWindow.hpp"
-#include "hub/MainMedalWindow.hpp"
 #include "platform/audio/MusicPlayer.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/physics/CharacterController.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -36,26 +30,13 @@ using platform::Vec2;
 using platform::Vec3;
 using L = MastiffCastleLayout;
 
-class MastiffCastle : public ::testing::Test {
+class MastiffCastle : public areatest::AreaTest {
  protected:
-  void Load(content::StartArea::Id start) {
-    tw.world().AddService<content::StartArea>(content::StartArea{start});
-    tw.LoadScene("Main", content::BuildMain);
-    area = tw.scene().Find("MastiffArea");
-    hero = &tw.scene().FindWithTag("Player")->transform();
-  }
+  void Load(content::StartArea::Id start) { AreaTest::Load(start, "MastiffArea"); }
   void EmptyTheCastle(bool keepTheFire = false) { castletest::EmptyTheCastle(*area, keepTheFire); }
-  void PutTheHeroAt(Vec3 local) {
-    auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    hero->SetPosition(L::kOrigin + local + Vec3(0, 1.05f, 0));
-    mover->SetEnabled(true);
-  }
+  void PutTheHeroAt(Vec3 local) { areatest::PutTheHeroAt(*hero, L::kOrigin + local + Vec3(0, 1.05f, 0)); }
   Vec3 Local() const { return castletest::Local(*hero); }
   bool WalkTo(Vec2 to, int maxFrames = 1200) { return castletest::WalkTo(tw, *hero, to, maxFrames); }
-  testworld::TestWorld tw;
-  GameObject* area = nullptr;
-  platform::Transform* hero = nullptr;
 };
 
 TEST_F(MastiffCastle, IsBuiltSwitchedOffWhileTheGameStartsInTheHub) {
@@ -69,23 +50,7 @@ TEST_F(MastiffCastle, IsBuiltSwitchedOffWhileTheGameStartsInTheHub) {
 // somewhere; the guardians (18, 21) and the boss (17) are not among them.
 TEST_F(MastiffCastle, ItsGroupsHoldEveryCommonCastleKind) {
   Load(content::StartArea::Id::kCastle);
-  std::set<std::string> castleKinds, met;
-  for (const size_t kind : {16, 19, 20, 22, 23, 24, 25})
-    castleKinds.insert(std::string(hub::MainMedalWindow::m_MonsterName[kind][boot::EN]));
-  int groups = 0;
-  for (const GameObject* child : area->children()) {
-    const auto* manager = child->GetComponent<enemies::EnemyManager>();
-    if (!manager) continue;
-    ++groups;
-    EXPECT_EQ(manager->m_Monsters.size(), 2u) << child->name();
-    for (const platform::Ref<GameObject>& monster : manager->m_Monsters) {
-      EXPECT_EQ(castleKinds.count(monster->name()), 1u) << monster->name() << " in " << child->name();
-      met.insert(monster->name());
-    }
-  }
-  EXPECT_GE(groups, 6);
-  EXPECT_LE(groups, 10);
-  EXPECT_EQ(met, castleKinds);
+  areatest::ExpectPairedGroupsOf(*area, {16, 19, 20, 22, 23, 24, 25});
 }
 
 // Evil Mage and Boost Mage cast in the castle: beside the hero, each raises its "MagicEF" spell.
@@ -102,10 +67,7 @@ TEST_F(MastiffCastle, ItsCastersCastAtTheHero) {
     auto* group = caster->gameObject().parent()->GetComponent<enemies::EnemyManager>();
     for (const platform::Ref<GameObject>& other : group->m_Monsters) other->SetActive(false);
     caster->gameObject().SetActive(true);
-    auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    hero->SetPosition(caster->transform().position() + Vec3(0, 1.1f, -2.2f));
-    mover->SetEnabled(true);
+    areatest::PutTheHeroAt(*hero, caster->transform().position() + Vec3(0, 1.1f, -2.2f));
     GameObject* spell = caster->gameObject().FindChild("MagicEF");
     ASSERT_NE(spell, nullptr) << caster->gameObject().name();
     for (int frame = 0; frame < 400 && !spell->activeSelf(); ++frame) tw.StepFrames(1);
@@ -220,19 +182,12 @@ TEST_F(MastiffCastle, TheFireWallsLetAWalkerThroughBetweenTheirBurns) {
 // per patch of the plan, some dozens of meshes the views cull, not thousands of parts.
 TEST_F(MastiffCastle, IsAFewMergedMeshesOfModestSize) {
   Load(content::StartArea::Id::kCastle);
-  std::vector<platform::MeshRenderer*> renderers;
-  area->GetComponentsInChildren(renderers, true);
-  int statics = 0;
-  long long triangles = 0;
-  for (const platform::MeshRenderer* r : renderers) {
-    triangles += r->mesh->TriangleCount();
-    if (r->gameObject().name() == "Masonry") ++statics;
-  }
-  std::printf("castle: %zu renderers (%d merged static), %lld triangles\n", renderers.size(), statics,
-              triangles);
-  EXPECT_LE(statics, 80);
-  EXPECT_LE(renderers.size(), 400u);
-  EXPECT_LE(triangles, 95000);
+  const areatest::DrawLoad load = areatest::DrawLoadOf(*area, {"Masonry"});
+  std::printf("castle: %zu renderers (%d merged static), %lld triangles\n", load.renderers, load.merged,
+              load.triangles);
+  EXPECT_LE(load.merged, 80);
+  EXPECT_LE(load.renderers, 400u);
+  EXPECT_LE(load.triangles, 95000);
 }
 
 // The world map's castle card takes the hero down to the castle's entrance, the map's arrow to the
@@ -242,18 +197,7 @@ TEST_F(MastiffCastle, TheWorldMapsJourneyLandsAtTheEntrance) {
   tw.store().SetInt("LANG", 1);
   Load(content::StartArea::Id::kHub);
   tw.AdvanceSeconds(0.5f);
-  const auto travel = [this] {
-    auto* mover = hero->gameObject().GetComponent<platform::CharacterController>();
-    mover->SetEnabled(false);
-    hero->SetPosition(content::ZidodoLayout::kGate + Vec3(0, 1.05f, -3));
-    mover->SetEnabled(true);
-    tw.AdvanceSeconds(0.1f);
-    tw.TapAction(platform::InputAction::kExamine);
-    ASSERT_TRUE(tw.scene().Find("GateWindow")->GetComponent<platform::WindowToggle>()->isOn());
-    tw.PressButton("CastleBtn");
-    tw.AdvanceSeconds(0.75f);
-  };
-  travel();
+  ASSERT_NO_FATAL_FAILURE(areatest::TravelByTheWorldMap(tw, *hero, "CastleBtn"));
   EXPECT_TRUE(area->activeInHierarchy());
   EXPECT_FALSE(tw.scene().Find("BaseArea")->activeInHierarchy());
   EXPECT_LT(glm::distance(Vec2(Local().x, Local().z), Vec2(L::kArrival.x, L::kArrival.z)), 0.5f);

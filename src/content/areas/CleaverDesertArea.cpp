@@ -4,19 +4,22 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/areas/AreaRoot.hpp"
 #include "content/areas/CleaverDesertChests.hpp"
 #include "content/areas/CleaverDesertHintSigns.hpp"
 #include "content/areas/CleaverDesertPuzzles.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
+#include "content/areas/MeshPatches.hpp"
 #include "content/areas/MineField.hpp"
 #include "content/areas/RespawnGroup.hpp"
+#include "content/areas/ReturnGateSpot.hpp"
+#include "content/areas/Solid.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -121,25 +124,7 @@ using Patches = std::vector<platform::MeshRenderer*>;
 
 // ---- Static geometry, merged per patch of the map so the camera's view culls it ----
 
-class Planting {
- public:
-  static constexpr float kPatch = 16;
-
-  platform::MeshBuilder& At(Vec3 p) {
-    return patches_[{static_cast<int>(std::floor(p.x / kPatch)), static_cast<int>(std::floor(p.z / kPatch))}];
-  }
-  void Build(Scene& s, GameObject& parent, const std::string& name, Patches& out) {
-    for (auto& [key, builder] : patches_) {
-      GameObject& o = s.CreateObject(name, &parent);
-      auto& renderer = o.AddComponent<platform::MeshRenderer>();
-      renderer.mesh = builder.Build();
-      out.push_back(&renderer);
-    }
-  }
-
- private:
-  std::map<std::pair<int, int>, platform::MeshBuilder> patches_;
-};
+using Planting = MeshPatches;
 
 struct Shapes {
   MeshPtr cactusStem = prim::Cylinder(0.32f, 1, 7, {0.3f, 0.52f, 0.26f, 1});
@@ -162,13 +147,6 @@ struct Shapes {
   MeshPtr plank = prim::Box(Vec3(0.22f, 1.7f, 0.12f), {0.5f, 0.33f, 0.18f, 1});
   MeshPtr rail = prim::Box(Vec3(1, 0.14f, 0.1f), {0.42f, 0.27f, 0.14f, 1});
 };
-
-void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
-  GameObject& o = s.CreateObject("Solid", &parent);
-  o.transform().SetLocalPosition(centre);
-  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
-  o.AddComponent<platform::BoxCollider>().size = size;
-}
 
 // The dunes' feet are walls: one cell of the grid is solid wherever the sand starts to climb.
 void WallInTheDunes(Scene& s, GameObject& solids) {
@@ -348,24 +326,13 @@ void RaiseCanyon(Scene& s, const Shapes& m, GameObject& solids, Planting& props)
         const float height = 6 + 2.5f * Hash(seg, static_cast<int>(t), side > 0 ? 40 : 41);
         const Vec3 at(p.x, height / 2, p.y);
         props.At(at).Append(*m.cliff, Place(at, Vec3(0, yaw + 5 * side, 0), Vec3(2.6f, height, 4.4f)));
-        Solid(s, solids, at, Vec3(2.6f, height, 4.4f), yaw);
+        Solid(s, solids, at, Vec3(2.6f, height, 4.4f), Vec3(0, yaw, 0));
       }
     }
   }
 }
 
 // ---- Landmarks ----
-
-GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
-  GameObject& spot = s.CreateObject("ReturnGateSpot", &area);
-  spot.transform().SetLocalPosition(L::kReturnGate);
-  platform::MeshBuilder b;
-  b.Append(*m.dais, Place(Vec3(0, 0.15f, 0)));
-  b.Append(*m.daisRing, Place(Vec3(0, 0.3f, 0), Vec3(0), Vec3(1, 0.5f, 1)));
-  GameObject& base = s.CreateObject("Dais", &spot);
-  base.AddComponent<platform::MeshRenderer>().mesh = b.Build();
-  return spot;
-}
 
 // The arena lies sunk below terraces of sandstone that step up around it, broken only where the
 // cut comes down from the south, the gap's middle on the cut's; the guardian comes later.
@@ -390,7 +357,8 @@ GameObject& BuildBossArena(Scene& s, GameObject& area, const Shapes& m, GameObje
       const Vec3 size(2 * r * std::tan(platform::kPi / kBlocks) + 0.2f, h, 2.2f);
       b.Append(*m.block, Place(dir * r + Vec3(0, h / 2, 0), Vec3(0, yaw, 0), size));
       if (tier == 0)
-        Solid(s, solids, L::kBossArena + dir * r + Vec3(0, 1.5f, 0), Vec3(size.x, 3, size.z), yaw);
+        Solid(s, solids, L::kBossArena + dir * r + Vec3(0, 1.5f, 0), Vec3(size.x, 3, size.z),
+              Vec3(0, yaw, 0));
     }
   }
   GameObject& terraces = s.CreateObject("Terraces", &arena);
@@ -430,8 +398,8 @@ GameObject& BuildFence(Scene& s, GameObject& area, const Shapes& m) {
 }
 
 // A low, warm sun through a haze of sand.
-void BuildAir(GameObject& area) {
-  auto& v = area.AddComponent<platform::RenderSettings>().values;
+platform::RenderSettings::Values Air() {
+  platform::RenderSettings::Values v;
   v.sunDirection = glm::normalize(Vec3(-0.75f, -0.55f, 0.4f));
   v.sunColor = Vec3(1, 0.82f, 0.6f);
   v.sunIntensity = 1.05f;
@@ -445,6 +413,7 @@ void BuildAir(GameObject& area) {
   v.fogEnd = 66;
   v.shadowDistance = 35;
   v.sky = false;  // the camera looks down into the hollows; dunes and haze hide the sky
+  return v;
 }
 
 // ---- Monsters and mines ----
@@ -483,14 +452,9 @@ Vec3 CleaverDesertLayout::CutWay(float along) {
 
 CleaverDesertRefs BuildCleaverDesert(Scene& s) {
   CleaverDesertRefs r;
-  GameObject& area = s.CreateObject("CleaverArea");
-  area.transform().SetPosition(L::kOrigin);
+  const auto [area, solids, culling] = BuildAreaRoot(s, "CleaverArea", L::kOrigin, Air());
   r.area = &area;
-  BuildAir(area);
   const Shapes shapes;
-  GameObject& solids = s.CreateObject("Solids", &area);
-  auto& culling = area.AddComponent<ForestFogCulling>();
-  culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
   BuildGround(s, area, culling.patches);
   WallInTheDunes(s, solids);
   Planting props;
@@ -499,7 +463,7 @@ CleaverDesertRefs BuildCleaverDesert(Scene& s) {
   BuildOasis(s, shapes, solids, props);
   RaiseCanyon(s, shapes, solids, props);
   props.Build(s, area, "Props", culling.patches);
-  r.returnGate = &BuildReturnGateSpot(s, area, shapes);
+  r.returnGate = &BuildReturnGateSpot(s, area, L::kReturnGate, *shapes.dais, *shapes.daisRing);
   r.bossArena = &BuildBossArena(s, area, shapes, solids);
   r.arrival = &s.CreateObject("DesertArrival", &area);
   r.arrival->transform().SetLocalPosition(L::kArrival);

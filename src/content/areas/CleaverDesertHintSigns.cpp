@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/areas/ForestHintSigns.hpp"
+#include "content/areas/HintSigns.hpp"
 
 namespace content {
 namespace {
@@ -27,7 +27,7 @@ constexpr std::array<HintSign, 3> kSigns{{
 }  // namespace
 
 void BuildCleaverDesertHintSigns(platform::Scene& s, platform::GameObject& area) {
-  BuildHintSigns(s, area, kSigns);
+  BuildHintSigns(s, area, kSigns, WoodenBoard());
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/areas/LandShaping.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -17,7 +18,6 @@
 namespace content {
 namespace {
 using platform::GameObject;
-using platform::Mat4;
 using platform::Vec2;
 using platform::Vec3;
 using platform::Vec4;
@@ -26,25 +26,22 @@ namespace prim = platform::primitives;
 constexpr Vec3 kLeaf{2.0f, 3.0f, 0.25f};  // width, height, thickness in metres
 constexpr float kPillar = 0.8f;           // width of each side of the arch
 
-Mat4 At(Vec3 p) {
-  return glm::translate(Mat4(1), p);
-}
-
 // The leaf in its hinge's space: the hinge at its left edge, the leaf reaching along +X.
 platform::MeshPtr LeafMesh() {
   const Vec4 wood{0.42f, 0.26f, 0.13f, 1}, iron{0.24f, 0.25f, 0.28f, 1}, brass{0.92f, 0.74f, 0.3f, 1};
   platform::MeshBuilder b;
   const float w = kLeaf.x, h = kLeaf.y, t = kLeaf.z;
-  b.Append(*prim::Box(kLeaf, wood), At(Vec3(w / 2, h / 2, 0)));
+  b.Append(*prim::Box(kLeaf, wood), Place(Vec3(w / 2, h / 2, 0)));
   for (const float y : {0.5f, 1.5f, 2.5f})
-    b.Append(*prim::Box(Vec3(w + 0.02f, 0.14f, t + 0.06f), iron), At(Vec3(w / 2, y, 0)));
+    b.Append(*prim::Box(Vec3(w + 0.02f, 0.14f, t + 0.06f), iron), Place(Vec3(w / 2, y, 0)));
   for (const float side : {-1.0f, 1.0f}) {
     const float z = side * (t / 2 + 0.04f);
-    b.Append(*prim::Box(Vec3(0.34f, 0.5f, 0.05f), brass), At(Vec3(w - 0.35f, 1.4f, z)));  // the lock plate
-    b.Append(*prim::Cylinder(0.06f, 0.06f, 10, Vec4(0.06f, 0.05f, 0.05f, 1)),
-             glm::rotate(At(Vec3(w - 0.35f, 1.45f, z + side * 0.02f)), glm::radians(90.0f), Vec3(1, 0, 0)));
+    b.Append(*prim::Box(Vec3(0.34f, 0.5f, 0.05f), brass), Place(Vec3(w - 0.35f, 1.4f, z)));  // the lock plate
+    b.Append(
+        *prim::Cylinder(0.06f, 0.06f, 10, Vec4(0.06f, 0.05f, 0.05f, 1)),
+        glm::rotate(Place(Vec3(w - 0.35f, 1.45f, z + side * 0.02f)), glm::radians(90.0f), Vec3(1, 0, 0)));
     b.Append(*prim::Box(Vec3(0.05f, 0.12f, 0.05f), Vec4(0.06f, 0.05f, 0.05f, 1)),
-             At(Vec3(w - 0.35f, 1.36f, z + side * 0.02f)));  // the keyhole's slot
+             Place(Vec3(w - 0.35f, 1.36f, z + side * 0.02f)));  // the keyhole's slot
   }
   return b.Build();
 }
@@ -55,8 +52,9 @@ platform::MeshPtr ArchMesh() {
   const float half = kLeaf.x / 2 + kPillar / 2;
   for (const float side : {-1.0f, 1.0f})
     b.Append(*prim::Box(Vec3(kPillar, kLeaf.y + 0.6f, 0.9f), stone),
-             At(Vec3(side * half, (kLeaf.y + 0.6f) / 2, 0)));
-  b.Append(*prim::Box(Vec3(kLeaf.x + 2 * kPillar + 0.2f, 0.7f, 1.0f), dark), At(Vec3(0, kLeaf.y + 0.6f, 0)));
+             Place(Vec3(side * half, (kLeaf.y + 0.6f) / 2, 0)));
+  b.Append(*prim::Box(Vec3(kLeaf.x + 2 * kPillar + 0.2f, 0.7f, 1.0f), dark),
+           Place(Vec3(0, kLeaf.y + 0.6f, 0)));
   return b.Build();
 }
 

@@ -126,12 +126,6 @@ constexpr std::array<ToolChestSpot, 2> kToolChests{{
     {1, L::kHammerChest, {30, 40}, true},
 }};
 
-struct ItemChestSpot {
-  int id;
-  int item;  // ITEM_TYPE
-  Vec3 at;
-  Vec2 facing;
-};
 // The west clearing and the clearing past the mines hold a potion each, the third clearing 100 G.
 constexpr std::array<ItemChestSpot, 3> kItemChests{{
     {0, 0, {-33, 0, 26}, {-30, 22}},
@@ -207,9 +201,12 @@ void BuildForestChests(Scene& s, GameObject& area, GameObject& bossRing) {
     auto& chest = BuildToolChest(s, area, spot.tool, spot.at, spot.facing);
     if (spot.toBossRing) chest.m_AreaTgt = &bossRing.transform();
   }
-  for (const ItemChestSpot& spot : kItemChests)
-    BuildItemChest(s, area, spot.id, spot.item, spot.at, spot.facing);
+  BuildItemChests(s, area, kItemChests);
   BuildRocks(s, area);
+}
+
+void BuildItemChests(Scene& s, GameObject& area, std::span<const ItemChestSpot> spots) {
+  for (const ItemChestSpot& spot : spots) BuildItemChest(s, area, spot.id, spot.item, spot.at, spot.facing);
 }
 
 void WireChests(Scene& s, GameObject& area, platform::MapTargetArrow& arrow) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "platform/core/Scene.hpp"
 
 namespace platform {
@@ -26,6 +28,16 @@ dungeon::ChestEventController& BuildToolChest(platform::Scene& s, platform::Game
 // front toward `facing` (x, z).
 dungeon::EventNormalChestController& BuildItemChest(platform::Scene& s, platform::GameObject& area, int id,
                                                     int item, platform::Vec3 at, platform::Vec2 facing);
+
+struct ItemChestSpot {
+  int id;
+  int item;  // ITEM_TYPE
+  platform::Vec3 at;
+  platform::Vec2 facing;  // a point on the walk the front looks toward
+};
+
+// An item chest at each spot, as BuildItemChest builds them.
+void BuildItemChests(platform::Scene& s, platform::GameObject& area, std::span<const ItemChestSpot> spots);
 
 // Gives every chest under `area` the map's arrow and the get window that shows its find: the
 // scene's "GetNewMagicToolWindow" for the magic-tool chests, its "GetNewItemWindow" for the others.

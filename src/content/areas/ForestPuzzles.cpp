@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/areas/LandShaping.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -34,14 +35,10 @@ constexpr int kFadeCanvasOrder = 20;  // above the HUD and its windows
 const Vec3 kCrystalGlow{0.35f, 0.85f, 1.0f};
 const Vec3 kBarrierGlow{0.42f, 0.16f, 0.85f};
 
-Mat4 At(Vec3 position, Vec3 scale = Vec3(1)) {
-  return glm::translate(Mat4(1), position) * glm::scale(Mat4(1), scale);
-}
-
 // A crystal of two cones base to base, standing on its lower tip.
 platform::MeshPtr Crystal(Vec4 colour) {
   platform::MeshBuilder b;
-  b.Append(*prim::Cone(0.3f, 0.7f, 6, colour), At(Vec3(0, 0.35f, 0)));
+  b.Append(*prim::Cone(0.3f, 0.7f, 6, colour), Place(Vec3(0, 0.35f, 0)));
   b.Append(*prim::Cone(0.3f, 0.35f, 6, colour),
            glm::translate(Mat4(1), Vec3(0, -0.175f, 0)) * glm::rotate(Mat4(1), platform::kPi, Vec3(1, 0, 0)));
   return b.Build();
@@ -50,10 +47,10 @@ platform::MeshPtr Crystal(Vec4 colour) {
 // A mossy stone post with a socket on top, solid where it stands.
 void BuildPost(Scene& s, GameObject& sw) {
   platform::MeshBuilder b;
-  b.Append(*prim::Box(Vec3(0.7f, 1.1f, 0.7f), {0.55f, 0.55f, 0.52f, 1}), At(Vec3(0, 0.55f, 0)));
-  b.Append(*prim::Box(Vec3(0.9f, 0.18f, 0.9f), {0.45f, 0.45f, 0.43f, 1}), At(Vec3(0, 0.09f, 0)));
-  b.Append(*prim::Box(Vec3(0.74f, 0.08f, 0.74f), {0.3f, 0.46f, 0.2f, 1}), At(Vec3(0, 0.6f, 0)));
-  b.Append(*prim::Cylinder(0.28f, 0.14f, 8, {0.4f, 0.4f, 0.38f, 1}), At(Vec3(0, 1.17f, 0)));
+  b.Append(*prim::Box(Vec3(0.7f, 1.1f, 0.7f), {0.55f, 0.55f, 0.52f, 1}), Place(Vec3(0, 0.55f, 0)));
+  b.Append(*prim::Box(Vec3(0.9f, 0.18f, 0.9f), {0.45f, 0.45f, 0.43f, 1}), Place(Vec3(0, 0.09f, 0)));
+  b.Append(*prim::Box(Vec3(0.74f, 0.08f, 0.74f), {0.3f, 0.46f, 0.2f, 1}), Place(Vec3(0, 0.6f, 0)));
+  b.Append(*prim::Cylinder(0.28f, 0.14f, 8, {0.4f, 0.4f, 0.38f, 1}), Place(Vec3(0, 1.17f, 0)));
   GameObject& stone = s.CreateObject("Post", &sw);
   stone.AddComponent<platform::MeshRenderer>().mesh = b.Build();
   auto& solid = s.CreateObject("PostSolid", &sw).AddComponent<platform::BoxCollider>();
@@ -111,13 +108,13 @@ GameObject& BuildBarrier(Scene& s, GameObject& area) {
   for (int i = 0; i < kStakes; ++i) {
     const float x = -L::kBarrierWidth / 2 + spacing * static_cast<float>(i);
     const float height = i % 2 == 0 ? 2.4f : 2.0f;
-    wood.Append(*prim::Cylinder(0.16f, height, 6, {0.3f, 0.2f, 0.14f, 1}), At(Vec3(x, height / 2, 0)));
-    wood.Append(*prim::Cone(0.2f, 0.45f, 6, {0.36f, 0.25f, 0.17f, 1}), At(Vec3(x, height + 0.22f, 0)));
-    light.Append(*prim::Torus(0.21f, 0.07f, 8, 3, Vec4(1)), At(Vec3(x, height * 0.7f, 0)));
-    light.Append(*prim::Sphere(0.1f, 6, 3, Vec4(1)), At(Vec3(x, height + 0.5f, 0)));
+    wood.Append(*prim::Cylinder(0.16f, height, 6, {0.3f, 0.2f, 0.14f, 1}), Place(Vec3(x, height / 2, 0)));
+    wood.Append(*prim::Cone(0.2f, 0.45f, 6, {0.36f, 0.25f, 0.17f, 1}), Place(Vec3(x, height + 0.22f, 0)));
+    light.Append(*prim::Torus(0.21f, 0.07f, 8, 3, Vec4(1)), Place(Vec3(x, height * 0.7f, 0)));
+    light.Append(*prim::Sphere(0.1f, 6, 3, Vec4(1)), Place(Vec3(x, height + 0.5f, 0)));
   }
   for (const float y : {0.7f, 1.5f})
-    light.Append(*prim::Box(Vec3(L::kBarrierWidth, 0.1f, 0.1f), Vec4(1)), At(Vec3(0, y, 0)));
+    light.Append(*prim::Box(Vec3(L::kBarrierWidth, 0.1f, 0.1f), Vec4(1)), Place(Vec3(0, y, 0)));
   barrier.AddComponent<platform::MeshRenderer>().mesh = wood.Build();
   platform::MeshRenderer& glow =
       MeshPart(s, "BarrierLight", light.Build(), {0.55f, 0.3f, 0.95f, 1}, Vec3(0), &barrier);

@@ -3,17 +3,20 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/areas/AreaRoot.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
 #include "content/areas/MastiffCastleChests.hpp"
 #include "content/areas/MastiffCastleHintSigns.hpp"
 #include "content/areas/MastiffCastlePuzzles.hpp"
+#include "content/areas/MeshPatches.hpp"
 #include "content/areas/RespawnGroup.hpp"
+#include "content/areas/ReturnGateSpot.hpp"
+#include "content/areas/Solid.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "enemies/FireWallAttack.hpp"
@@ -135,25 +138,7 @@ bool IsCurtain(int c, int r) {
 
 using Patches = std::vector<platform::MeshRenderer*>;
 
-class Masonry {
- public:
-  static constexpr float kPatch = 16;
-
-  platform::MeshBuilder& At(Vec3 p) {
-    return patches_[{static_cast<int>(std::floor(p.x / kPatch)), static_cast<int>(std::floor(p.z / kPatch))}];
-  }
-  void Build(Scene& s, GameObject& parent, Patches& out) {
-    for (auto& [key, builder] : patches_) {
-      GameObject& o = s.CreateObject("Masonry", &parent);
-      auto& renderer = o.AddComponent<platform::MeshRenderer>();
-      renderer.mesh = builder.Build();
-      out.push_back(&renderer);
-    }
-  }
-
- private:
-  std::map<std::pair<int, int>, platform::MeshBuilder> patches_;
-};
+using Masonry = MeshPatches;
 
 struct Shapes {
   std::array<MeshPtr, 3> wall{prim::Box(Vec3(1), {0.47f, 0.48f, 0.53f, 1}),
@@ -189,13 +174,6 @@ struct Shapes {
   MeshPtr wellWater = prim::Cylinder(1.15f, 0.05f, 12, {0.12f, 0.16f, 0.22f, 1});
   MeshPtr column = prim::Cylinder(0.5f, 1, 8, {0.52f, 0.52f, 0.56f, 1});
 };
-
-void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, Vec3 euler = Vec3(0)) {
-  GameObject& o = s.CreateObject("Solid", &parent);
-  o.transform().SetLocalPosition(centre);
-  o.transform().SetLocalEulerAngles(euler);
-  o.AddComponent<platform::BoxCollider>().size = size;
-}
 
 // The cells of one kind joined into rectangles (greedy: along the row, then down), so a few
 // boxes make the solids of the whole plan.
@@ -506,17 +484,6 @@ void RaiseTheGatehouse(Scene& s, const Shapes& m, GameObject& solids, Masonry& m
 
 // ---- Landmarks ----
 
-GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
-  GameObject& spot = s.CreateObject("ReturnGateSpot", &area);
-  spot.transform().SetLocalPosition(L::kReturnGate);
-  platform::MeshBuilder b;
-  b.Append(*m.dais, Place(Vec3(0, 0.15f, 0)));
-  b.Append(*m.daisRing, Place(Vec3(0, 0.3f, 0), Vec3(0), Vec3(1, 0.5f, 1)));
-  GameObject& base = s.CreateObject("Dais", &spot);
-  base.AddComponent<platform::MeshRenderer>().mesh = b.Build();
-  return spot;
-}
-
 GameObject& Marker(Scene& s, GameObject& area, const char* name, Vec3 at) {
   GameObject& o = s.CreateObject(name, &area);
   o.transform().SetLocalPosition(at);
@@ -525,8 +492,8 @@ GameObject& Marker(Scene& s, GameObject& area, const char* name, Vec3 at) {
 
 // A low sun sinking behind the western wall, the sky turning from violet to embers, and a cold
 // blue-grey fog rising between the walls.
-void BuildAir(GameObject& area) {
-  auto& v = area.AddComponent<platform::RenderSettings>().values;
+platform::RenderSettings::Values Air() {
+  platform::RenderSettings::Values v;
   v.sunDirection = glm::normalize(Vec3(0.8f, -0.42f, 0.35f));
   v.sunColor = Vec3(1, 0.64f, 0.42f);
   v.sunIntensity = 0.85f;
@@ -539,6 +506,7 @@ void BuildAir(GameObject& area) {
   v.fogStart = 18;
   v.fogEnd = 72;
   v.shadowDistance = 35;
+  return v;
 }
 
 // ---- Monsters and fire walls ----
@@ -601,14 +569,9 @@ char MastiffCastlePlan::Under(Vec2 p) {
 
 MastiffCastleRefs BuildMastiffCastle(Scene& s) {
   MastiffCastleRefs r;
-  GameObject& area = s.CreateObject("MastiffArea");
-  area.transform().SetPosition(L::kOrigin);
+  const auto [area, solids, culling] = BuildAreaRoot(s, "MastiffArea", L::kOrigin, Air());
   r.area = &area;
-  BuildAir(area);
   const Shapes shapes;
-  GameObject& solids = s.CreateObject("Solids", &area);
-  auto& culling = area.AddComponent<ForestFogCulling>();
-  culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
   Masonry masonry;
   BuildPlan(s, shapes, solids, masonry);
   BuildRamp(s, shapes, solids, masonry);
@@ -617,8 +580,8 @@ MastiffCastleRefs BuildMastiffCastle(Scene& s) {
   FurnishTheBailey(s, shapes, solids, masonry);
   RaiseTheGatehouse(s, shapes, solids, masonry);
   for (const FireWallSpot& spot : kFireWalls) r.fireWalls.push_back(&BuildFireWall(s, area, spot, masonry));
-  masonry.Build(s, area, culling.patches);
-  r.returnGate = &BuildReturnGateSpot(s, area, shapes);
+  masonry.Build(s, area, "Masonry", culling.patches);
+  r.returnGate = &BuildReturnGateSpot(s, area, L::kReturnGate, *shapes.dais, *shapes.daisRing);
   r.arrival = &Marker(s, area, "MastiffArrival", L::kArrival);
   r.throneTarget = &Marker(s, area, "ThroneHallTarget", L::kThroneHallDoor - Vec3(0, 0, 2));
   r.bagTarget = &Marker(s, area, "BagChestTarget", L::kGolemRoom);

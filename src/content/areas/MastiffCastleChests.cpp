@@ -9,16 +9,7 @@
 namespace content {
 namespace {
 using platform::GameObject;
-using platform::Vec2;
-using platform::Vec3;
 using L = MastiffCastleLayout;
-
-struct ItemChestSpot {
-  int id;
-  int item;  // ITEM_TYPE
-  Vec3 at;
-  Vec2 facing;  // a point on the floor the front looks toward
-};
 
 // The keys first: the bailey's south-west corner, the guard chamber at the top of the east
 // corridor, the mural hall's north-east corner. Then what the armoury and the treasury keep.
@@ -34,8 +25,7 @@ constexpr std::array<ItemChestSpot, 6> kItemChests{{
 }  // namespace
 
 void BuildMastiffCastleChests(platform::Scene& s, GameObject& area, GameObject& throneTarget) {
-  for (const ItemChestSpot& spot : kItemChests)
-    BuildItemChest(s, area, spot.id, spot.item, spot.at, spot.facing);
+  BuildItemChests(s, area, kItemChests);
   dungeon::ChestEventController& bow =
       BuildToolChest(s, area, static_cast<int>(hub::TOOL_TYPE::ARROW), L::kBowChest, {-36, 36});
   bow.m_AreaTgt = &throneTarget.transform();  // with the bow found, the map leads to the throne hall

@@ -2,12 +2,9 @@
 
 #include <array>
 
+#include "content/areas/HintSigns.hpp"
 #include "content/areas/LandShaping.hpp"
-#include "dungeon/HintWindowController.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/physics/SphereCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/Primitives.hpp"
 
 namespace content {
@@ -16,13 +13,6 @@ using platform::GameObject;
 using platform::Vec3;
 using platform::Vec4;
 namespace prim = platform::primitives;
-
-struct HintSign {
-  Vec3 at;    // in the area's space, beside the way
-  float yaw;  // degrees: the plaque faces the way the hero comes
-  const char* jp;
-  const char* en;
-};
 
 constexpr std::array<HintSign, 4> kSigns{{
     {{4.5f, 0, 6},
@@ -43,41 +33,20 @@ constexpr std::array<HintSign, 4> kSigns{{
      "A <color=orange>bridge</color> lies sunk in the moat.\nThe hall's puzzle raises it."},
 }};
 
-constexpr float kReach = 1.4f;  // metres around the plaque where the hero may read it
-
-platform::MeshPtr SignMesh() {
+// A stone post under an iron-framed plaque, tilted back to be read.
+SignLook StonePlaque() {
   const Vec4 stone{0.5f, 0.5f, 0.55f, 1}, plaque{0.74f, 0.7f, 0.6f, 1}, iron{0.2f, 0.2f, 0.22f, 1};
   platform::MeshBuilder b;
   b.Append(*prim::Box(Vec3(0.3f, 1.2f, 0.3f), stone), Place(Vec3(0, 0.6f, 0)));
   b.Append(*prim::Box(Vec3(1.3f, 0.8f, 0.14f), iron), Place(Vec3(0, 1.4f, 0.1f), Vec3(-12, 0, 0)));
   b.Append(*prim::Box(Vec3(1.16f, 0.66f, 0.06f), plaque), Place(Vec3(0, 1.4f, 0.17f), Vec3(-12, 0, 0)));
-  return b.Build();
-}
-
-void BuildSign(platform::Scene& s, GameObject& area, const HintSign& sign, const platform::MeshPtr& mesh) {
-  GameObject& o = s.CreateObject("HintSign", &area);
-  o.SetTag("WindowEvent");
-  o.transform().SetLocalPosition(sign.at);
-  o.transform().SetLocalEulerAngles(Vec3(0, sign.yaw, 0));
-  auto& reach = o.AddComponent<platform::SphereCollider>();
-  reach.isTrigger = true;
-  reach.radius = kReach;
-  reach.center = Vec3(0, 1, 0);
-  auto& hint = o.AddComponent<dungeon::HintWindowController>();
-  hint.m_MesJP = sign.jp;
-  hint.m_MesEN = sign.en;
-  GameObject& look = s.CreateObject("Plaque", &o);
-  look.AddComponent<platform::MeshRenderer>().mesh = mesh;
-  GameObject& post = s.CreateObject("Post", &o);
-  post.transform().SetLocalPosition(Vec3(0, 0.6f, 0));
-  post.AddComponent<platform::BoxCollider>().size = Vec3(0.35f, 1.2f, 0.35f);
+  return {b.Build(), "Plaque", Vec3(0.35f, 1.2f, 0.35f)};
 }
 
 }  // namespace
 
 void BuildMastiffCastleHintSigns(platform::Scene& s, GameObject& area) {
-  const platform::MeshPtr mesh = SignMesh();
-  for (const HintSign& sign : kSigns) BuildSign(s, area, sign, mesh);
+  BuildHintSigns(s, area, kSigns, StonePlaque());
 }
 
 }  // namespace content

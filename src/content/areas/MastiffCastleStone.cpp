@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/areas/LandShaping.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/models/MeshPart.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -12,7 +13,6 @@
 namespace content {
 namespace {
 using platform::GameObject;
-using platform::Mat4;
 using platform::Vec2;
 using platform::Vec3;
 using platform::Vec4;
@@ -21,10 +21,6 @@ namespace prim = platform::primitives;
 constexpr Vec4 kIron{0.2f, 0.2f, 0.23f, 1};
 constexpr Vec4 kWood{0.38f, 0.24f, 0.12f, 1};
 constexpr float kMerlonStep = 2;  // metres from one merlon to the next
-
-Mat4 At(Vec3 p) {
-  return glm::translate(Mat4(1), p);
-}
 
 void AddSolid(GameObject& o, Vec3 size, Vec3 centre) {
   auto& box = o.AddComponent<platform::BoxCollider>();
@@ -47,9 +43,9 @@ void Merlons(platform::Scene& s, GameObject& parent, Vec2 half, Vec3 centre, flo
   const platform::MeshPtr across = prim::Box(Vec3(0.7f, 0.7f, 0.9f), kWallStone);
   const float y = top + 0.35f;
   for (float x = -half.x + 0.45f; x <= half.x; x += kMerlonStep)
-    for (const float z : {-half.y, half.y}) b.Append(*merlon, At(centre + Vec3(x, y, z)));
+    for (const float z : {-half.y, half.y}) b.Append(*merlon, Place(centre + Vec3(x, y, z)));
   for (float z = -half.y + 0.45f + kMerlonStep; z <= half.y - kMerlonStep / 2; z += kMerlonStep)
-    for (const float x : {-half.x, half.x}) b.Append(*across, At(centre + Vec3(x, y, z)));
+    for (const float x : {-half.x, half.x}) b.Append(*across, Place(centre + Vec3(x, y, z)));
   GameObject& o = s.CreateObject("Merlons", &parent);
   o.AddComponent<platform::MeshRenderer>().mesh = b.Build();
 }
@@ -58,9 +54,9 @@ void WallTorch(platform::Scene& s, GameObject& parent, Vec3 at, float inward) {
   GameObject& torch = s.CreateObject("WallTorch", &parent);
   torch.transform().SetLocalPosition(at);
   platform::MeshBuilder b;
-  b.Append(*prim::Box(Vec3(0.5f, 0.1f, 0.12f), kIron), At(Vec3(inward * 0.25f, -0.15f, 0)));
-  b.Append(*prim::Cylinder(0.07f, 0.6f, 8, kWood), At(Vec3(inward * 0.45f, 0, 0)));
-  b.Append(*prim::Cylinder(0.13f, 0.18f, 8, kIron), At(Vec3(inward * 0.45f, 0.3f, 0)));
+  b.Append(*prim::Box(Vec3(0.5f, 0.1f, 0.12f), kIron), Place(Vec3(inward * 0.25f, -0.15f, 0)));
+  b.Append(*prim::Cylinder(0.07f, 0.6f, 8, kWood), Place(Vec3(inward * 0.45f, 0, 0)));
+  b.Append(*prim::Cylinder(0.13f, 0.18f, 8, kIron), Place(Vec3(inward * 0.45f, 0.3f, 0)));
   platform::MeshRenderer& r = torch.AddComponent<platform::MeshRenderer>();
   r.mesh = b.Build();
   r.castShadows = false;
@@ -76,12 +72,12 @@ GameObject& IronGrate(platform::Scene& s, GameObject& parent, std::string name, 
   const float gap = size.x / static_cast<float>(bars);
   for (int i = 0; i <= bars; ++i) {
     const float x = -size.x / 2 + gap * static_cast<float>(i);
-    b.Append(*prim::Box(Vec3(0.09f, size.y, 0.09f), kIron), At(Vec3(x, size.y / 2, 0)));
+    b.Append(*prim::Box(Vec3(0.09f, size.y, 0.09f), kIron), Place(Vec3(x, size.y / 2, 0)));
     b.Append(*prim::Cone(0.08f, 0.25f, 6, kIron),
-             glm::rotate(At(Vec3(x, 0.05f, 0)), glm::pi<float>(), Vec3(1, 0, 0)));
+             glm::rotate(Place(Vec3(x, 0.05f, 0)), glm::pi<float>(), Vec3(1, 0, 0)));
   }
   for (const float y : {0.8f, size.y * 0.5f, size.y - 0.3f})
-    b.Append(*prim::Box(Vec3(size.x, 0.12f, 0.14f), kIron), At(Vec3(0, y, 0)));
+    b.Append(*prim::Box(Vec3(size.x, 0.12f, 0.14f), kIron), Place(Vec3(0, y, 0)));
   grate.AddComponent<platform::MeshRenderer>().mesh = b.Build();
   AddSolid(grate, Vec3(size.x, size.y, 0.4f), Vec3(0, size.y / 2, 0));
   return grate;

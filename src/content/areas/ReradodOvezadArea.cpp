@@ -4,18 +4,21 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "content/areas/AreaRoot.hpp"
 #include "content/areas/ForestChests.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/ForestHintSigns.hpp"
 #include "content/areas/ForestPuzzles.hpp"
 #include "content/areas/LandShaping.hpp"
+#include "content/areas/MeshPatches.hpp"
 #include "content/areas/MineField.hpp"
 #include "content/areas/RespawnGroup.hpp"
+#include "content/areas/ReturnGateSpot.hpp"
+#include "content/areas/Solid.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/KeptEffect.hpp"
 #include "content/effects/ParticleLooks.hpp"
@@ -195,29 +198,7 @@ using Patches = std::vector<platform::MeshRenderer*>;
 
 // ---- Static geometry, merged per patch of the map so the camera's view culls it ----
 
-class Planting {
- public:
-  static constexpr float kPatch = 16;
-
-  platform::MeshBuilder& At(Vec3 p) {
-    const auto key = std::make_pair(static_cast<int>(std::floor(p.x / kPatch)),
-                                    static_cast<int>(std::floor(p.z / kPatch)));
-    return patches_[key];
-  }
-  // Adds the patches' renderers to `out`; with a `shade`, darkened where it falls.
-  void Build(Scene& s, GameObject& parent, const std::string& name, Patches& out,
-             const ForestShade* shade = nullptr) {
-    for (auto& [key, builder] : patches_) {
-      GameObject& o = s.CreateObject(name, &parent);
-      auto& renderer = o.AddComponent<platform::MeshRenderer>();
-      renderer.mesh = shade ? Shaded(*builder.Build(), *shade) : builder.Build();
-      out.push_back(&renderer);
-    }
-  }
-
- private:
-  std::map<std::pair<int, int>, platform::MeshBuilder> patches_;
-};
+using Planting = MeshPatches;
 
 // Parts whose ends are never seen (sunk in the ground, inside a crown, or facing straight down
 // where the camera, always looking downward, never looks up at them) are built open there: the
@@ -286,13 +267,6 @@ struct Shapes {
   MeshPtr dais = prim::Cylinder(2.6f, 0.3f, 14, {0.62f, 0.6f, 0.56f, 1});
   MeshPtr daisRing = prim::Torus(2.6f, 0.18f, 14, 4, {0.5f, 0.48f, 0.45f, 1});
 };
-
-void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
-  GameObject& o = s.CreateObject("Solid", &parent);
-  o.transform().SetLocalPosition(centre);
-  o.transform().SetLocalEulerAngles(Vec3(0, yaw, 0));
-  o.AddComponent<platform::BoxCollider>().size = size;
-}
 
 void Pine(platform::MeshBuilder& b, const Shapes& m, ForestShade& shade, Vec3 at, float size, float yaw) {
   const Vec3 k(size);
@@ -371,7 +345,8 @@ void Boulder(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scen
   const Vec3 scale(1.3f * size, 0.85f * size, size);
   b.Append(*m.boulder, Place(at + Vec3(0, 0.45f * size, 0), Vec3(8, yaw, 5), scale));
   b.Append(*m.mossCap, Place(at + Vec3(0, 0.95f * size, 0), Vec3(0, yaw, 0), scale * Vec3(0.7f, 0.3f, 0.7f)));
-  Solid(s, solids, at + Vec3(0, 0.6f * size, 0), Vec3(2.2f * size, 1.4f * size, 1.7f * size), yaw);
+  Solid(s, solids, at + Vec3(0, 0.6f * size, 0), Vec3(2.2f * size, 1.4f * size, 1.7f * size),
+        Vec3(0, yaw, 0));
   casters.push_back({at, 0.2f * size, 0.9f * size, 1.0f * size});
 }
 
@@ -381,7 +356,7 @@ void Log(platform::MeshBuilder& b, const Shapes& m, GameObject& solids, Scene& s
   const Vec3 along = platform::EulerDegrees(Vec3(0, yaw, 0)) * Vec3(1, 0, 0);
   for (const float end : {-1.0f, 1.0f})
     b.Append(*m.logEnd, Place(at + Vec3(0, 0.42f, 0) + along * (2.0f * end), Vec3(0, yaw, 90)));
-  Solid(s, solids, at + Vec3(0, 0.45f, 0), Vec3(4, 0.9f, 0.9f), yaw);
+  Solid(s, solids, at + Vec3(0, 0.45f, 0), Vec3(4, 0.9f, 0.9f), Vec3(0, yaw, 0));
   for (float t = -1.6f; t <= 1.7f; t += 0.8f) casters.push_back({at + along * t, 0.2f, 0.8f, 0.5f});
 }
 
@@ -429,22 +404,11 @@ void FurnishClearings(Scene& s, GameObject& area, const Shapes& m, GameObject& s
       if (k % 3 == 0) b.Append(*m.flower, Place(p + Vec3(0.05f, 0.28f, 0)));
     }
   }
-  props.Build(s, area, "Props", patches, &shade);
+  props.Build(s, area, "Props", patches, [&shade](MeshPtr mesh) { return Shaded(*mesh, shade); });
   for (const ForestShade::Column& c : casters) shade.Add(c);
 }
 
 // ---- Landmarks ----
-
-GameObject& BuildReturnGateSpot(Scene& s, GameObject& area, const Shapes& m) {
-  GameObject& spot = s.CreateObject("ReturnGateSpot", &area);
-  spot.transform().SetLocalPosition(L::kReturnGate);
-  platform::MeshBuilder b;
-  b.Append(*m.dais, Place(Vec3(0, 0.15f, 0)));
-  b.Append(*m.daisRing, Place(Vec3(0, 0.3f, 0), Vec3(0), Vec3(1, 0.5f, 1)));
-  GameObject& base = s.CreateObject("Dais", &spot);
-  base.AddComponent<platform::MeshRenderer>().mesh = b.Build();
-  return spot;
-}
 
 // A ring of standing stones, open toward the path that comes in from the south.
 GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObject& solids,
@@ -462,7 +426,7 @@ GameObject& BuildBossRing(Scene& s, GameObject& area, const Shapes& m, GameObjec
     const float yaw = a * platform::kRad2Deg, lean = (Hash(i, 0, 30) - 0.5f) * 8;
     b.Append(*m.stone, Place(p + Vec3(0, 1.7f, 0), Vec3(lean, yaw, lean * 0.5f)));
     b.Append(*m.stoneTop, Place(p + Vec3(0, 3.5f, 0), Vec3(lean, yaw, lean * 0.5f)));
-    Solid(s, solids, L::kBossRing + p + Vec3(0, 1.8f, 0), Vec3(1.3f, 3.6f, 0.8f), yaw);
+    Solid(s, solids, L::kBossRing + p + Vec3(0, 1.8f, 0), Vec3(1.3f, 3.6f, 0.8f), Vec3(0, yaw, 0));
     shade.Add({L::kBossRing + p, 0.4f, 3.6f, 0.75f});
   }
   b.Append(*m.dais, Place(Vec3(0, 0.05f, 0), Vec3(0), Vec3(1.4f, 0.3f, 1.4f)));
@@ -511,8 +475,8 @@ void BuildGround(Scene& s, GameObject& area, Patches& patches, const ForestShade
   solid.AddComponent<platform::BoxCollider>().size = Vec3(kMaxX - kMinX, 1, kMaxZ - kMinZ);
 }
 
-void BuildAir(GameObject& area) {
-  auto& v = area.AddComponent<platform::RenderSettings>().values;
+platform::RenderSettings::Values Air() {
+  platform::RenderSettings::Values v;
   v.sunDirection = kSunDirection;
   v.sunColor = Vec3(1, 0.95f, 0.8f);
   v.sunIntensity = 0.95f;
@@ -528,6 +492,7 @@ void BuildAir(GameObject& area) {
   // into its colours, the characters stand on soft blobs.
   v.shadows = false;
   v.sky = false;  // the camera looks down into the trees: their crowns and the fog hide every bit of sky
+  return v;
 }
 
 // ---- Monsters and mines ----
@@ -549,14 +514,9 @@ constexpr float kMineWaveSeconds = 20;
 
 ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   ReradodOvezadRefs r;
-  GameObject& area = s.CreateObject("CarbineArea");
-  area.transform().SetPosition(L::kOrigin);
+  const auto [area, solids, culling] = BuildAreaRoot(s, "CarbineArea", L::kOrigin, Air());
   r.area = &area;
-  BuildAir(area);
   const Shapes shapes;
-  GameObject& solids = s.CreateObject("Solids", &area);
-  auto& culling = area.AddComponent<ForestFogCulling>();
-  culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
   // What throws shade is planted first, so the ground and props it falls on are built darkened.
   ForestShade shade;
   Patches planted;
@@ -565,7 +525,7 @@ ReradodOvezadRefs BuildReradodOvezad(Scene& s) {
   FurnishClearings(s, area, shapes, solids, planted, shade);
   BuildGround(s, area, culling.patches, shade);
   culling.patches.insert(culling.patches.end(), planted.begin(), planted.end());
-  r.returnGate = &BuildReturnGateSpot(s, area, shapes);
+  r.returnGate = &BuildReturnGateSpot(s, area, L::kReturnGate, *shapes.dais, *shapes.daisRing);
   r.arrival = &s.CreateObject("ForestArrival", &area);
   r.arrival->transform().SetLocalPosition(L::kArrival);
   for (size_t i = 0; i < kGroups.size(); ++i)

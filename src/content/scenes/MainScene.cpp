@@ -402,15 +402,16 @@ void BuildMain(Scene& s) {
     BuildFirstVisit(
         s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
         clicks);
-  WireChests(s, *forest.area, *hud.mapArrow);
-  WireChests(s, *desert.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
   BuildMastiffCastleRooms(s, {castle.area, hud.root});
-  WireChests(s, *castle.area, *hud.mapArrow);  // after the rooms: their reward chests too
   BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
   BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
+  // After the rooms: their chests are the areas' too.
+  WireChests(s, *forest.area, *hud.mapArrow);
+  WireChests(s, *desert.area, *hud.mapArrow);
+  WireChests(s, *castle.area, *hud.mapArrow);
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   // Last: it gathers the scene's sound players.
   WireConfigWindow(s, windows.config, music, *hud.root);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/areas/LandShaping.hpp"
 #include "content/audio/SoundBank.hpp"
 #include "content/effects/ShadowBlob.hpp"
 #include "content/models/HumanoidRig.hpp"
@@ -32,10 +33,6 @@ const Vec4 kWood{0.5f, 0.34f, 0.2f, 1};
 const Vec4 kStraw{0.9f, 0.78f, 0.4f, 1};
 const Vec3 kWallGlow{0.45f, 0.2f, 0.9f};
 const Vec3 kCrystalGlow{0.85f, 0.9f, 1.0f};
-
-Mat4 At(Vec3 position, Vec3 scale = Vec3(1)) {
-  return glm::translate(Mat4(1), position) * glm::scale(Mat4(1), scale);
-}
 
 Mat4 Turned(Vec3 position, float yawDegrees) {
   return glm::translate(Mat4(1), position) * glm::rotate(Mat4(1), glm::radians(yawDegrees), Vec3(0, 1, 0));
@@ -73,12 +70,12 @@ void BuildAir(Scene& s, GameObject& root) {
 // Meadow inside the fence, a trodden ring of dirt round the captain and the forest floor outside.
 void BuildFloor(Scene& s, GameObject& root) {
   platform::MeshBuilder b;
-  b.Append(*prim::Box(Vec3(120, 0.2f, 120), {0.3f, 0.48f, 0.22f, 1}), At(Vec3(0, -0.12f, 0)));
+  b.Append(*prim::Box(Vec3(120, 0.2f, 120), {0.3f, 0.48f, 0.22f, 1}), Place(Vec3(0, -0.12f, 0)));
   const float depth = L::kFrontZ - L::kBackZ;
   b.Append(*prim::Box(Vec3(2 * L::kHalfWidth, 0.2f, depth), kGrass),
-           At(Vec3(0, -0.1f, (L::kFrontZ + L::kBackZ) / 2), Vec3(1, 1, 1)));
-  b.Append(*prim::Cylinder(4.5f, 0.04f, 24, kDirt), At(Vec3(0, 0, 0)));
-  b.Append(*prim::Box(Vec3(2.4f, 0.04f, 6), kDirt), At(Vec3(0, 0, L::kBackZ + 3)));
+           Place(Vec3(0, -0.1f, (L::kFrontZ + L::kBackZ) / 2)));
+  b.Append(*prim::Cylinder(4.5f, 0.04f, 24, kDirt), Place(Vec3(0, 0, 0)));
+  b.Append(*prim::Box(Vec3(2.4f, 0.04f, 6), kDirt), Place(Vec3(0, 0, L::kBackZ + 3)));
   GameObject& floor = s.CreateObject("Meadow", &root);
   Show(floor, b.Build());
   Solid(s, root, "MeadowSolid", Vec3(0, -0.5f, 0), Vec3(120, 1, 120));
@@ -88,7 +85,7 @@ void BuildFloor(Scene& s, GameObject& root) {
 void BuildFence(Scene& s, GameObject& root) {
   platform::MeshBuilder b;
   auto post = [&](float x, float z) {
-    b.Append(*prim::Box(Vec3(0.22f, 1.3f, 0.22f), kWood), At(Vec3(x, 0.65f, z)));
+    b.Append(*prim::Box(Vec3(0.22f, 1.3f, 0.22f), kWood), Place(Vec3(x, 0.65f, z)));
   };
   auto rails = [&](Vec3 from, Vec3 to) {
     const Vec3 mid = (from + to) * 0.5f;
@@ -128,12 +125,12 @@ void BuildTrees(Scene& s, GameObject& root) {
   int n = 0;
   auto tree = [&](float x, float z) {
     const float size = 0.8f + 0.1f * static_cast<float>((n * 7) % 5);
-    b.Append(*prim::Cylinder(0.28f * size, 2.2f * size, 6, bark), At(Vec3(x, 1.1f * size, z)));
+    b.Append(*prim::Cylinder(0.28f * size, 2.2f * size, 6, bark), Place(Vec3(x, 1.1f * size, z)));
     if (n++ % 3 == 0) {
-      b.Append(*prim::Sphere(1.8f * size, 8, 5, oak), At(Vec3(x, 3.4f * size, z)));
+      b.Append(*prim::Sphere(1.8f * size, 8, 5, oak), Place(Vec3(x, 3.4f * size, z)));
     } else {
-      b.Append(*prim::Cone(1.7f * size, 2.8f * size, 7, pine), At(Vec3(x, 2.6f * size, z)));
-      b.Append(*prim::Cone(1.2f * size, 2.2f * size, 7, pine), At(Vec3(x, 4.0f * size, z)));
+      b.Append(*prim::Cone(1.7f * size, 2.8f * size, 7, pine), Place(Vec3(x, 2.6f * size, z)));
+      b.Append(*prim::Cone(1.2f * size, 2.2f * size, 7, pine), Place(Vec3(x, 4.0f * size, z)));
     }
   };
   for (float z = L::kBackZ - 2; z <= L::kFrontZ + 4; z += 3.2f) {
@@ -153,10 +150,10 @@ void BuildTargets(Scene& s, GameObject& root) {
   platform::MeshBuilder b;
   const std::array<Vec3, 3> spots{{{-6, 0, -2}, {-6.5f, 0, 1.5f}, {-6, 0, 5}}};
   for (const Vec3 at : spots) {
-    b.Append(*prim::Cylinder(0.1f, 1.8f, 6, kWood), At(at + Vec3(0, 0.9f, 0)));
-    b.Append(*prim::Box(Vec3(1.2f, 0.12f, 0.12f), kWood), At(at + Vec3(0, 1.35f, 0)));
-    b.Append(*prim::Capsule(0.35f, 1.1f, 8, 3, kStraw), At(at + Vec3(0, 1.4f, 0)));
-    b.Append(*prim::Cylinder(0.36f, 0.08f, 10, {0.8f, 0.2f, 0.15f, 1}), At(at + Vec3(0, 1.6f, 0)));
+    b.Append(*prim::Cylinder(0.1f, 1.8f, 6, kWood), Place(at + Vec3(0, 0.9f, 0)));
+    b.Append(*prim::Box(Vec3(1.2f, 0.12f, 0.12f), kWood), Place(at + Vec3(0, 1.35f, 0)));
+    b.Append(*prim::Capsule(0.35f, 1.1f, 8, 3, kStraw), Place(at + Vec3(0, 1.4f, 0)));
+    b.Append(*prim::Cylinder(0.36f, 0.08f, 10, {0.8f, 0.2f, 0.15f, 1}), Place(at + Vec3(0, 1.6f, 0)));
   }
   GameObject& targets = s.CreateObject("Targets", &root);
   Show(targets, b.Build());
@@ -190,7 +187,7 @@ GameObject& BuildCaptain(Scene& s, GameObject& root) {
 // A crystal of two cones base to base, standing on its lower tip.
 platform::MeshPtr CrystalMesh() {
   platform::MeshBuilder b;
-  b.Append(*prim::Cone(0.4f, 0.9f, 6), At(Vec3(0, 0.45f, 0)));
+  b.Append(*prim::Cone(0.4f, 0.9f, 6), Place(Vec3(0, 0.45f, 0)));
   b.Append(*prim::Cone(0.4f, 0.45f, 6),
            glm::translate(Mat4(1), Vec3(0, -0.225f, 0)) * glm::rotate(Mat4(1), platform::kPi, Vec3(1, 0, 0)));
   return b.Build();
@@ -232,7 +229,7 @@ GameObject& BuildMagicWall(Scene& s, GameObject& root) {
   const float width = 2 * L::kHalfWidth;
   platform::MeshBuilder stakes;
   for (float x = -L::kHalfWidth + 1; x < L::kHalfWidth; x += 2.5f)
-    stakes.Append(*prim::Cylinder(0.12f, 2.8f, 6, {0.3f, 0.2f, 0.35f, 1}), At(Vec3(x, 1.4f, 0)));
+    stakes.Append(*prim::Cylinder(0.12f, 2.8f, 6, {0.3f, 0.2f, 0.35f, 1}), Place(Vec3(x, 1.4f, 0)));
   Show(wall, stakes.Build());
   platform::MeshRenderer& pane = MeshPart(s, "WallLight", prim::Box(Vec3(width - 0.6f, 2.6f, 0.08f)),
                                           {0.6f, 0.4f, 1, 0.45f}, Vec3(0, 1.35f, 0), &wall);
