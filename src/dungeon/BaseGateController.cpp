@@ -56,6 +56,7 @@ void BaseGateController::PUB_Move() {
 void BaseGateController::MoveOn() {
   m_CharCon->Teleport(m_move->position());
   m_PlayCon->PUB_SerchOff();
+  m_PlayCon->PUB_ArriveHome();
   m_NowArea->SetActive(false);
   Invoke(&BaseGateController::StageNameView, kCaption);
   m_audio->clip = m_BaseBGM;

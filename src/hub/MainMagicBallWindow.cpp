@@ -112,6 +112,7 @@ void MainMagicBallWindow::Move() {
 void MainMagicBallWindow::MoveOn() {
   m_CharCon->Teleport(m_move->position());
   m_PlayCon->PUB_SerchOff();
+  m_PlayCon->PUB_ArriveHome();
   for (platform::GameObject* area : m_Area) area->SetActive(false);
   Invoke(&MainMagicBallWindow::StageNameView, kBanner);
   m_audio->clip = m_BaseBGM;

@@ -317,6 +317,9 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void PUB_RebornParm();
   // Whether the return orb may be used: gates forbid it in a boss room and allow it again on return.
   void PUB_WrapBallUseMode(bool mode);
+  // Every way home (an exit gate, the orb, a retry) lands him as a game starts him: sword on his
+  // back, no tool in hand, nothing of a swing, roll or tool use left to finish.
+  void PUB_ArriveHome();
   void ANM_AttackStart();
   void ANM_AttackEnd();
   void ANM_AttackMotionEnd();
@@ -431,6 +434,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   void Walk(platform::Vec3 move, const Permissions& allowed);
   void FaceTowards(platform::Vec3 target);
   void SwitchState(int state);
+  void EnterState(int state);
   void Holster(platform::Transform* swordPos, platform::Transform* shieldPos);
   void ShowTool(platform::GameObject& tool, bool shown);
   void Roll(platform::Vec3 direction);

@@ -100,7 +100,10 @@ MainPlayerController::Permissions MainPlayerController::Allowed() const {
 // ---- state buttons ------------------------------------------------------------------------------
 
 void MainPlayerController::SwitchState(int state) {
-  if (!Allowed().maySwitchTo[static_cast<size_t>(state)]) return;
+  if (Allowed().maySwitchTo[static_cast<size_t>(state)]) EnterState(state);
+}
+
+void MainPlayerController::EnterState(int state) {
   const StateRules& rules = RulesOf(state);
   const int previous = m_State;
   m_ActionFrame = true;
@@ -132,6 +135,24 @@ void MainPlayerController::BTN_Axe() {
 }
 void MainPlayerController::BTN_Bow() {
   SwitchState(BOW);
+}
+
+// No put-away clip: he arrives behind the fade already running free. The dead stand up in the
+// idle of this state when revived.
+void MainPlayerController::PUB_ArriveHome() {
+  EndCombo();
+  StrikeVolumesOff();
+  for (int use : {kHammerUse, kAxeUse, kBowUse}) SetBool(use, false);
+  m_AttackOn = false;
+  m_RollExec = false;
+  m_RollOk = true;
+  EnterState(RUN);
+  m_ActionFrame = false;
+  m_WeponChangeAnima = false;
+  MatchWeaponsToState();
+  if (m_GameOver) return;
+  m_Hit = false;  // the reaction's clip, cut off here, would never end it
+  Play(kNonTree);
 }
 
 // ---- action input -------------------------------------------------------------------------------

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
 #include "boot/TitleManager.hpp"
+#include "content/hud/HudTextStyle.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "platform/services/BackendClient.hpp"
 #include "platform/services/Device.hpp"
@@ -184,5 +187,68 @@ TEST_F(TitleSceneTest, ThePartsOfTheScreenStayApartAndOnScreenAtEveryAspect) {
     EXPECT_LT(rects.back().max().y, whole.size.y * 0.2f) << "the prompt keeps off the castle";
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The fault: large text and the outline chosen in the game's settings reached "Main" only; the title
+// kept its small bare letters. Set in the store, they style every text of the title, and each text,
+// the settings window's too, still fits its box at every aspect in both languages.
+class TitleIgnoredLargeTextAndOutline : public TitleSceneTest, public ::testing::WithParamInterface<int> {
+ protected:
+  std::vector<platform::Text*> Texts() {
+    std::vector<platform::Text*> texts;
+    tw.scene().FindComponents(texts, true);
+    return texts;
+  }
+};
+
+TEST_P(TitleIgnoredLargeTextAndOutline, TheStoredChoiceStylesEveryTextAndEachFits) {
+  std::vector<int> plainSizes;
+  {
+    testworld::TestWorld plain;
+    content::RegisterScenes(plain.world().scenes());
+    plain.store().SetInt(keys::LANG, GetParam());
+    ASSERT_TRUE(plain.world().LoadSceneNow("Title"));
+    plain.StepFrames(2);
+    std::vector<platform::Text*> texts;
+    plain.scene().FindComponents(texts, true);
+    for (const platform::Text* text : texts) plainSizes.push_back(text->fontSize);
+  }
+  tw.store().SetInt(keys::LANG, GetParam());
+  tw.store().SetInt(keys::TextSize, 1);
+  tw.store().SetInt(keys::Outline, 1);
+  Start();
+  tw.StepFrames(2);
+  const std::vector<platform::Text*> texts = Texts();
+  ASSERT_EQ(texts.size(), plainSizes.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i]->gameObject().name());
+    EXPECT_EQ(texts[i]->fontSize,
+              std::lround(static_cast<float>(plainSizes[i]) * content::HudTextStyle::kLargeScale));
+    EXPECT_TRUE(texts[i]->outline.enabled);
+  }
+  Press("ConfButton");
+  const platform::Canvas& canvas = *Find("TitleCanvas").GetComponent<platform::Canvas>();
+  for (const screens::Screen& screen : screens::kScreens) {
+    SCOPED_TRACE(screen.name);
+    platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+    ui.SetScreenSize(screen.pixels);
+    ui.ApplyLayouts();
+    const float scale = canvas.scaleFactor();
+    for (platform::Text* text : Texts()) {
+      if (!text->gameObject().activeInHierarchy()) continue;
+      SCOPED_TRACE(text->gameObject().name() + ": " + text->text());
+      const platform::Vec2 box = text->rectTransform().rect().size * scale;
+      const platform::TextLayout& layout = text->LayoutFor(ui, box, scale);
+      EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " x " << layout.extent().y << " in " << box.x
+                                    << " x " << box.y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TitleIgnoredLargeTextAndOutline,
+                         ::testing::Values(boot::JP, boot::EN));
 
 }  // namespace

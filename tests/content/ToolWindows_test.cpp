@@ -102,6 +102,27 @@ TEST_F(ToolWindows, EachButtonOfTheListDoesWhatItSays) {
   EXPECT_LT(FromHubArrival(), 0.5f);
 }
 
+// The fault: the orb's question opened with the tool list still open and within reach behind it.
+// The orb leaves the list open, as only a tool chosen closes it, but the question covers it and
+// the rest of the HUD until answered; cancelled, the list is there to choose from again.
+TEST_F(ToolWindows, ToolListStaysOpenUnderTheReturnOrbsQuestion) {
+  Load(true);
+  tw.PressButton("ToolBtn");
+  tw.PressButton("BallBtn");
+  ASSERT_TRUE(Window("MagicBallWindow").isOn());
+  tw.StepFrames(1);
+  LayOut();
+  platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+  EXPECT_TRUE(ui.ReachedByPointer(Object("ReturnBtn")));
+  for (const char* behind : {"BallBtn", "HammerBtn", "AxeBtn", "BowBtn", "ToolBtn", "AttackBtn", "RunBtn"})
+    EXPECT_FALSE(ui.ReachedByPointer(Object(behind))) << behind << " within reach under the question";
+  tw.PressButton("CancelBtn");
+  tw.StepFrames(1);
+  LayOut();
+  EXPECT_TRUE(Window("ToolWindow").isOn());
+  EXPECT_TRUE(ui.ReachedByPointer(Object("HammerBtn")));
+}
+
 TEST_F(ToolWindows, AFindIsAnnouncedAndListedAtOnce) {
   tw.store().SetInt(keys::LANG, boot::EN);
   Load(false);

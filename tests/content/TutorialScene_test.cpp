@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "boot/SaveKeys.hpp"
+#include "content/hud/HudTextStyle.hpp"
 #include "content/scenes/SceneCatalog.hpp"
 #include "enemies/MainEnemyController.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerHandler.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
 #include "tutorial/TutorialFixedFloatingJoystick.hpp"
@@ -306,5 +311,48 @@ TEST_F(TutorialSceneTest, TheCaptainSpeaksJapaneseWhenThatIsTheStoredLanguage) {
   EXPECT_EQ(m->m_MesText->text(), TutorialManager::FirstMes[0][0]);
   EXPECT_EQ(TextOf("PotionName"), "ポーション");
 }
+
+// Large text and the outline chosen in the settings style the tutorial as they do "Main": the
+// captain's words grow and are edged, and every text shown fits its box at 16:9, 4:3 and 20:9.
+class TutorialLargeText : public TutorialSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialLargeText, TheStoredChoiceStylesTheLessonAndEachTextFits) {
+  int plainSize = 0;
+  {
+    testworld::TestWorld plain;
+    content::RegisterScenes(plain.world().scenes());
+    ASSERT_TRUE(plain.world().LoadSceneNow("Tutorial"));
+    plainSize = plain.scene().Find("TutorialManager")->GetComponent<TutorialManager>()->m_MesText->fontSize;
+  }
+  tw.store().SetInt(keys::LANG, GetParam());
+  tw.store().SetInt(keys::TextSize, 1);
+  tw.store().SetInt(keys::Outline, 1);
+  Start();
+  tw.AdvanceSeconds(3 + kTap);
+  TapMessage();
+  const platform::Text& words = *m->m_MesText;
+  EXPECT_EQ(words.fontSize, std::lround(static_cast<float>(plainSize) * content::HudTextStyle::kLargeScale));
+  EXPECT_TRUE(words.outline.enabled);
+  for (const platform::Vec2 pixels :
+       {platform::Vec2(1920, 1080), platform::Vec2(1024, 768), platform::Vec2(2400, 1080)}) {
+    SCOPED_TRACE(std::to_string(pixels.x) + " x " + std::to_string(pixels.y));
+    platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+    ui.SetScreenSize(pixels);
+    tw.StepFrames(1);
+    ui.ApplyLayouts();
+    const float factor = tw.scene().Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor();
+    std::vector<platform::Text*> texts;
+    tw.scene().Find("HUD")->GetComponentsInChildren(texts, false);
+    for (platform::Text* text : texts) {
+      SCOPED_TRACE(text->gameObject().name() + ": " + text->text());
+      const platform::Vec2 box = text->rectTransform().rect().size * factor;
+      const platform::TextLayout& layout = text->LayoutFor(ui, box, factor);
+      EXPECT_TRUE(layout.Fits(box)) << layout.extent().x << " x " << layout.extent().y << " in " << box.x
+                                    << " x " << box.y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TutorialLargeText, ::testing::Values(boot::JP, boot::EN));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dungeon/BaseGateController.hpp"
+#include "hub/MainGameOverWindow.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/input/Input.hpp"
 #include "player/HeroRig.hpp"
@@ -233,6 +235,131 @@ TEST_F(HeroStates, TheActionInputIsRefusedWhileDeadOrHit) {
   pc().PUB_Action();
   EXPECT_FALSE(pc().m_RollOk) << "the run state rolls";
 }
+
+}  // namespace
+
+namespace {
+
+// The three ways home: the forest's exit gate, the return orb, and a retry after a death.
+struct WayHome {
+  const char* name;
+  void (*travel)(dungeon::BaseGateController& gate, hub::MainMagicBallWindow& orb,
+                 hub::MainGameOverWindow& retry, MainPlayerController& hero);
+};
+// What he holds when he leaves.
+struct Holding {
+  const char* name;
+  void (*take)(MainPlayerController& hero);
+};
+
+class HeroComesHomeWithHammerInHandOrSwordDrawn
+    : public ::testing::TestWithParam<std::tuple<WayHome, Holding>> {
+ protected:
+  void SetUp() override {
+    platform::Input::Of(tw.world());
+    rig.Build(tw, [&](platform::Scene& s, MainPlayerController& pc) {
+      platform::GameObject& forest = s.CreateObject("Forest");
+      rig.ball->m_Area = {&forest};
+      gate = &s.CreateObject("ExitGate", &forest).AddComponent<dungeon::BaseGateController>();
+      gate->m_FadeInOutImg = [](platform::GameObject&) {};
+      gate->m_LoadTra = rig.ball->m_LoadTra;
+      gate->m_BaseArea = rig.hubArea;
+      gate->m_NowArea = &forest;
+      gate->m_move = rig.ball->m_move;
+      gate->m_audio = rig.ball->m_audio;
+      gate->m_BaseBGM = &rig.combatSound;
+      gate->m_MapArrow = rig.ball->m_MapArrow;
+      retry = &rig.gameOver->gameObject().AddComponent<hub::MainGameOverWindow>();
+      retry->m_PlayCon = &pc;
+      retry->m_WarpMng = rig.ball;
+      for (platform::Text** t : {&retry->m_RetryText, &retry->m_GameOverText, &retry->m_TitleText})
+        *t = &herotest::AddUi<platform::Text>(s, "Caption", &rig.gameOver->gameObject());
+    });
+    tw.StepFrames(1);
+  }
+  bool Put(const char* bool_name) {
+    const platform::Animator& a = *rig.hero->GetComponent<platform::Animator>();
+    return a.GetBool(a.ParameterId(bool_name));
+  }
+  testworld::TestWorld tw;
+  herotest::HeroRig rig;
+  dungeon::BaseGateController* gate = nullptr;
+  hub::MainGameOverWindow* retry = nullptr;
+};
+
+TEST_P(HeroComesHomeWithHammerInHandOrSwordDrawn, HeArrivesRunningFreeWithEverythingPutAway) {
+  const auto& [way, holding] = GetParam();
+  MainPlayerController& pc = *rig.pc;
+  holding.take(pc);
+  way.travel(*gate, *rig.ball, *retry, pc);
+  tw.AdvanceSeconds(1.2f);  // past the arrival and a retry's revival
+
+  EXPECT_EQ(pc.m_State, RUN);
+  EXPECT_FALSE(pc.m_ActionFrame) << "nothing left to finish holds his input";
+  EXPECT_FALSE(pc.m_Hit || pc.m_RollExec || pc.m_AttackOn || pc.m_AttackDist || pc.m_WeponChangeAnima);
+  EXPECT_EQ(pc.m_AttackCnt, -1);
+  EXPECT_FLOAT_EQ(pc.m_Movespeed, pc.m_Runspeed);
+  EXPECT_EQ(pc.m_Sword->transform().parent(), pc.m_SwordSheathePos) << "the sword on his back";
+  EXPECT_EQ(pc.m_Shiled->transform().parent(), pc.m_ShiledSheathePos);
+  for (platform::GameObject* tool : {pc.m_Hammer, pc.m_Axe, pc.m_Bow})
+    EXPECT_FALSE(tool->activeSelf()) << tool->name() << " put away";
+  EXPECT_FALSE(pc.m_swordCol->enabled() || pc.m_HammerCol->enabled());
+  for (const char* weapon : {"SwordSheathe", "HammerSheathe", "AxeSheathe", "BowSheathe"})
+    EXPECT_TRUE(Put(weapon)) << weapon;
+  for (const char* use : {"atack1", "Hammer", "Axe", "Bow"}) EXPECT_FALSE(Put(use)) << use;
+  EXPECT_EQ(rig.hero->GetComponent<platform::Animator>()->currentStateName(), "NonTree");
+  EXPECT_EQ(pc.m_RunBtnImg->color, platform::Color(1, 0.9f, 0.1f, 1)) << "the run button lit";
+  pc.BTN_Attack();
+  EXPECT_EQ(pc.m_State, ATTACK) << "and free to draw again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayAndEveryGrip, HeroComesHomeWithHammerInHandOrSwordDrawn,
+                         ::testing::Combine(::testing::Values(
+                                                WayHome{
+                                                    "ExitGate",
+                                                    [](dungeon::BaseGateController& gate,
+                                                       hub::MainMagicBallWindow&, hub::MainGameOverWindow&,
+                                                       MainPlayerController&) { gate.PUB_Move(); }},
+                                                WayHome{"ReturnOrb",
+                                                        [](dungeon::BaseGateController&,
+                                                           hub::MainMagicBallWindow& orb,
+                                                           hub::MainGameOverWindow&, MainPlayerController&) {
+                                                          orb.PUB_BtnOpen();
+                                                          orb.BTN_ReturnOn();
+                                                        }},
+                                                WayHome{
+                                                    "Retry",
+                                                    [](dungeon::BaseGateController&,
+                                                       hub::MainMagicBallWindow&, hub::MainGameOverWindow& retry, MainPlayerController& hero) {
+                                                      hero.PUB_Damege(1000, true);
+                                                      hero.ANM_GameOver();
+                                                      retry.BTN_Retry();
+                                                    }}),
+                                            ::testing::Values(Holding{"HammerInHand",
+                                                                      [](MainPlayerController& hero) {
+                                                                        hero.BTN_Hammer();
+                                                                        hero.ANM_HanmmerUnSheathe();
+                                                                        hero.ANM_ActionEnd();
+                                                                      }},
+                                                              Holding{"SwordMidSwing",
+                                                                      [](MainPlayerController& hero) {
+                                                                        hero.BTN_Attack();
+                                                                        hero.ANM_UnSheathe();
+                                                                        hero.ANM_ActionEnd();
+                                                                        hero.PUB_Action();
+                                                                        hero.ANM_AttackStart();
+                                                                      }},
+                                                              Holding{"BowDrawnInAHitReaction",
+                                                                      [](MainPlayerController& hero) {
+                                                                        hero.BTN_Bow();
+                                                                        hero.ANM_BowUnSheathe();
+                                                                        hero.ANM_ActionEnd();
+                                                                        hero.ANM_HitStart();
+                                                                      }})),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "_" +
+                                  std::get<1>(test.param).name;
+                         });
 
 }  // namespace
 

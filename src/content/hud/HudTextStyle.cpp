@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boot/SaveKeys.hpp"
+#include "boot/SaveReader.hpp"
 #include "hub/MainConfigWindow.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneReferences.hpp"
@@ -25,7 +27,15 @@ bool IsDark(platform::Color c) {
 }  // namespace
 
 void HudTextStyle::Awake() {
-  platform::RequireSceneReferences(*this, "HudTextStyle", {VALDRUNE_SCENE_REF(m_Settings)});
+  if (!m_FromStore) platform::RequireSceneReferences(*this, "HudTextStyle", {VALDRUNE_SCENE_REF(m_Settings)});
+}
+
+void HudTextStyle::Start() {
+  if (!m_FromStore) return;
+  const boot::SaveReader saved(store());
+  m_large = saved.Int(boot::keys::TextSize, boot::defaults::TextSize) == 1;
+  m_outline = saved.Int(boot::keys::Outline, boot::defaults::Outline) == 1;
+  if (Styled()) Restyle();
 }
 
 void HudTextStyle::PUB_Restyle() {

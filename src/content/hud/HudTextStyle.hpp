@@ -26,10 +26,13 @@ class HudTextStyle : public platform::Component {
   static constexpr float kLargeScale = 1.3f;
   static constexpr platform::Vec2 kOutlineDistance{3, -3};  // reference units
 
-  // Set in the scene.
+  // Set in the scene. A scene without the settings window (the title) sets m_FromStore instead:
+  // the stored choice is applied as the style starts.
   hub::MainConfigWindow* m_Settings = nullptr;
+  bool m_FromStore = false;
 
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
 
   // Applies the settings' choice now.

@@ -8,6 +8,7 @@
 #include "boot/TitleInfoWindow.hpp"
 #include "boot/TitleManager.hpp"
 #include "content/audio/MusicBank.hpp"
+#include "content/hud/HudTextStyle.hpp"
 #include "content/title/TitleBackdrop.hpp"
 #include "content/title/TitleScreen.hpp"
 #include "content/title/TitleSwitches.hpp"
@@ -136,6 +137,8 @@ void BuildTitleScene(Scene& scene) {
   ui::Bind(*info.link, infoWindow, clicks, [w = &infoWindow] { w->BTN_Twitter(); });
   ui::Bind(*att.ok, title, clicks, [t] { t->BTN_ATTDialog(); });
   ui::AddSaveFailureNotice(scene, canvas);
+  // The text size and the outline the player chose in the game's settings.
+  scene.CreateObject("TextStyle").AddComponent<HudTextStyle>().m_FromStore = true;
 }
 
 }  // namespace content
