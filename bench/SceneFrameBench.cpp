@@ -7,8 +7,8 @@
 // from its entrance.
 //
 //   bench_SceneFrameBench [--shots DIR] [FRAMES] [CASE...]
-//     300 frames by default, after 60 frames of warm-up; cases Title, Main, Forest, Desert (all by
-//     default); --shots saves each case's last frame as DIR/CASE.png
+//     300 frames by default, after 60 frames of warm-up; cases Title, Main, Forest, Desert, Castle,
+//     Darkness (all by default); --shots saves each case's last frame as DIR/CASE.png
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -123,6 +123,8 @@ constexpr Case kCases[] = {
     {"Main", "Main", std::nullopt, true, false},
     {"Forest", "Main", content::StartArea::Id::kForest, false, true},
     {"Desert", "Main", content::StartArea::Id::kDesert, true, false},
+    {"Castle", "Main", content::StartArea::Id::kCastle, true, false},
+    {"Darkness", "Main", content::StartArea::Id::kDarkness, true, false},
 };
 
 bool RunCase(const Case& c, long frames, const std::filesystem::path& folder, const std::string& shots) {
@@ -154,7 +156,7 @@ bool RunCase(const Case& c, long frames, const std::filesystem::path& folder, co
   const Totals& t = meter.totals();
   const double n = static_cast<double>(std::max(t.frames, 1L));
   std::printf(
-      "%-6s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (main thread %5.2f, %4.0f %% of a core)  "
+      "%-8s %5ld frames  wall %6.2f ms/frame  CPU %6.2f ms/frame (main thread %5.2f, %4.0f %% of a core)  "
       "%5.0f "
       "draws  %7.0f tris  %s\n",
       c.name, t.frames, t.wall / n * 1000, t.cpu / n * 1000, t.mainCpu / n * 1000,

@@ -1,6 +1,8 @@
 #include "platform/render/GpuMesh.hpp"
 
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/render/MeshInstance.hpp"
 
@@ -18,6 +20,21 @@ void PointInstances(size_t offset) {
   for (GLuint i = 0; i < kInstanceVec4s; ++i)
     glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           ByteOffset(offset + i * sizeof(Vec4)));
+}
+
+// Uploads the indices as 16-bit numbers when every vertex fits them (nearly every mesh does),
+// halving what the driver keeps; returns the GL type they were stored as.
+GLenum UploadIndices(const Mesh& mesh) {
+  const std::vector<uint32_t>& indices = mesh.indices();
+  if (mesh.vertices().size() > std::numeric_limits<uint16_t>::max() + size_t{1}) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    return GL_UNSIGNED_INT;
+  }
+  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(uint16_t)),
+               narrow.data(), GL_STATIC_DRAW);
+  return GL_UNSIGNED_SHORT;
 }
 
 }  // namespace
@@ -50,8 +67,7 @@ GpuMesh::GpuMesh(const Mesh& mesh, GLuint instanceBuffer, std::weak_ptr<const vo
   for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
   glGenBuffers(1, &indices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
+  indexType_ = UploadIndices(mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint i = 0; i < kInstanceVec4s; ++i) {
     glEnableVertexAttribArray(kFirstInstanceAttribute + i);
@@ -72,7 +88,7 @@ void GpuMesh::Draw(size_t offset, int count) const {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   PointInstances(offset);
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, indexType_, nullptr, count);
 }
 
 }  // namespace platform

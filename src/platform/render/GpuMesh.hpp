@@ -26,6 +26,7 @@ class GpuMesh final : public MeshGpuData {
   GLuint indices_ = 0;
   GLuint instanceBuffer_ = 0;
   GLsizei indexCount_ = 0;
+  GLenum indexType_ = GL_UNSIGNED_INT;
   std::weak_ptr<const void> contextLife_;
 };
 

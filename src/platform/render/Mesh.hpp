@@ -19,16 +19,19 @@ class MeshGpuData {
   virtual ~MeshGpuData() = default;
 };
 
-// An indexed triangle mesh on the CPU: positions, normals and vertex colours, counter-clockwise
-// triangles seen from outside (the world is Y-up). Immutable once built; share it between
-// renderers with a shared_ptr so they draw as one instanced batch.
+// An indexed triangle mesh: positions, normals and vertex colours, counter-clockwise triangles
+// seen from outside (the world is Y-up). Immutable once built; share it between renderers with a
+// shared_ptr so they draw as one instanced batch. Its vertex and index arrays are read while the
+// scene is built (merging, recolouring) and freed once the mesh is on the GPU, which holds the
+// only copy from then on; reading them after that is a programming error.
 class Mesh {
  public:
   Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
 
-  const std::vector<MeshVertex>& vertices() const { return vertices_; }
-  const std::vector<uint32_t>& indices() const { return indices_; }
-  int TriangleCount() const { return static_cast<int>(indices_.size() / 3); }
+  const std::vector<MeshVertex>& vertices() const;
+  const std::vector<uint32_t>& indices() const;
+  bool HasArrays() const { return !released_; }
+  int TriangleCount() const { return triangleCount_; }
   Vec3 boundsMin() const { return boundsMin_; }
   Vec3 boundsMax() const { return boundsMax_; }
   // Bounding sphere in mesh space, used for culling.
@@ -37,11 +40,15 @@ class Mesh {
 
   // The renderer's upload, made lazily on the first draw.
   MeshGpuData* gpuData() const { return gpu_.get(); }
-  void SetGpuData(std::unique_ptr<MeshGpuData> data) const { gpu_ = std::move(data); }
+  // Takes the upload and frees the arrays it was made from.
+  void SetGpuData(std::unique_ptr<MeshGpuData> data) const;
 
  private:
-  std::vector<MeshVertex> vertices_;
-  std::vector<uint32_t> indices_;
+  // Mutable only so the upload can free them; their contents never change.
+  mutable std::vector<MeshVertex> vertices_;
+  mutable std::vector<uint32_t> indices_;
+  mutable bool released_ = false;
+  int triangleCount_ = 0;
   Vec3 boundsMin_{0};
   Vec3 boundsMax_{0};
   float radius_ = 0;
