@@ -406,11 +406,12 @@ void BuildMain(Scene& s) {
   WireChests(s, *desert.area, *hud.mapArrow);
   WireChests(s, *castle.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
-  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
-  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
+  GameObject* map = &hud.miniMap->gameObject();
+  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate, map});
+  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate, map});
   BuildMastiffCastleRooms(s, {castle.area, hud.root});
-  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
-  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
+  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate, map});
+  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate, map});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   // Last: it gathers the scene's sound players.
   WireConfigWindow(s, windows.config, music, *hud.root);
