@@ -65,13 +65,14 @@ class Driver {
       if (boss_->m_SPAttackFrame && !charging_) ++f.slams;
       charging_ = boss_->m_SPAttackFrame;
       if (!Dodged()) Swing();
-      if (hero_->m_HP * 3 < hero_->PUB_GetMAXHP() && f.potions < row_.potions) Drink(f);
+      if (hero_->m_HP * 3 < hero_->PUB_GetMAXHP() && PotionsLeft() > 0) Drink();
       const int bossHP = boss_->m_HP;
       tw_.StepFrames(1);
       if (boss_->m_HP < bossHP) ++f.swings;
       if (hero_->m_HP < lastHP) ++f.blowsTaken;
       lastHP = hero_->m_HP;
     }
+    f.potions = row_.potions - PotionsLeft();
     f.heroHPLeft = std::max(hero_->m_HP, 0);
     f.bossFell = boss_->m_DeathFlag;
     f.bossHPLeft = std::max(boss_->m_HP, 0);
@@ -101,13 +102,14 @@ class Driver {
   void Swing() {
     if (hero_->m_Enemy && !hero_->m_AttackOn) hero_->PUB_Action();
   }
-  // The item window, opened, a potion used and closed again.
-  void Drink(Fight& f) {
+  // The item window, opened, a potion used and closed again; a try the window refused (a blow
+  // threw him) uses none.
+  void Drink() {
     tw_.TapAction(platform::InputAction::kItem);
     items_->BTN_HealHP(row_.potionKind);
     tw_.TapAction(platform::InputAction::kItem);
-    ++f.potions;
   }
+  int PotionsLeft() { return tw_.store().GetInt(boot::keys::Item(row_.potionKind)); }
 
   Boss row_;
   testworld::TestWorld tw_;
