@@ -54,6 +54,7 @@ void BossGateController::RequireReferences() const {
        VALDRUNE_SCENE_REF(m_LoadTra),
        VALDRUNE_SCENE_REF(m_move),
        VALDRUNE_SCENE_REF(m_MainCanvas),
+       VALDRUNE_SCENE_REF(m_MiniMap),
        VALDRUNE_SCENE_REF(m_BossCamAngle),
        VALDRUNE_SCENE_REF(m_BossNameLabel),
        {m_BossName ? m_BossName->GetComponent<platform::Text>() : nullptr, "the text of m_BossName"},
@@ -95,6 +96,8 @@ bool BossGateController::Presenting() const {
 void BossGateController::ShowHud(bool shown) {
   m_MainCanvas->alpha = shown ? 1.0f : 0.0f;
   m_MainCanvas->interactable = m_MainCanvas->blocksRaycasts = shown;
+  if (!shown) m_MapWasOn = m_MiniMap->activeSelf();
+  m_MiniMap->SetActive(shown && m_MapWasOn);
 }
 
 void BossGateController::PUB_Move() {

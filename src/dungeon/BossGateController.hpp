@@ -39,7 +39,9 @@ class BossGateController : public platform::Component {
   platform::Transform* m_LoadTra = nullptr;
   platform::Transform* m_move = nullptr;          // the hero's arrival point in the boss room
   platform::CanvasGroup* m_MainCanvas = nullptr;  // the HUD
-  platform::GameObject* m_BlackFade = nullptr;    // a full-screen black image, transparent at rest
+  // The mini map: its camera draws over the HUD whatever the HUD's opacity, so it goes off with it.
+  platform::GameObject* m_MiniMap = nullptr;
+  platform::GameObject* m_BlackFade = nullptr;  // a full-screen black image, transparent at rest
   platform::GameObject* m_BossCamAngle = nullptr;
   platform::GameObject* m_BossNameLabel = nullptr;  // the banner behind the name
   platform::GameObject* m_BossName = nullptr;       // a text with a canvas group
@@ -79,7 +81,8 @@ class BossGateController : public platform::Component {
  private:
   void FindObjects();
   void RequireReferences() const;
-  // The HUD's opacity; hidden, it takes no pointer either.
+  // The HUD's opacity; hidden, it takes no pointer either. The mini map goes with it, and comes
+  // back only if it was on.
   void ShowHud(bool shown);
 
   enemies::MainBossController* m_Boss = nullptr;  // on m_BossControl
@@ -87,6 +90,7 @@ class BossGateController : public platform::Component {
   platform::CanvasGroup* m_SubGroup = nullptr;
   platform::Image* m_BlackImage = nullptr;
   int m_VoiceState = -1;
+  bool m_MapWasOn = false;
 };
 
 }  // namespace dungeon

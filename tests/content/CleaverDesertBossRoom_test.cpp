@@ -4,58 +4,29 @@
 // beaten boss clears the stage, awards his medal, sends the hero home and shuts his gate.
 #include "content/areas/CleaverDesertBossRoom.hpp"
 
-#include <gtest/gtest.h>
-
 #include "boot/SaveKeys.hpp"
-#include "content/areas/StartArea.hpp"
-#include "content/scenes/MainScene.hpp"
-#include "dungeon/BossGateController.hpp"
+#include "content/BossRoomFixture.hpp"
 #include "dungeon/HintBarMessage.hpp"
 #include "dungeon/STAGE_IDX.hpp"
-#include "enemies/MainBossController.hpp"
 #include "hub/TroffiTabView.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/ParticleSystem.hpp"
-#include "platform/ui/MapTargetArrow.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
-#include "player/MainPlayerController.hpp"
-#include "support/TestWorld.hpp"
 
 namespace {
 namespace keys = boot::keys;
-using platform::Vec3;
 
-class CleaverDesertBossRoom : public ::testing::Test {
+class CleaverDesertBossRoom : public bossroomtest::BossRoomTest {
  protected:
   void SetUp() override {
     tw.store().SetInt(keys::LANG, boot::EN);
     tw.store().SetInt(keys::Tool(2), 1);  // the axe found, as anyone this far has
-    tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kDesertBoss});
-    tw.LoadScene("Main", content::BuildMain);
-    pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
-    desert = tw.scene().Find("CleaverArea");
-    boss = tw.scene().FindWithTag("Boss")->GetComponent<enemies::MainBossController>();
-    gate = tw.scene().Find("CleaverBossGate")->GetComponent<dungeon::BossGateController>();
-    tw.AdvanceSeconds(0.5f);
+    Load({content::StartArea::Id::kDesertBoss, "CleaverArea", "CleaverBossGate"});
   }
-  float HeroToBoss() { return glm::distance(pc->transform().position(), boss->transform().position()); }
-  const std::string& Shown(const platform::GameObject* o) {
-    return o->GetComponent<platform::Text>()->text();
-  }
-  void EnterAndWaitForTheFight() {
-    tw.TapAction(platform::InputAction::kExamine);
-    tw.AdvanceSeconds(8.4f);
-  }
-  testworld::TestWorld tw;
-  player::MainPlayerController* pc = nullptr;
-  platform::GameObject* desert = nullptr;
-  enemies::MainBossController* boss = nullptr;
-  dungeon::BossGateController* gate = nullptr;
 };
 
 TEST_F(CleaverDesertBossRoom, TheExaminePresentsTheLizardmanAndTheFightBeginsInTheArena) {
-  ASSERT_TRUE(desert->activeSelf());
+  ASSERT_TRUE(area->activeSelf());
   ASSERT_EQ(boss->m_MonsterType, 15);
   ASSERT_TRUE(pc->m_SerchBtn->activeSelf()) << "a step before the gate, its examine button shows";
   const float outside = HeroToBoss();
@@ -74,9 +45,7 @@ TEST_F(CleaverDesertBossRoom, TheExaminePresentsTheLizardmanAndTheFightBeginsInT
   tw.HoldStick(platform::Vec2(0, -1));
   tw.AdvanceSeconds(3);
   tw.ReleaseStick();
-  const float beyondGate =
-      glm::dot(pc->transform().position() - gate->transform().position(), gate->transform().forward());
-  EXPECT_GT(beyondGate, 2.2f) << "still inside";
+  EXPECT_GT(HeroBeyondGate(), 2.2f) << "still inside";
 }
 
 // The charge swirls round him for well over a second before the slam's volume is live: time enough
@@ -102,7 +71,7 @@ TEST_F(CleaverDesertBossRoom, TheSlamIsToldByItsChargeBeforeItLands) {
 
 TEST_F(CleaverDesertBossRoom, TheBeatenBossClearsTheDesertAwardsHisMedalAndSendsTheHeroHome) {
   EnterAndWaitForTheFight();
-  while (!boss->m_DeathFlag) boss->PUB_DamegeHit(500, 0);
+  BeatTheBoss();
   tw.AdvanceSeconds(4);
   EXPECT_EQ(tw.store().GetInt("BossEnd1"), 1);
   EXPECT_EQ(tw.store().GetInt("Medal15"), 1);
@@ -110,9 +79,9 @@ TEST_F(CleaverDesertBossRoom, TheBeatenBossClearsTheDesertAwardsHisMedalAndSends
             "I cleared the <color=yellow>Cleaver Desert</color>!");
   EXPECT_TRUE(tw.scene().Find("GetNewMedalWindow")->GetComponent<platform::WindowToggle>()->isOn());
   tw.AdvanceSeconds(7.5f);  // the medal shown for 6 s, then the journey home
-  EXPECT_FALSE(desert->activeSelf()) << "home in the hub";
+  EXPECT_FALSE(area->activeSelf()) << "home in the hub";
   EXPECT_TRUE(tw.scene().Find("BaseArea")->activeSelf());
-  desert->SetActive(true);
+  area->SetActive(true);
   EXPECT_FALSE(gate->m_Coll->enabled()) << "a beaten boss's room is not entered again";
   EXPECT_FALSE(gate->m_EF->activeSelf());
   // In the desert with the axe found and the boss beaten, nothing is left to point at.

@@ -3,16 +3,12 @@
 // would.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "MonsterDuel.hpp"
-#include "content/areas/StartArea.hpp"
+#include "content/BossFightDriver.hpp"
 #include "content/models/MonsterModels.hpp"
-#include "content/scenes/MainScene.hpp"
-#include "enemies/MainBossController.hpp"
 #include "hub/ITEM_TYPE.hpp"
-#include "hub/MainItemWindow.hpp"
 #include "hub/MainMedalWindow.hpp"
 
 namespace {
@@ -82,79 +78,21 @@ TEST(DesertBalance, KillsPayTheWayToLevelTwentyThreeAndAPotionEveryFewKills) {
   EXPECT_LE(goldPerKill, kPotionPrice / 2.0);
 }
 
-// The Lizardman fought from his gate by a level-12 hero playing well: sword drawn, a swing
-// whenever the boss is locked on and none is under way, backing off while the boss charges its
-// slam, a Medium Potion when his health runs under a third (he carries the desert chests' two and
-// three bought). Over a few seeds, the fight's length, the hero's swings and the boss's landed
-// blows and slams.
-struct BossFight {
-  float seconds = 0;
-  int swings = 0;  // that landed
-  int blowsTaken = 0, potions = 0, specials = 0, bossHPLeft = 0;
-  bool bossFell = false, heroFell = false;
-};
-
-constexpr float kStep = platform::Clock::kFixedStep;
-constexpr float kGiveUpSeconds = 300;
-constexpr int kPotionsCarried = 5;
-constexpr int kLevelTwelveHP = 138;  // his full health
-
-BossFight FightTheLizardman(uint64_t seed) {
-  testworld::TestWorld tw(seed);
-  tw.store().SetInt(boot::keys::LV, kDesertLevel);
-  tw.store().SetInt(boot::keys::HP, kLevelTwelveHP);
-  tw.store().SetInt(boot::keys::Item(hub::M_POSION), kPotionsCarried);
-  tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kDesertBoss});
-  tw.LoadScene("Main", content::BuildMain);
-  auto& hero = *tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
-  auto& boss = *tw.scene().FindWithTag("Boss")->GetComponent<enemies::MainBossController>();
-  auto& items = *tw.scene().FindComponent<hub::MainItemWindow>(true);
-  tw.AdvanceSeconds(0.5f);
-  tw.TapAction(platform::InputAction::kExamine);
-  tw.AdvanceSeconds(8.4f);
-  BossFight f;
-  if (!boss.m_Execute) return f;
-  hero.BTN_Attack();
-  bool charging = false, dodging = false;
-  int lastHP = hero.m_HP;
-  for (; f.seconds < kGiveUpSeconds && !boss.m_DeathFlag && !hero.m_GameOver; f.seconds += kStep) {
-    if (boss.m_SPAttackFrame && !charging) ++f.specials;
-    charging = boss.m_SPAttackFrame;
-    const bool windUp = boss.m_AttackFrame && !boss.m_RotationFrame;
-    if (windUp && !dodging) tw.TapAction(platform::InputAction::kRoll);
-    dodging = windUp;
-    if (charging || windUp) {
-      tw.HoldStick(platform::Vec2(0, -1));  // away from the boss the camera looks at
-    } else {
-      tw.ReleaseStick();
-      if (hero.m_Enemy && !hero.m_AttackOn) hero.PUB_Action();
-    }
-    if (hero.m_HP * 3 < kLevelTwelveHP && f.potions < kPotionsCarried && !hero.m_GameOver) {
-      tw.TapAction(platform::InputAction::kItem);  // the item window, opened and closed again
-      items.BTN_HealHP(hub::M_POSION);
-      tw.TapAction(platform::InputAction::kItem);
-      ++f.potions;
-    }
-    const int bossHP = boss.m_HP;
-    tw.StepFrames(1);
-    if (boss.m_HP < bossHP) ++f.swings;
-    if (hero.m_HP < lastHP) ++f.blowsTaken;
-    lastHP = hero.m_HP;
-  }
-  f.bossFell = boss.m_DeathFlag;
-  f.bossHPLeft = std::max(boss.m_HP, 0);
-  f.heroFell = hero.m_GameOver;
-  return f;
-}
+// The Lizardman fought from his gate by a level-12 hero playing well, rolling from his blows and
+// backing off while he charges his slam, with the desert chests' two Medium Potions and three
+// bought. Over a few seeds, the fight's length, the hero's swings and the boss's landed blows and
+// slams.
+constexpr bossfight::Boss kLizardman{content::StartArea::Id::kDesertBoss, kDesertLevel, hub::M_POSION, 5,
+                                     bossfight::Dodge::kRollAndBackOff};
 
 TEST(DesertBalance, TheLizardmanFallsInAMinuteOrTwoOfGoodPlayAtLevelTwelve) {
   std::printf("seed  seconds  swings  blows taken  slams  potions  boss HP left  hero fell\n");
   float total = 0;
   constexpr int kSeeds = 3;
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const BossFight f = FightTheLizardman(seed);
+    const bossfight::Fight f = bossfight::FightBoss(kLizardman, seed);
     std::printf("%4d %8.1f %7d %12d %6d %8d %13d %10s\n", static_cast<int>(seed),
-                static_cast<double>(f.seconds), f.swings, f.blowsTaken, f.specials, f.potions, f.bossHPLeft,
+                static_cast<double>(f.seconds), f.swings, f.blowsTaken, f.slams, f.potions, f.bossHPLeft,
                 f.heroFell ? "yes" : "no");
     EXPECT_TRUE(f.bossFell) << "seed " << seed;
     EXPECT_FALSE(f.heroFell) << "seed " << seed;

@@ -3,38 +3,18 @@
 // beaten boss sends him home, and its gate stays shut for the next visit.
 #include "content/areas/ForestBossRoom.hpp"
 
-#include <gtest/gtest.h>
-
-#include "content/areas/StartArea.hpp"
-#include "content/scenes/MainScene.hpp"
-#include "dungeon/BossGateController.hpp"
-#include "enemies/MainBossController.hpp"
+#include "content/BossRoomFixture.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/ui/WindowToggle.hpp"
-#include "player/MainPlayerController.hpp"
-#include "support/TestWorld.hpp"
 
 namespace {
-using platform::Vec3;
 
-class ForestBossRoom : public ::testing::Test {
+class ForestBossRoom : public bossroomtest::BossRoomTest {
  protected:
   void SetUp() override {
     tw.store().SetInt("LANG", 1);
-    tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForestBoss});
-    tw.LoadScene("Main", content::BuildMain);
-    pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
-    forest = tw.scene().Find("CarbineArea");
-    boss = tw.scene().FindWithTag("Boss")->GetComponent<enemies::MainBossController>();
-    gate = tw.scene().Find("BossGate")->GetComponent<dungeon::BossGateController>();
-    tw.AdvanceSeconds(0.5f);
+    Load({content::StartArea::Id::kForestBoss, "CarbineArea", "BossGate"});
   }
-  float HeroToBoss() { return glm::distance(pc->transform().position(), boss->transform().position()); }
-  testworld::TestWorld tw;
-  player::MainPlayerController* pc = nullptr;
-  platform::GameObject* forest = nullptr;
-  enemies::MainBossController* boss = nullptr;
-  dungeon::BossGateController* gate = nullptr;
 };
 
 TEST_F(ForestBossRoom, TheExaminePresentsWereWolfAndTheFightBeginsInTheRing) {
@@ -51,23 +31,20 @@ TEST_F(ForestBossRoom, TheExaminePresentsWereWolfAndTheFightBeginsInTheRing) {
   tw.HoldStick(platform::Vec2(0, -1));
   tw.AdvanceSeconds(3);
   tw.ReleaseStick();
-  const float beyondGate =
-      glm::dot(pc->transform().position() - gate->transform().position(), gate->transform().forward());
-  EXPECT_GT(beyondGate, 2.2f) << "still inside";
+  EXPECT_GT(HeroBeyondGate(), 2.2f) << "still inside";
 }
 
 TEST_F(ForestBossRoom, TheBeatenBossSendsTheHeroHomeAndItsGateStaysShut) {
-  tw.TapAction(platform::InputAction::kExamine);
-  tw.AdvanceSeconds(8.4f);
-  while (!boss->m_DeathFlag) boss->PUB_DamegeHit(500, 0);
+  EnterAndWaitForTheFight();
+  BeatTheBoss();
   tw.AdvanceSeconds(4);
   EXPECT_EQ(tw.store().GetInt("BossEnd0"), 1);
   EXPECT_EQ(tw.store().GetInt("Medal7"), 1);
   EXPECT_TRUE(tw.scene().Find("GetNewMedalWindow")->GetComponent<platform::WindowToggle>()->isOn());
   tw.AdvanceSeconds(7.5f);  // the medal shown for 6 s, then the journey home
   EXPECT_FALSE(tw.scene().Find("GetNewMedalWindow")->GetComponent<platform::WindowToggle>()->isOn());
-  EXPECT_FALSE(forest->activeSelf()) << "home in the hub";
-  forest->SetActive(true);
+  EXPECT_FALSE(area->activeSelf()) << "home in the hub";
+  area->SetActive(true);
   EXPECT_FALSE(gate->m_Coll->enabled());
   EXPECT_FALSE(gate->m_EF->activeSelf());
 }

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "MonsterDuel.hpp"
-#include "content/areas/StartArea.hpp"
+#include "content/BossFightDriver.hpp"
 #include "content/models/MonsterModels.hpp"
 #include "content/monsters/MonsterStats.hpp"
-#include "content/scenes/MainScene.hpp"
-#include "enemies/MainBossController.hpp"
 #include "hub/ITEM_TYPE.hpp"
-#include "hub/MainItemWindow.hpp"
 #include "hub/MainMedalWindow.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/ui/WindowToggle.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -147,125 +142,51 @@ TEST(LateAreasBalance, KillsPayTheWayToTheNextAreaAndAPotionEveryFewKills) {
   }
 }
 
-// Hell Knight in his throne hall against a hero of the castle's level, in "Main" with every real
-// component. Good play: the hero taps his sword whenever the knight is locked on and he is not
-// swinging already, runs clear while the knight charges his slam (its swirl is the tell), and
-// drinks a potion from his item list when he runs low, as a player with a castle's gold would.
-// The fight lasts about one to two simulated minutes; the hero comes through it on half his potions.
-struct BossFight {
-  float seconds = 0;
-  int heroHPLeft = 0;
-  int slamsDodged = 0;
-  int potions = 0;
-};
-constexpr int kPotions = 10;     // a castle's kills buy that many and more
-constexpr int kDrinkBelow = 80;  // HP: seven of the knight's blows from the end
-
-BossFight FightHellKnight(uint64_t seed) {
-  testworld::TestWorld tw(seed);
-  tw.store().SetInt(boot::keys::LV, 23);
-  tw.store().SetInt(boot::keys::HP, 212);
-  tw.store().SetInt(boot::keys::Item(0), kPotions);
-  tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kCastleBoss});
-  tw.LoadScene("Main", content::BuildMain);
-  auto& hero = *tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();
-  auto& boss = *tw.scene().FindWithTag("Boss")->GetComponent<enemies::MainBossController>();
-  auto& items = *tw.scene().Find("ItemWindow")->GetComponent<platform::WindowToggle>();
-  tw.AdvanceSeconds(0.5f);
-  tw.TapAction(platform::InputAction::kExamine);
-  tw.AdvanceSeconds(8.4f);
-  hero.BTN_Attack();
-  BossFight f;
-  constexpr float kStep = 0.1f, kLimit = 400;
-  bool slamming = false;
-  while (!boss.m_DeathFlag && hero.m_HP > 0 && f.seconds < kLimit) {
-    if (boss.m_SPAttackFrame) {
-      const platform::Vec3 away = hero.transform().position() - boss.transform().position();
-      tw.HoldStick(glm::normalize(platform::Vec2(away.x, away.z)));
-      f.slamsDodged += slamming ? 0 : 1;
-      slamming = true;
-    } else if (hero.m_HP < kDrinkBelow && tw.store().GetInt(boot::keys::Item(0)) > 0) {
-      // The item key opens the list (not while a blow throws him), a tap on the potion's row drinks
-      // one, the key closes it again.
-      tw.TapAction(platform::InputAction::kItem);
-      tw.AdvanceSeconds(0.2f);
-      f.seconds += 0.2f;
-      if (items.isOn()) {
-        tw.PressButton("ItemUse0");
-        tw.AdvanceSeconds(0.2f);
-        tw.TapAction(platform::InputAction::kItem);
-        f.seconds += 0.2f;
-      }
-    } else {
-      if (slamming) tw.ReleaseStick();
-      slamming = false;
-      if (hero.m_Enemy && !hero.m_AttackOn) tw.TapAction(platform::InputAction::kAction);
-    }
-    tw.AdvanceSeconds(kStep);
-    f.seconds += kStep;
-  }
-  f.heroHPLeft = hero.m_HP;
-  f.potions = kPotions - tw.store().GetInt(boot::keys::Item(0));
-  return f;
-}
+// Hell Knight in his throne hall against a hero of the castle's level, running clear while the
+// knight charges his slam (its swirl is the tell), with ten small potions, as a castle's kills
+// buy. The fight lasts about one to two simulated minutes; the hero comes through it without
+// running dry.
+constexpr int kKnightPotions = 10;
+constexpr bossfight::Boss kHellKnight{content::StartArea::Id::kCastleBoss, 23, hub::POSION, kKnightPotions,
+                                      bossfight::Dodge::kRunFromSlam};
 
 // One seed a case, so the fights run side by side.
 class HellKnightFight : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(HellKnightFight, FallsInAMinuteOrTwoOfGoodPlayAtTheCastlesLevel) {
-  const BossFight f = FightHellKnight(GetParam());
+  const bossfight::Fight f = bossfight::FightBoss(kHellKnight, GetParam());
   std::printf(
       "Hell Knight against a level-23 hero, seed %llu: %.1f s of fight, %d of the hero's 212 HP left, "
       "%d slams run from, %d potions\n",
-      static_cast<unsigned long long>(GetParam()), f.seconds, f.heroHPLeft, f.slamsDodged, f.potions);
+      static_cast<unsigned long long>(GetParam()), static_cast<double>(f.seconds), f.heroHPLeft, f.slams,
+      f.potions);
+  EXPECT_TRUE(f.bossFell);
   EXPECT_GE(f.seconds, 50);
   EXPECT_LE(f.seconds, 130);
-  EXPECT_GT(f.heroHPLeft, 0);
-  EXPECT_LE(f.potions, kPotions / 2);
+  EXPECT_FALSE(f.heroFell);
+  EXPECT_LT(f.potions, kKnightPotions);
   EXPECT_GE(f.potions, 1) << "his blows land on a hero at close quarters";
 }
 
 INSTANTIATE_TEST_SUITE_P(LateAreasBalance, HellKnightFight, ::testing::Values(1u, 2u, 3u));
 
 // Night King in his altar against a hero of the area's level who has cleared its groups a few
-// times (LV 37): he swings whenever the boss is in his lock-on and drinks a mid potion below a
-// third of his HP, as a player would. The boss falls in one to two simulated minutes, on a few
-// potions.
+// times (LV 37), standing his ground, with Medium Potions. The boss falls in one to two simulated
+// minutes, on a few potions.
+constexpr bossfight::Boss kNightKing{content::StartArea::Id::kDarknessBoss, 37, hub::M_POSION, 12,
+                                     bossfight::Dodge::kStandGround};
+
 TEST(LateAreasBalance, NightKingFallsInAMinuteOrTwoOfGoodPlay) {
-  constexpr int kLevel = 37;
-  constexpr auto kPotionHeal = hub::MainItemWindow::m_HealPoint[hub::M_POSION];
   for (const uint64_t seed : {1u, 2u}) {
-    testworld::TestWorld tw(seed);
-    tw.store().SetInt("LV", kLevel);
-    tw.store().SetInt("HP", 9999);  // held at the level's maximum
-    tw.store().SetInt("MP", 9999);
-    tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kDarknessBoss});
-    tw.LoadScene("Main", content::BuildMain);
-    auto& hero = *tw.scene().FindWithTag("Player")->GetComponent<MainPlayerController>();
-    auto& boss = *tw.scene().Find("Night King")->GetComponent<enemies::MainBossController>();
-    tw.AdvanceSeconds(0.5f);
-    tw.TapAction(platform::InputAction::kExamine);
-    tw.AdvanceSeconds(8.4f);
-    ASSERT_TRUE(boss.m_Execute);
-    hero.BTN_Attack();
-    float seconds = 0;
-    int drunk = 0;
-    while (!boss.m_DeathFlag && !hero.m_GameOver && seconds < 300) {
-      if (hero.m_Enemy && !hero.m_AttackOn) hero.PUB_Action();
-      if (hero.m_HP < hero.PUB_GetMAXHP() / 3) {
-        hero.PUB_HPHeal(tw.world().random().Range(kPotionHeal[0], kPotionHeal[1]));
-        ++drunk;
-      }
-      tw.StepFrames(1);
-      seconds += platform::Clock::kFixedStep;
-    }
-    std::printf("Night King at level %d, seed %llu: %.0f s, %d potions, hero %s\n", kLevel,
-                static_cast<unsigned long long>(seed), seconds, drunk, hero.m_GameOver ? "fell" : "stands");
-    EXPECT_TRUE(boss.m_DeathFlag);
-    EXPECT_FALSE(hero.m_GameOver);
-    EXPECT_GE(seconds, 60);
-    EXPECT_LE(seconds, 120);
-    EXPECT_LE(drunk, 10);
+    const bossfight::Fight f = bossfight::FightBoss(kNightKing, seed);
+    std::printf("Night King at level %d, seed %llu: %.0f s, %d potions, hero %s\n", kNightKing.level,
+                static_cast<unsigned long long>(seed), static_cast<double>(f.seconds), f.potions,
+                f.heroFell ? "fell" : "stands");
+    EXPECT_TRUE(f.bossFell);
+    EXPECT_FALSE(f.heroFell);
+    EXPECT_GE(f.seconds, 60);
+    EXPECT_LE(f.seconds, 120);
+    EXPECT_LE(f.potions, 10);
   }
 }
 

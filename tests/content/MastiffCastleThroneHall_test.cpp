@@ -3,51 +3,29 @@
 // stores the castle's clear and his medal and sends the hero home, and the gate stays shut.
 #include "content/areas/MastiffCastleThroneHall.hpp"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
+#include "content/BossRoomFixture.hpp"
 #include "content/areas/MastiffCastleLayout.hpp"
-#include "content/areas/StartArea.hpp"
-#include "content/scenes/MainScene.hpp"
-#include "dungeon/BossGateController.hpp"
-#include "enemies/MainBossController.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
-#include "player/MainPlayerController.hpp"
-#include "support/TestWorld.hpp"
 
 namespace {
 using content::MastiffCastleLayout;
 
-class MastiffThroneHall : public ::testing::Test {
+class MastiffThroneHall : public bossroomtest::BossRoomTest {
  protected:
   void Load(int lang) {
     tw.store().SetInt("LANG", lang);
     tw.store().SetInt("LV", 23);
-    tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kCastleBoss});
-    tw.LoadScene("Main", content::BuildMain);
-    pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
-    castle = tw.scene().Find("MastiffArea");
-    boss = tw.scene().FindWithTag("Boss")->GetComponent<enemies::MainBossController>();
-    gate = tw.scene().Find("ThroneHallGate")->GetComponent<dungeon::BossGateController>();
-    tw.AdvanceSeconds(0.5f);
+    BossRoomTest::Load({content::StartArea::Id::kCastleBoss, "MastiffArea", "ThroneHallGate"});
   }
   // Metres past the hall's south wall, in the castle's space.
   float HeroIntoHall() const {
-    return castle->transform().InverseTransformPoint(pc->transform().position()).z -
+    return area->transform().InverseTransformPoint(pc->transform().position()).z -
            MastiffCastleLayout::kThroneHallDoor.z;
   }
-  std::string Shown(platform::GameObject* o) const {
-    return std::string(o->GetComponent<platform::Text>()->text());
-  }
-  testworld::TestWorld tw;
-  player::MainPlayerController* pc = nullptr;
-  platform::GameObject* castle = nullptr;
-  enemies::MainBossController* boss = nullptr;
-  dungeon::BossGateController* gate = nullptr;
 };
 
 struct Banner {
@@ -89,27 +67,36 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, MastiffThroneHallBanner,
 TEST_F(MastiffThroneHall, TheBeatenKnightStoresTheClearAndHisMedalAndSendsTheHeroHome) {
   Load(1);
   EXPECT_EQ(boss->m_MonsterType, 17);
-  tw.TapAction(platform::InputAction::kExamine);
-  tw.AdvanceSeconds(8.4f);
-  while (!boss->m_DeathFlag) boss->PUB_DamegeHit(500, 0);
+  EnterAndWaitForTheFight();
+  BeatTheBoss();
   tw.AdvanceSeconds(4);
   EXPECT_EQ(tw.store().GetInt("BossEnd2"), 1);
   EXPECT_EQ(tw.store().GetInt("Medal17"), 1);
   EXPECT_EQ(tw.store().GetInt("GOLD"), boss->m_BaseGOLD);
   EXPECT_TRUE(tw.scene().Find("GetNewMedalWindow")->GetComponent<platform::WindowToggle>()->isOn());
   tw.AdvanceSeconds(7.5f);
-  EXPECT_FALSE(castle->activeSelf()) << "home in the hub";
-  castle->SetActive(true);
+  EXPECT_FALSE(area->activeSelf()) << "home in the hub";
+  area->SetActive(true);
   EXPECT_FALSE(gate->m_Coll->enabled());
   EXPECT_FALSE(gate->m_EF->activeSelf());
 }
 
+// Regression: the mini map's camera drew on over the hidden HUD all through the introduction.
+TEST_F(MastiffThroneHall, TheMiniMapIsHiddenWithTheHudThroughTheIntroduction) {
+  Load(1);
+  ASSERT_TRUE(MiniMapDraws());
+  tw.TapAction(platform::InputAction::kExamine);
+  tw.AdvanceSeconds(3.5f);
+  EXPECT_FALSE(MiniMapDraws());
+  tw.AdvanceSeconds(4.9f);
+  EXPECT_TRUE(MiniMapDraws()) << "back with the HUD";
+}
+
 // Hewn down from his height, the knight's blow once passed over the head of a hero standing at his
-// reach: he now comes close enough, and his whole blade bites.
+// reach: he now comes close enough, and his blow's volume reaches down to him.
 TEST_F(MastiffThroneHall, TheKnightsBlowNoLongerPassesOverTheHerosHead) {
   Load(1);
-  tw.TapAction(platform::InputAction::kExamine);
-  tw.AdvanceSeconds(8.4f);
+  EnterAndWaitForTheFight();
   const int full = pc->m_HP;
   // Within half a minute, his pauses included.
   for (int i = 0; i < 120 && pc->m_HP == full; ++i) tw.AdvanceSeconds(0.25f);

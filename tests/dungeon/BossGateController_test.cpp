@@ -53,6 +53,7 @@ TEST_F(BossGate, ExaminingItPresentsTheBossExactlyAsTimed) {
        [&] { return g.m_BlackFade->activeSelf() && rig.black->color.a == 0; }},
       {0, "the HUD is hidden and takes no pointer",
        [&] { return rig.hud->alpha == 0 && !rig.hud->interactable && !rig.hud->blocksRaycasts; }},
+      {0, "the mini map is off with it", [&] { return !rig.miniMap->activeSelf(); }},
       {0, "the return orb is forbidden", [&] { return !rig.hero.ball->m_UseOk; }},
       {0, "no examine button", [&] { return !rig.pc().m_SerchBtn->activeSelf(); }},
       {0.67f, "the hero is still at the gate", [&] { return HeroToRoom() > 10; }},
@@ -86,7 +87,8 @@ TEST_F(BossGate, ExaminingItPresentsTheBossExactlyAsTimed) {
       {6.73f, "the normal view and the HUD back under the black",
        [&] {
          return !g.m_BossCamAngle->activeSelf() && !g.m_BossNameLabel->activeSelf() && rig.hud->alpha == 1 &&
-                rig.hud->interactable && rig.hud->blocksRaycasts && rig.black->color.a == 1;
+                rig.hud->interactable && rig.hud->blocksRaycasts && rig.black->color.a == 1 &&
+                rig.miniMap->activeSelf();
        }},
       {7.67f, "still black", [&] { return rig.black->color.a == 1; }},
       {7.95f, "the black clears", [&] { return rig.black->color.a > 0 && rig.black->color.a < 1; }},
@@ -122,6 +124,15 @@ TEST_F(BossGate, AnIntroductionStartedTwiceRunsOnce) {
   EXPECT_TRUE(rig.con->m_Execute);
   EXPECT_FALSE(gate().Presenting());
   EXPECT_EQ(rig.hud->alpha, 1);
+}
+
+// A mini map that was off before the introduction (as on a first visit) stays off after it.
+TEST_F(BossGate, TheIntroductionBringsBackOnlyAMiniMapThatWasOn) {
+  rig.miniMap->SetActive(false);
+  rig.pc().PUB_Action();
+  tw.AdvanceSeconds(8.4f);
+  ASSERT_TRUE(rig.con->m_Execute);
+  EXPECT_FALSE(rig.miniMap->activeSelf());
 }
 
 // A beaten boss's gate, and any stored flag out of range, reads as shut each time its area comes on.

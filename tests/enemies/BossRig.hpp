@@ -71,6 +71,7 @@ struct BossRig {
 
   dungeon::BossGateController* gate = nullptr;
   platform::CanvasGroup* hud = nullptr;
+  platform::GameObject* miniMap = nullptr;
   platform::Image* black = nullptr;
 
   explicit BossRig(testworld::TestWorld& world) : tw(world) {}
@@ -199,6 +200,8 @@ struct BossRig {
     gate->m_move = &room.transform();
     hud = &herotest::AddUi<platform::CanvasGroup>(s, "MainCanvas");
     gate->m_MainCanvas = hud;
+    miniMap = &s.CreateObject("MiniMapFrame", &hud->gameObject());
+    gate->m_MiniMap = miniMap;
     black = &herotest::AddUi<platform::Image>(s, "BlackFade");
     black->color = platform::Color{0, 0, 0, 0};
     gate->m_BlackFade = &black->gameObject();

@@ -29,16 +29,14 @@ void TuneLizardman(enemies::MainBossController& c) {
 
 // The ramp down is the gap in the terraces toward the cut; the veil stands across it, inside the
 // lower terrace's ring, and reaches into the blocks either side.
-BossRoomPlan Plan() {
-  BossRoomPlan p;
+BossRoomDesc Plan() {
+  const Vec3 wayIn = glm::normalize(Vec3(L::kCutBend.x, 0, L::kCutBend.y) - L::kBossArena);
+  BossRoomDesc p = RoundBossRoom(L::kBossArena, wayIn, 13.8f);
   p.monsterType = kLizardman;
   p.gateName = "CleaverBossGate";
   p.introName = "CleaverBossIntroCanvas";
-  p.centre = L::kBossArena;
-  p.wayIn = glm::normalize(Vec3(L::kCutBend.x, 0, L::kCutBend.y) - L::kBossArena);
-  p.gateOut = 13.8f;
   p.veilWidth = 11;
-  p.veilColour = {1, 0.7f, 0.35f, 0.18f};
+  p.veilColor = {1, 0.7f, 0.35f, 0.18f};
   p.veilGlow = {0.45f, 0.22f, 0.06f};
   p.subtitle = {"砂に沈んだ闘技場の王者", "Champion of the Sunken Arena"};
   p.tune = TuneLizardman;

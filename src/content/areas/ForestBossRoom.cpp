@@ -28,14 +28,12 @@ void TuneWereWolf(enemies::MainBossController& c) {
 }
 
 // Inside the ring of standing stones; the way in is the ring's gap toward the path from the south.
-BossRoomPlan Plan() {
-  BossRoomPlan p;
+BossRoomDesc Plan() {
+  const Vec3 wayIn = glm::normalize(Vec3(0, 0, 106) - L::kBossRing);  // toward the path's last bend
+  BossRoomDesc p = RoundBossRoom(L::kBossRing, wayIn, L::kBossRingRadius - 0.4f);
   p.monsterType = kWereWolf;
-  p.centre = L::kBossRing;
-  p.wayIn = glm::normalize(Vec3(0, 0, 106) - L::kBossRing);  // toward the path's last bend
-  p.gateOut = L::kBossRingRadius - 0.4f;
   p.veilWidth = 13;  // along the chord between the stones either side of the gap
-  p.veilColour = {0.55f, 1, 0.6f, 0.16f};
+  p.veilColor = {0.55f, 1, 0.6f, 0.16f};
   p.veilGlow = {0.15f, 0.4f, 0.2f};
   p.subtitle = {"カービンの森の主", "Lord of Reradod Ovezad"};
   p.tune = TuneWereWolf;

@@ -4,7 +4,6 @@
 #include "content/areas/MastiffCastleStone.hpp"
 #include "content/effects/ParticleLooks.hpp"
 #include "content/models/MeshPart.hpp"
-#include "dungeon/BossGateController.hpp"
 #include "enemies/MainBossController.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/MeshBuilder.hpp"
@@ -58,9 +57,27 @@ void TuneHellKnight(enemies::MainBossController& c) {
   c.m_TroffiIdx = 2;
 }
 
-// A curtain of dark red light across the doorway.
-constexpr VeilLook kVeil{2 * L::kThroneHallDoorHalfWidth, kDoorHeight, 1, Vec4(0.95f, 0.3f, 0.2f, 0.2f),
-                         Vec3(0.45f, 0.08f, 0.05f)};
+// Hell Knight waits before the throne, facing the doorway, where a curtain of dark red light is
+// the gate.
+BossRoomDesc Plan() {
+  BossRoomDesc d;
+  d.monsterType = kHellKnight;
+  d.tune = TuneHellKnight;
+  d.subtitle = {"マスティフの城跡の主", "Lord of Mastiff Castle"};
+  d.gateName = "ThroneHallGate";
+  d.home = L::kBossArena;
+  d.facing = Vec3(0, 0, -1);
+  d.gateAt = kGate;
+  d.arrival = Vec3(0, 0, kSouth + 3.5f);
+  d.cameraAt = L::kBossArena + Vec3(1.8f, 1.5f, -6.5f);
+  d.examineSize = Vec3(2 * L::kThroneHallDoorHalfWidth, 3, 2.4f);
+  d.veilWidth = 2 * L::kThroneHallDoorHalfWidth;
+  d.veilHeight = kDoorHeight;
+  d.veilInside = 1;
+  d.veilColor = {0.95f, 0.3f, 0.2f, 0.2f};
+  d.veilGlow = {0.45f, 0.08f, 0.05f};
+  return d;
+}
 
 Mat4 At(Vec3 p, Vec3 scale = Vec3(1)) {
   return glm::scale(glm::translate(Mat4(1), p), scale);
@@ -168,31 +185,17 @@ void BuildBraziers(Scene& s, GameObject& hall) {
 
 }  // namespace
 
-MastiffThroneHallRefs BuildMastiffThroneHall(Scene& s, const BossRoomWiring& w) {
+BossRoomRefs BuildMastiffThroneHall(Scene& s, const BossRoomWiring& w) {
   GameObject& hall = s.CreateObject("ThroneHall", w.area);
   BuildWalls(s, hall);
   BuildNave(s, hall);
   BuildDais(s, hall);
   BuildBraziers(s, hall);
-  const RoomBoss boss = BuildRoomBoss(s, w, kHellKnight, L::kBossArena, 180, TuneHellKnight);
-  // The great sword's whole blade bites, from the guard to past the tip: hewn down from his
-  // height, the tip alone would pass over the head of a hero at close quarters.
-  boss.blow->size = Vec3(1.3f, 1.3f, 3.0f);
-  boss.blow->center = Vec3(0, 0, 0.4f);
-  const BossGatePlace place{"ThroneHallGate",
-                            kGate,
-                            0,
-                            Vec3(2 * L::kThroneHallDoorHalfWidth, 3, 2.4f),
-                            Vec3(0, 1.05f, kSouth + 3.5f),
-                            L::kBossArena + Vec3(1.8f, 1.5f, -6.5f),
-                            {"マスティフの城跡の主", "Lord of Mastiff Castle"}};
-  dungeon::BossGateController& g = BuildBossGate(s, w, boss, place);
-  BuildGateVeil(s, g, kVeil);
-  return {boss.con, &g};
+  return BuildBossRoom(s, w, Plan());
 }
 
 Vec3 MastiffThroneHallApproach() {
-  return kGate - Vec3(0, 0, 2);
+  return Plan().Approach();
 }
 
 }  // namespace content

@@ -1,12 +1,7 @@
 #pragma once
-#include "content/areas/BossRoomParts.hpp"
+#include "content/areas/BossRoom.hpp"
 
 namespace content {
-
-struct MastiffThroneHallRefs {
-  enemies::MainBossController* boss = nullptr;
-  dungeon::BossGateController* gate = nullptr;  // "ThroneHallGate"
-};
 
 // A step before the throne hall's gate, where examining it starts the introduction; in the
 // castle's own space.
@@ -15,8 +10,8 @@ platform::Vec3 MastiffThroneHallApproach();
 // Mastiff Castle's throne hall behind its south doorway (MastiffCastleLayout::kThroneHallDoor): a
 // long roofless hall with its own floor and walls, two rows of pillars, banners, braziers, a dais
 // with the throne, and Hell Knight (boss 2, flag "BossEnd2", medal 17) waiting before it. A veil of
-// red light across the doorway is the boss gate (examine tag "BossGate"); the introduction's
+// red light across the doorway is the boss gate "ThroneHallGate" (examine tag "BossGate"); the introduction's
 // camera, banner and black come with it. `wiring.area` is the castle, "MastiffArea".
-MastiffThroneHallRefs BuildMastiffThroneHall(platform::Scene& scene, const BossRoomWiring& wiring);
+BossRoomRefs BuildMastiffThroneHall(platform::Scene& scene, const BossRoomWiring& wiring);
 
 }  // namespace content

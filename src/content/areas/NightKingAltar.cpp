@@ -43,13 +43,8 @@ Vec3 NightKingGateApproach() {
 
 BossRoomRefs BuildNightKingAltar(platform::Scene& s, const NightKingAltarWiring& w) {
   BossRoomDesc d;
-  d.area = w.area;
-  d.hud = w.hud;
-  d.stageClear = w.stageClear;
-  d.exitSpot = w.exitSpot;
   d.monsterType = kNightKing;
   d.tune = TuneNightKing;
-  d.strikeSize = 2.8f;  // his sword comes down to the hero's shoulders, not over his crown
   d.subtitle = {"常闇に君臨する王", "King of the Everlasting Dark"};
   d.gateName = "NightKingGate";
   d.home = AltarAt(-4);
@@ -58,11 +53,10 @@ BossRoomRefs BuildNightKingAltar(platform::Scene& s, const NightKingAltarWiring&
   d.arrival = AltarAt(L::kAltarRadius - 3);
   d.cameraAt = AltarAt(1.5f) + Vec3(1.4f, 1.2f, 0);
   d.veilWidth = 6;
-  d.veilInside = 2.2f;
   d.veilColor = {0.7f, 0.4f, 1, 0.2f};
   d.veilGlow = {0.35f, 0.15f, 0.5f};
   d.bandColor = {0.06f, 0.02f, 0.1f, 0.85f};
-  return BuildBossRoom(s, d);
+  return BuildBossRoom(s, w, d);
 }
 
 }  // namespace content

@@ -1,15 +1,9 @@
 #pragma once
-#include "content/areas/BossRoomKit.hpp"
+#include "content/areas/BossRoom.hpp"
 
 namespace content {
 
-struct NightKingAltarWiring {
-  platform::GameObject* area = nullptr;      // the dark altar, "DarkArea"
-  platform::CanvasGroup* hud = nullptr;      // hidden while the boss is presented
-  hub::TroffiTabView* stageClear = nullptr;  // the banner of the beaten stage
-  // The spot of the area's way home, whose "ExitGate" the hero takes after the fight.
-  platform::GameObject* exitSpot = nullptr;
-};
+using NightKingAltarWiring = BossRoomWiring;  // area: the dark altar, "DarkArea"
 
 // A step before the altar's boss gate, on the last bridge; in the area's space, feet.
 platform::Vec3 NightKingGateApproach();

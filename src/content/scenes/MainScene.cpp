@@ -403,11 +403,12 @@ void BuildMain(Scene& s) {
         s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
         clicks);
   BuildReviewWindow(s, *hud.root, clicks);
-  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
-  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
+  GameObject* map = &hud.miniMap->gameObject();
+  BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate, map});
+  BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate, map});
   BuildMastiffCastleRooms(s, {castle.area, hud.root});
-  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
-  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate});
+  BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate, map});
+  BuildNightKingAltar(s, {dark.area, hud.group, hud.stageClear, dark.returnGate, map});
   // After the rooms: their chests are the areas' too.
   WireChests(s, *forest.area, *hud.mapArrow);
   WireChests(s, *desert.area, *hud.mapArrow);
