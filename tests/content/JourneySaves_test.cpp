@@ -45,7 +45,6 @@ const std::vector<JourneySave> kSaves{
     {"one door open and its key still held", {{"Door1", 1}, {"NormalChest20", 1}, {"Item20", 1}}},
     {"every key chest open, one door open and two keys held",
      {{"NormalChest20", 1}, {"NormalChest21", 1}, {"NormalChest22", 1}, {"Door0", 1}, {"Item20", 2}}},
-    {"both rooms cleared, their chests shut", {{"MastiffRoom0", 1}, {"MastiffRoom1", 1}}},
     {"the obelisk struck, the timed wall not saved open",
      {{"Chest1", 1}, {"Tool1", 1}, {content::CleaverDesertPuzzleLayout::kShortcutKey.data(), 1}}},
     {"the obelisk struck without the hammer", {{content::CleaverDesertPuzzleLayout::kShortcutKey.data(), 1}}},

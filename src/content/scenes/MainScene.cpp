@@ -383,14 +383,13 @@ void BuildMain(Scene& s) {
     BuildFirstVisit(
         s, {hub.area, hud.root, hud.group, &hud.miniMap->m_MapCamera->gameObject(), hub.dore, hud.hintBar},
         clicks);
-  // Before the chests are wired: a guarded room's reward is one of the castle's chests.
-  BuildMastiffCastleRooms(s, {castle.area, hud.root});
   WireChests(s, *forest.area, *hud.mapArrow);
   WireChests(s, *desert.area, *hud.mapArrow);
   WireChests(s, *castle.area, *hud.mapArrow);
   BuildReviewWindow(s, *hud.root, clicks);
   BuildForestBossRoom(s, {forest.area, hud.group, hud.stageClear, forest.returnGate});
   BuildCleaverDesertBossRoom(s, {desert.area, hud.group, hud.stageClear, desert.returnGate});
+  BuildMastiffCastleRooms(s, {castle.area, hud.root});
   BuildMastiffThroneHall(s, {castle.area, hud.group, hud.stageClear, castle.returnGate});
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   WireConfigWindow(s, windows.config, music, *hud.root);  // last: it gathers the scene's sound players
