@@ -10,6 +10,7 @@
 #include "content/effects/ParticleLooks.hpp"
 #include "content/hud/HudWidgets.hpp"
 #include "content/models/MeshPart.hpp"
+#include "dungeon/SwitchSave.hpp"
 #include "dungeon/SwordSwitchEvent.hpp"
 #include "dungeon/TimerSwitchEvent.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -192,6 +193,10 @@ void BuildCleaverDesertPuzzles(Scene& s, GameObject& area) {
   dust.transform().SetRotation(timer->m_Obj->transform().rotation());
   timer->m_Cues.moveEffect = &dust;
   BuildObelisk(s, area, *timer);
+  // A save with the obelisk lit but the wall not stored down (an older one) keeps the shortcut the
+  // player earned: the lit obelisk cannot be struck again, so the wall must stay down for good.
+  platform::SaveStore& store = s.world().store();
+  if (dungeon::SwitchSaved(store, P::kShortcutKey)) dungeon::SaveSwitch(store, P::kGateKey);
 }
 
 void WireCleaverDesertPuzzles(Scene& s, GameObject& hudRoot) {
