@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/areas/AreaRoot.hpp"
 #include "content/areas/EverlastingDarknessVoid.hpp"
 #include "content/areas/ForestFogCulling.hpp"
 #include "content/areas/LandShaping.hpp"
@@ -327,8 +328,8 @@ void BuildSealSign(Scene& s, GameObject& area, const Shapes& m) {
 }
 
 // A violet void under a black sky, lit dimly from above; thick fog closes every view.
-void BuildAir(GameObject& area) {
-  auto& v = area.AddComponent<platform::RenderSettings>().values;
+platform::RenderSettings::Values Air() {
+  platform::RenderSettings::Values v;
   v.sunDirection = glm::normalize(Vec3(0.3f, -1, 0.45f));
   v.sunColor = Vec3(0.8f, 0.7f, 1);
   v.sunIntensity = 0.75f;
@@ -341,6 +342,7 @@ void BuildAir(GameObject& area) {
   v.fogStart = 10;
   v.fogEnd = 52;
   v.shadowDistance = 30;
+  return v;
 }
 
 // ---- Monsters ----
@@ -366,14 +368,12 @@ GameObject& BuildDarkGroup(Scene& s, GameObject& area, const GroupPlace& g, int 
 
 EverlastingDarknessRefs BuildEverlastingDarkness(Scene& s) {
   EverlastingDarknessRefs r;
-  GameObject& area = s.CreateObject("DarkArea");
-  area.transform().SetPosition(L::kOrigin);
+  const AreaRoot root = BuildAreaRoot(s, "DarkArea", L::kOrigin, Air());
+  GameObject& area = root.area;
+  GameObject& solids = root.solids;
+  ForestFogCulling& culling = root.culling;
   r.area = &area;
-  BuildAir(area);
   const Shapes shapes;
-  GameObject& solids = s.CreateObject("Solids", &area);
-  auto& culling = area.AddComponent<ForestFogCulling>();
-  culling.fogEnd = area.GetComponent<platform::RenderSettings>()->values.fogEnd;
   for (int i = 0; i < static_cast<int>(kPlatforms.size()); ++i)
     BuildPlatform(s, area, solids, shapes, i, culling.patches);
   for (int i = 0; i < static_cast<int>(kBridges.size()); ++i) {
