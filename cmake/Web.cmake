@@ -63,7 +63,7 @@ function(valdrune_web_page target)
   add_dependencies(${target} ${target}_fonts)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut_fonts})
   target_link_options(${target} PRIVATE ${packed} -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
-                      -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString]
+                      -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,ccall]
                       # This Emscripten's file system asks for these two without linking them itself.
                       -sEXPORTED_FUNCTIONS=[_main,_htons,_ntohs]
                       --js-library=${PROJECT_SOURCE_DIR}/web/valdrune-library.js)

@@ -19,13 +19,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // SDL's Web Audio back-end calls this, which this Emscripten does not have yet: browsers start
-  // an audio context suspended until the player first presses a key, clicks or touches the page.
+  // an audio context suspended until the player first presses a key, clicks or lifts a finger
+  // (a touch's start does not count as a gesture), and refuse a resume() outside one; so each of
+  // those asks again until the context runs.
   $autoResumeAudioContext: function (context) {
+    const events = ["keydown", "mousedown", "pointerup", "touchend"];
     const resume = () => {
-      if (context.state === "suspended") context.resume();
+      if (context.state !== "suspended") return;
+      context.resume().then(() => {
+        if (context.state === "running") for (const event of events) document.removeEventListener(event, resume, true);
+      });
     };
-    for (const event of ["keydown", "mousedown", "touchstart"]) {
-      document.addEventListener(event, resume, { once: true, capture: true });
-    }
+    for (const event of events) document.addEventListener(event, resume, true);
   },
 });

@@ -8,8 +8,14 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/SaveDump.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/World.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 
 // The page leaves, as the browser's back would have (web/valdrune-library.js).
 extern "C" void valdrune_page_ended();
@@ -42,6 +48,37 @@ int RunInPage(const app::Options& options) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* valdrune_save_json() {
   static std::string json;
   json = pageGame ? app::SaveDumpJson(pageGame->world().store(), false) : "{}";
+  return json.c_str();
+}
+
+// What the page's test sees of one object, found by name, else by tag: whether it is active, the
+// text it shows, its rectangle on screen (window pixels, origin top left: where a finger lands on
+// it) and where it stands in the world (to steer the hero towards it with the stick).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* valdrune_probe(const char* name) {
+  static std::string json;
+  nlohmann::json probe{{"scene", pageGame ? pageGame->world().scene().name() : ""}, {"found", false}};
+  platform::GameObject* object = nullptr;
+  if (pageGame) {
+    const platform::Scene& scene = pageGame->world().scene();
+    object = scene.Find(name);
+    if (!object) object = scene.FindWithTag(name);
+  }
+  if (object) {
+    probe["found"] = true;
+    probe["active"] = object->activeInHierarchy();
+    const platform::Vec3 at = object->transform().position();
+    probe["position"] = {at.x, at.y, at.z};
+    if (const auto* text = object->GetComponent<platform::Text>()) probe["text"] = text->text();
+    const auto* rect = object->GetComponent<platform::RectTransform>();
+    const auto* canvas = object->GetComponentInParent<platform::Canvas>();
+    if (rect && canvas) {
+      const platform::UiRect area = rect->worldRect();
+      const platform::Vec2 topLeft = canvas->CanvasToScreen({area.min.x, area.max().y});
+      const platform::Vec2 bottomRight = canvas->CanvasToScreen({area.max().x, area.min.y});
+      probe["rect"] = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+  }
+  json = probe.dump();
   return json.c_str();
 }
 

@@ -34,8 +34,15 @@ bool FrameStats::Record(const Sample& sample) {
 }
 
 void FrameStats::FormatLine(std::array<char, 128>& out) const {
+#ifdef __EMSCRIPTEN__
+  // A page has no CPU clock: getrusage answers zero and WebGL's work runs in the browser's GPU
+  // process. The frame figure is the time the page's one thread spends on the frame.
+  std::snprintf(out.data(), out.size(), "%.1f FPS  frame %.1f ms  %d draws  %d tris", last_.fps, last_.workMs,
+                last_.drawCalls, last_.triangles);
+#else
   std::snprintf(out.data(), out.size(), "%.1f FPS  frame %.1f ms  CPU %.1f ms/frame  %d draws  %d tris",
                 last_.fps, last_.workMs, last_.cpuMsPerFrame, last_.drawCalls, last_.triangles);
+#endif
 }
 
 double FrameStats::ProcessCpuSeconds() {
