@@ -325,7 +325,7 @@ bool App::Step() {
   ++frame_;
   if (world_->QuitRequested()) return false;
 #ifndef __EMSCRIPTEN__
-  PaceFrame();  // a page's frames are paced to the display by the browser
+  PaceFrame();  // a page skips display refreshes instead (main.cpp)
 #endif
   return true;
 }

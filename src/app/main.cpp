@@ -13,6 +13,7 @@
 #include "app/SaveDump.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/World.hpp"
+#include "platform/render/FrameLimiter.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -24,9 +25,22 @@ namespace {
 
 // The page's game: it outlives main(), which returns to the browser once the loop is set up.
 std::unique_ptr<app::App> pageGame;
+// The player's frame rate (30 or 60), kept on whatever refresh rate the display has.
+const platform::FrameLimiter* pageLimiter = nullptr;
+double lastStepSeconds = 0;
+
+// A display refresh that comes sooner than three quarters of the rate's period after the last
+// step is skipped (the canvas keeps its picture): at 60 Hz every refresh steps for 60 frames per
+// second, every other one for 30.
+bool StepDue() {
+  const double now = emscripten_get_now() / 1000.0;
+  if (now - lastStepSeconds < pageLimiter->FramePeriod() * 0.75) return false;
+  lastStepSeconds = now;
+  return true;
+}
 
 void StepPageFrame(void*) {
-  if (pageGame->Step()) return;
+  if (!StepDue() || pageGame->Step()) return;
   emscripten_cancel_main_loop();
   const int status = pageGame->Finish();
   pageGame.reset();
@@ -37,7 +51,8 @@ void StepPageFrame(void*) {
 int RunInPage(const app::Options& options) {
   pageGame = std::make_unique<app::App>(options);
   if (!pageGame->Start()) return pageGame->Finish();
-  // Zero frames per second: one frame per display refresh, the browser's own pace.
+  pageLimiter = &pageGame->world().Installed<platform::FrameLimiter>("FrameLimiter");
+  // Zero frames per second: called on every display refresh, the browser's own pace.
   emscripten_set_main_loop_arg(StepPageFrame, nullptr, 0, 0);
   return 0;
 }

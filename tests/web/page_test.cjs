@@ -261,8 +261,11 @@ async function SoundLevel(page, ms) {
   }, ms);
 }
 
-async function AudioState(page) {
-  return page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+// The last --stats lines' frame rates, and the last line.
+function StatsFigures(log) {
+  const stats = log.filter((line) => /^stats: /.test(line));
+  assert.ok(stats.length > 0 && !stats.some((line) => /CPU/.test(line)), "--stats shows no CPU figure a page cannot measure:\n" + stats.join("\n"));
+  return { fps: stats.map((line) => Number(/([\d.]+) FPS/.exec(line)[1])).slice(-3), last: stats.slice(-1)[0] };
 }
 
 // The title, the tutorial and the hub on a fresh save, all by touch.
@@ -270,7 +273,6 @@ async function PlayFirstStart(page, finger, log, figures) {
   const stick = new Stick(page, finger);
   await page.waitForTimeout(2500);
   await Shot(page, "title");
-  figures.audioBeforeTouch = await AudioState(page);
   await TapElement(page, finger, "TapToStart");
   await WaitUntil("the tutorial loads", async () => (await Probe(page, "TutorialManager")).found, 20);
   // Sound: the touch resumed the audio context, and the tutorial's music is heard.
@@ -282,8 +284,7 @@ async function PlayFirstStart(page, finger, log, figures) {
   await WaitUntil("the captain speaks", async () => (await Probe(page, "MesWindow")).active, 20);
   await page.waitForTimeout(1500);
   await Shot(page, "tutorial-captain");
-  await TapThroughConversation(page, finger, async () => (await Probe(page, "MissonObj")).active ||
-                                                     (await ShownText(page, "PerMes")) !== undefined);
+  await TapThroughConversation(page, finger, async () => (await Probe(page, "MissonObj")).active);
 
   // Mission 0: walking, a square swiped on the stick until 300 physics steps are done.
   const square = [[-0.5, 0], [0, -0.5], [0.5, 0], [0, 0.5]];
@@ -387,12 +388,19 @@ async function Main() {
     await page.waitForTimeout(2500);
     await TapElement(page, finger, "TapToStart");
     await WaitUntil("the hub, without the tutorial", async () => (await Probe(page, "Player")).scene === "Main", 20);
-    await page.waitForTimeout(8000);
+    await page.waitForTimeout(10000);
     await Shot(page, "hub");
-    const stats = log.filter((line) => /^stats: /.test(line));
-    assert.ok(stats.length > 0 && !stats.some((line) => /CPU/.test(line)), "--stats shows no CPU figure a page cannot measure:\n" + stats.join("\n"));
-    figures.hubFps = stats.map((line) => Number(/([\d.]+) FPS/.exec(line)[1])).slice(-3);
-    figures.hubStats = stats.slice(-1)[0];
+    figures.hubAt30 = StatsFigures(log);
+    // The settings' frame rate, switched to 60 by touch: stored, and the page steps every refresh.
+    await TapElement(page, finger, "MenuBtn");
+    await TapElement(page, finger, "ConfigEntry");
+    await Shot(page, "hub-settings");
+    await TapElement(page, finger, "FpsButton");
+    await WaitUntil("the frame rate stored", async () => (await SavedInt(page, "FPS")) === 60, 5);
+    await TapElement(page, finger, "ConfigPanelClose");
+    log.length = 0;
+    await page.waitForTimeout(8000);
+    figures.hubAt60 = StatsFigures(log);
 
     // A second aspect: a tall phone held upright.
     await page.setViewportSize({ width: 540, height: 960 });
