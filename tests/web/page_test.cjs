@@ -273,6 +273,10 @@ async function PlayFirstStart(page, finger, log, figures) {
   const stick = new Stick(page, finger);
   await page.waitForTimeout(2500);
   await Shot(page, "title");
+  // A browser keeps a page's sound suspended until the player's first gesture; headless Chromium
+  // lets it start at once, so it is suspended here as a phone's browser would hold it.
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state)),
+               "suspended");
   await TapElement(page, finger, "TapToStart");
   await WaitUntil("the tutorial loads", async () => (await Probe(page, "TutorialManager")).found, 20);
   // Sound: the touch resumed the audio context, and the tutorial's music is heard.
