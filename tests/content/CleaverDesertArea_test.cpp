@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/HintBarMessage.hpp"
 #include "enemies/BombManager.hpp"
+#include "enemies/EnemyManager.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/TestWorld.hpp"
@@ -99,6 +101,33 @@ TEST_F(CleaverDesert, TheWorldMapsJourneyLandsAtTheEntrance) {
   EXPECT_GT(hero->position().y, 0.9f) << "he stands on the sand, not in it";
   EXPECT_EQ(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text(),
             std::string(dungeon::HintBarMessage::m_ClevarMes[0][1]));
+}
+
+// The canyon sets out from the oasis pool: once its first cliffs stood so near the pool that the
+// two shut its mouth, and the way to the arena was cut. Coming in from the ruins, the hero walks
+// round the pool's east side into the canyon.
+TEST_F(CleaverDesert, ThePoolAndTheCanyonsFirstCliffsDoNotShutItsMouth) {
+  Load(content::StartArea::Id::kDesert);
+  for (GameObject* child : area->children())  // the monsters keep away: only the sand and stone count
+    if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);
+  const Vec3 origin = CleaverDesertLayout::kOrigin;
+  areatest::PutTheHeroAt(*hero, origin + Vec3(-9, 1.05f, 46));
+  tw.StepFrames(2);
+  // Past the pool's north-east corner, then up the canyon's middle beyond its first cliffs.
+  constexpr std::array kWay{platform::Vec2(-11, 52), platform::Vec2(-12, 57), platform::Vec2(-13.3f, 62)};
+  for (const platform::Vec2 target : kWay) {
+    for (int step = 0; step < 40; ++step) {
+      const Vec3 at = hero->position() - origin;
+      const platform::Vec2 to = target - platform::Vec2(at.x, at.z);
+      if (glm::length(to) < 0.4f) break;
+      tw.HoldStick(glm::normalize(to));
+      tw.AdvanceSeconds(0.1f);
+    }
+  }
+  tw.ReleaseStick();
+  const Vec3 at = hero->position() - origin;
+  EXPECT_LT(glm::distance(platform::Vec2(at.x, at.z), kWay.back()), 1.0f)
+      << "stopped at (" << at.x << ", " << at.z << ")";
 }
 
 }  // namespace

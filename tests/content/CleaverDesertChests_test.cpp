@@ -16,6 +16,7 @@
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/HintWindowController.hpp"
+#include "enemies/EnemyManager.hpp"
 #include "hub/ITEM_TYPE.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/WindowToggle.hpp"
@@ -39,6 +40,11 @@ struct DesertRig {
     pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();
     area = tw.scene().Find("CleaverArea");
     tw.AdvanceSeconds(0.3f);
+  }
+  // The groups switched off: a sign's or chest's examine is not cut short by a monster's blow.
+  void KeepTheMonstersAway() {
+    for (platform::GameObject* child : area->children())
+      if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);
   }
   void Place(Vec3 areaPoint) {
     areatest::PutTheHeroAt(pc->transform(), CleaverDesertLayout::kOrigin + areaPoint + Vec3(0, 1.05f, 0));
@@ -90,6 +96,7 @@ TEST(CleaverDesertChests, EachChestGivesItsPotionOrGoldOnceAndStaysOpen) {
 TEST(CleaverDesertHintSigns, EachSignOnTheWayShowsItsHintInTheStoredLanguage) {
   DesertRig r;
   r.Load();
+  r.KeepTheMonstersAway();  // the canyon's sign stands open to the hollow's lizards
   std::vector<dungeon::HintWindowController*> signs;
   r.area->GetComponentsInChildren(signs, true);
   ASSERT_EQ(signs.size(), 3u);

@@ -289,6 +289,7 @@ void RaiseRuins(Scene& s, const Shapes& m, GameObject& solids, Planting& props) 
 }
 
 constexpr float kPoolRadius = 4.5f;
+constexpr float kPoolSolidHalf = kPoolRadius * 0.75f;  // the square that keeps one out of the water
 
 // A round pool with a sandstone rim, reeds and palms leaning over it; the water is not walked on.
 void BuildOasis(Scene& s, const Shapes& m, GameObject& solids, Planting& props) {
@@ -310,23 +311,30 @@ void BuildOasis(Scene& s, const Shapes& m, GameObject& solids, Planting& props) 
     Palm(props.At(p), m, p, 14 + 6 * Hash(k, 3, 30), toward);
     Solid(s, solids, p + Vec3(0, 1.5f, 0), Vec3(0.6f, 3, 0.6f));
   }
-  Solid(s, solids, c + Vec3(0, 0.6f, 0), Vec3(kPoolRadius * 1.5f, 1.2f, kPoolRadius * 1.5f));
+  Solid(s, solids, c + Vec3(0, 0.6f, 0), Vec3(2 * kPoolSolidHalf, 1.2f, 2 * kPoolSolidHalf));
 }
 
-// Sandstone cliffs close in on the path through the canyon, on both sides.
+// Sandstone cliffs close in on the path through the canyon, on both sides. The canyon sets out
+// from the oasis pool: its cliffs begin a stride beyond the pool's corners, or pool and cliffs
+// together would shut its mouth.
 void RaiseCanyon(Scene& s, const Shapes& m, GameObject& solids, Planting& props) {
+  constexpr float kCliffLength = 4.4f, kRoomRoundThePool = 2;
+  const float clearOfThePool = kPoolSolidHalf * std::sqrt(2.0f) + kRoomRoundThePool;
   const auto& path = kPaths[kCanyonPath];
   for (int seg = 0; seg < 2; ++seg) {
     const Vec2 a = path[static_cast<size_t>(seg)], b = path[static_cast<size_t>(seg) + 1];
     const Vec2 along = glm::normalize(b - a), across(along.y, -along.x);
     const float length = glm::length(b - a), yaw = std::atan2(along.x, along.y) * platform::kRad2Deg;
     for (float t = 4; t < length - 2; t += 4) {
+      const Vec2 nearEnd = a + along * (t - kCliffLength / 2);
+      if (glm::length(nearEnd - Vec2(L::kOasis.x, L::kOasis.z)) < clearOfThePool) continue;
       for (const float side : {-1.0f, 1.0f}) {
         const Vec2 p = a + along * t + across * side * (kPathHalfWidth + 1.6f);
         const float height = 6 + 2.5f * Hash(seg, static_cast<int>(t), side > 0 ? 40 : 41);
         const Vec3 at(p.x, height / 2, p.y);
-        props.At(at).Append(*m.cliff, Place(at, Vec3(0, yaw + 5 * side, 0), Vec3(2.6f, height, 4.4f)));
-        Solid(s, solids, at, Vec3(2.6f, height, 4.4f), Vec3(0, yaw, 0));
+        props.At(at).Append(*m.cliff,
+                            Place(at, Vec3(0, yaw + 5 * side, 0), Vec3(2.6f, height, kCliffLength)));
+        Solid(s, solids, at, Vec3(2.6f, height, kCliffLength), Vec3(0, yaw, 0));
       }
     }
   }
