@@ -1,7 +1,8 @@
 // Saves from any state of the journey, the flags of a later area set and those of an earlier one
 // not, load into a game that can still be played to the end: in every area the map's arrow points
 // at something there, and every barrier on the way is open or can still be opened with what the
-// hero holds or can still find.
+// hero holds or can still find; a cleared guarded room's reward chest can still be walked up to and
+// opened.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,20 +10,28 @@
 #include <vector>
 
 #include "content/areas/CleaverDesertPuzzles.hpp"
+#include "content/areas/EverlastingDarknessArea.hpp"
 #include "content/areas/MastiffCastlePuzzles.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/AxeBrakeObject.hpp"
+#include "dungeon/BaseGateController.hpp"
+#include "dungeon/BossGateController.hpp"
 #include "dungeon/ChestEventController.hpp"
 #include "dungeon/DoorControler.hpp"
 #include "dungeon/EventNormalChestController.hpp"
 #include "dungeon/MonsterRoom.hpp"
 #include "dungeon/SwitchNumberManager.hpp"
 #include "dungeon/TimerSwitchEvent.hpp"
+#include "dungeon/ToolBrakeObject.hpp"
+#include "enemies/EnemyManager.hpp"
+#include "platform/physics/CharacterController.hpp"
 #include "platform/ui/MapTargetArrow.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
+using platform::GameObject;
+using platform::Vec3;
 
 struct Flag {
   const char* key;
@@ -51,6 +60,10 @@ const std::vector<JourneySave> kSaves{
     {"the fence broken and the axe not held", {{"CleaverFence0", 1}}},
     {"the bridge raised, the hammer not held", {{"MastiffNumber", 1}, {"BossEnd1", 1}}},
     {"every boss beaten, no tool held", {{"BossEnd0", 1}, {"BossEnd1", 1}, {"BossEnd2", 1}}},
+    {"both rooms cleared, their chests shut", {{"MastiffRoom0", 1}, {"MastiffRoom1", 1}}},
+    {"the seals broken, the bow not held", {{"DarkSeal0", 1}, {"DarkSeal1", 1}, {"DarkSeal2", 1}}},
+    {"one seal broken and the bow held", {{"DarkSeal1", 1}, {"Chest3", 1}, {"Tool3", 1}}},
+    {"the Night King beaten, the Hell Knight not", {{"BossEnd0", 1}, {"SubEnd0", 1}, {"Medal30", 1}}},
 };
 
 class JourneySaves : public ::testing::TestWithParam<JourneySave> {
@@ -126,6 +139,87 @@ class JourneySaves : public ::testing::TestWithParam<JourneySave> {
           << r->gameObject().name() << ": its guardian to fight or its chest to open";
   }
 
+  // A cleared room's reward, still shut, is walked up to from outside its doorway and opened.
+  void CheckTheRoomsRewards() {
+    for (GameObject* child : tw.scene().Find("MastiffArea")->children())
+      if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);  // no fight on the way
+    std::vector<dungeon::MonsterRoom*> rooms;
+    tw.scene().FindComponents(rooms, true);
+    for (const auto* r : rooms) {
+      if (!r->IsCleared()) continue;
+      const std::string& name = r->gameObject().name();
+      EXPECT_FALSE(r->m_DoorLock->activeSelf()) << name << ": the portcullis is up";
+      const Reward reward = RewardOf(*r->m_OBJ);
+      ASSERT_FALSE(reward.key.empty()) << name << ": its reward is a chest";
+      if (Stored(reward.key.c_str()) != 0) continue;
+      PutHero(r->transform().TransformPoint(Vec3(0, 0, 10)));  // outside, before the doorway
+      EXPECT_TRUE(WalkTo(r->transform().TransformPoint(Vec3(0, 0, -4)))) << name << ": the way to its chest";
+      tw.TapAction(platform::InputAction::kExamine);
+      tw.AdvanceSeconds(2);
+      EXPECT_EQ(Stored(reward.key.c_str()), 1) << name << ": its chest opens";
+      tw.PressButton(reward.findWindowClose);
+      tw.AdvanceSeconds(0.5f);
+    }
+  }
+
+  void CheckTheDarkness() {
+    const Vec3 arrival =
+        content::EverlastingDarknessLayout::kOrigin + content::EverlastingDarknessLayout::kArrival;
+    EXPECT_GT(Hero().position().y - arrival.y, 0.9f) << "the hero stands on the arrival's stone";
+    std::vector<dungeon::ToolBrakeObject*> seals;
+    tw.scene().Find("DarkArea")->GetComponentsInChildren(seals, true);
+    ASSERT_EQ(seals.size(), static_cast<size_t>(content::EverlastingDarknessLayout::kSeals));
+    for (const auto* seal : seals)
+      if (seal->m_BreakObj->activeSelf()) {
+        EXPECT_TRUE(ToolObtainable(3)) << seal->gameObject().name() << " stands and no bow is to be had";
+      }
+    auto* gate = tw.scene().Find("NightKingGate")->GetComponent<dungeon::BossGateController>();
+    if (Stored("SubEnd0") == 0) {
+      EXPECT_TRUE(gate->m_Coll->enabled()) << "the Night King's gate answers an examine";
+      EXPECT_TRUE(gate->m_BossControl->activeInHierarchy()) << "the Night King waits on the altar";
+    }
+    std::vector<dungeon::BaseGateController*> exits;
+    tw.scene().Find("DarkArea")->GetComponentsInChildren(exits, true);
+    ASSERT_FALSE(exits.empty());
+    EXPECT_TRUE(exits.front()->gameObject().activeInHierarchy()) << "the way home";
+  }
+
+  // What a reward chest stores once opened, and the close button of the window that shows its find.
+  struct Reward {
+    std::string key;
+    std::string findWindowClose;
+  };
+  static Reward RewardOf(const GameObject& chest) {
+    if (const auto* tool = chest.GetComponent<dungeon::ChestEventController>())
+      return {"Chest" + std::to_string(tool->m_ChestItem), "GetNewMagicToolWindowClose"};
+    if (const auto* item = chest.GetComponent<dungeon::EventNormalChestController>())
+      return {"NormalChest" + std::to_string(item->m_ID), "GetNewItemWindowClose"};
+    return {};
+  }
+  platform::Transform& Hero() { return tw.scene().FindWithTag("Player")->transform(); }
+  void PutHero(Vec3 feet) {
+    auto* mover = Hero().gameObject().GetComponent<platform::CharacterController>();
+    mover->SetEnabled(false);
+    Hero().SetPosition(feet + Vec3(0, 1.05f, 0));
+    mover->SetEnabled(true);
+    tw.StepFrames(2);
+  }
+  // Holds the stick straight toward `feet` until the hero is there; false if he is stopped.
+  bool WalkTo(Vec3 feet) {
+    for (int frame = 0; frame < 900; ++frame) {
+      const platform::Vec2 way(feet.x - Hero().position().x, feet.z - Hero().position().z);
+      if (glm::length(way) < 0.4f) {
+        tw.ReleaseStick();
+        tw.StepFrames(2);
+        return true;
+      }
+      tw.HoldStick(glm::normalize(way));
+      tw.StepFrames(1);
+    }
+    tw.ReleaseStick();
+    return false;
+  }
+
   testworld::TestWorld tw;
   platform::MapTargetArrow* arrow = nullptr;
 };
@@ -146,6 +240,12 @@ TEST_P(JourneySaves, TheCastlesDoorsBridgeAndRoomsCanStillOpen) {
   Load(content::StartArea::Id::kCastle);
   CheckTheArrow("the castle", "BossEnd2");
   CheckTheCastle();
+  CheckTheRoomsRewards();
+}
+
+TEST_P(JourneySaves, TheDarknesssSealsAndGateCanStillOpenAndTheWayHomeStands) {
+  Load(content::StartArea::Id::kDarkness);
+  CheckTheDarkness();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, JourneySaves, ::testing::ValuesIn(kSaves), [](const auto& row) {
