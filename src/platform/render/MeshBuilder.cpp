@@ -54,10 +54,12 @@ void MeshBuilder::AddGrid(int columns, int rows, const std::function<Vec3(float,
 void MeshBuilder::Append(const Mesh& mesh, const Mat4& transform) {
   const auto base = static_cast<uint32_t>(vertices_.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-  for (const MeshVertex& v : mesh.vertices())
+  for (const PackedVertex& packed : mesh.packedVertices()) {
+    const MeshVertex v = packed.Unpack();
     vertices_.push_back(
         MeshVertex{Vec3(transform * Vec4(v.position, 1)), glm::normalize(normalMatrix * v.normal), v.color});
-  for (uint32_t i : mesh.indices()) indices_.push_back(base + i);
+  }
+  for (size_t i = 0; i < mesh.IndexCount(); ++i) indices_.push_back(base + mesh.Index(i));
 }
 
 MeshPtr MeshBuilder::Build() const {
