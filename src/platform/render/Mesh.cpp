@@ -32,17 +32,31 @@ PackedVertex PackedVertex::Pack(const MeshVertex& vertex) {
                       HalfColor(vertex.color)};
 }
 
-MeshVertex PackedVertex::Unpack() const {
+Vec3 PackedVertex::UnpackNormal() const {
   const Vec3 n(glm::unpackSnorm3x10_1x2(normal));
   const float length = glm::length(n);
-  return MeshVertex{position, length > 0 ? n / length : Vec3(0, 1, 0), FloatColor(color)};
+  return length > 0 ? n / length : Vec3(0, 1, 0);
+}
+
+Vec4 PackedVertex::UnpackColor() const {
+  return FloatColor(color);
+}
+
+MeshVertex PackedVertex::Unpack() const {
+  return MeshVertex{position, UnpackNormal(), UnpackColor()};
 }
 
 Mesh::Mesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices)
     : triangleCount_(static_cast<int>(indices.size() / 3)) {
   assert(indices.size() % 3 == 0 && "a mesh is made of whole triangles");
   vertices_.reserve(vertices.size());
-  for (const MeshVertex& v : vertices) vertices_.push_back(PackedVertex::Pack(v));
+  // The corners of a face share its normal and colour: pack those once a run.
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    const bool likeLast = i > 0 && v.normal == vertices[i - 1].normal && v.color == vertices[i - 1].color;
+    vertices_.push_back(likeLast ? PackedVertex{v.position, vertices_.back().normal, vertices_.back().color}
+                                 : PackedVertex::Pack(v));
+  }
   if (FitsShortIndices(vertices.size()))
     shortIndices_.assign(indices.begin(), indices.end());
   else

@@ -27,6 +27,8 @@ struct PackedVertex {
 
   static PackedVertex Pack(const MeshVertex& vertex);
   MeshVertex Unpack() const;
+  Vec3 UnpackNormal() const;  // of length 1
+  Vec4 UnpackColor() const;
 };
 static_assert(sizeof(PackedVertex) == 24, "PackedVertex: tightly packed for the vertex buffer");
 
