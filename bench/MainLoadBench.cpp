@@ -8,6 +8,7 @@
 //   bench_MainLoadBench [RUNS]   (3 by default; each run in a process and save of its own, so no
 //                                 run finds the pages of the one before; the median counts)
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,9 +40,18 @@ double StatusMiB(const std::string& field) {
   return 0;
 }
 
+// The heap's bytes in use (the game's and the drivers' allocations, mapped ones included), in MiB:
+// steadier from run to run than the resident pages, which follow the heap's free holes too.
+double HeapInUseMiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 struct Resident {
-  double total = 0, anon = 0, files = 0;
-  static Resident Now() { return {StatusMiB("VmRSS"), StatusMiB("RssAnon"), StatusMiB("RssFile")}; }
+  double total = 0, anon = 0, files = 0, heap = 0;
+  static Resident Now() {
+    return {StatusMiB("VmRSS"), StatusMiB("RssAnon"), StatusMiB("RssFile"), HeapInUseMiB()};
+  }
 };
 
 struct Run {
@@ -146,9 +156,9 @@ int main(int argc, char** argv) {
     const Run& r = runs.back();
     std::printf(
         "run %d  load %7.1f ms (scene built %7.1f ms)  RSS first frame %5.1f MiB, settled %5.1f = anon %5.1f "
-        "+ "
-        "files %5.1f MiB\n",
-        i + 1, r.loadMs, r.buildMs, r.firstFrame.total, r.settled.total, r.settled.anon, r.settled.files);
+        "+ files %5.1f MiB; heap in use %5.1f MiB\n",
+        i + 1, r.loadMs, r.buildMs, r.firstFrame.total, r.settled.total, r.settled.anon, r.settled.files,
+        r.settled.heap);
   }
   std::filesystem::remove_all(folder);
   const bool reached = std::all_of(runs.begin(), runs.end(), [](const Run& r) { return r.loadMs >= 0; });
@@ -158,11 +168,11 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "median: tap -> first hub frame = %.1f s closing fade (game time) + %.1f ms load; RSS in the hub %.1f "
-      "MiB "
-      "(anon %.1f)\n",
+      "MiB (anon %.1f, heap in use %.1f)\n",
       static_cast<double>(boot::TitleManager::mc_LoadDelay),
       Median(runs, [](const Run& r) { return r.loadMs; }),
       Median(runs, [](const Run& r) { return r.settled.total; }),
-      Median(runs, [](const Run& r) { return r.settled.anon; }));
+      Median(runs, [](const Run& r) { return r.settled.anon; }),
+      Median(runs, [](const Run& r) { return r.settled.heap; }));
   return 0;
 }

@@ -169,7 +169,7 @@ TEST_F(ReradodOvezad, BakesTheShadeOfATreeOnTheGroundButNotInAClearing) {
   for (const platform::MeshRenderer* r : renderers)
     if (r->gameObject().name() == "Woods")
       for (const auto& v : r->mesh->vertices())
-        if (glm::distance(v.color, bark) < 1e-4f)
+        if (glm::distance(v.color, bark) < 1e-3f)  // a mesh keeps its colours as half floats
           barkPoints.push_back(r->transform().TransformPoint(v.position));
   ASSERT_FALSE(barkPoints.empty()) << "no oak in the woods";
   auto flatDistance = [](Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); };

@@ -61,6 +61,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraBrain.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/render/MeshSharing.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/VirtualCamera.hpp"
@@ -416,6 +417,7 @@ void BuildMain(Scene& s) {
   s.CreateObject("Quit").AddComponent<::effects::Quit>();
   // Last: it gathers the scene's sound players.
   WireConfigWindow(s, windows.config, music, *hud.root);
+  platform::ShareIdenticalMeshes(s);  // after every renderer is placed
 }
 
 }  // namespace content

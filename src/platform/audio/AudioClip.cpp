@@ -25,6 +25,17 @@ void AudioClip::Keep(const std::vector<float>& samples) {
   samples_.resize(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
     samples_[i] = static_cast<int16_t>(std::lround(samples[i] / scale_));
+  KeepOneChannelIfBothAreTheSame();
+}
+
+void AudioClip::KeepOneChannelIfBothAreTheSame() {
+  for (size_t i = 0; i < samples_.size(); i += kChannels)
+    if (samples_[i] != samples_[i + 1]) return;
+  for (size_t frame = 0; frame < samples_.size() / kChannels; ++frame)
+    samples_[frame] = samples_[frame * kChannels];
+  samples_.resize(samples_.size() / kChannels);
+  samples_.shrink_to_fit();
+  channels_ = 1;
 }
 
 std::span<const int16_t> AudioClip::samples() const {

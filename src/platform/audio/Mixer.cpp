@@ -34,8 +34,12 @@ void Mixer::Apply(const Command& command) {
   Voice& voice = voices_[static_cast<size_t>(command.voice)];
   switch (command.kind) {
     case Kind::kStart:
-      voice = Voice{command.start.clip->samples().data(), command.start.clip->sampleScale(),
-                    command.start.clip->frames(), 0, command.start.loop};
+      voice = Voice{command.start.clip->samples().data(),
+                    command.start.clip->channels(),
+                    command.start.clip->sampleScale(),
+                    command.start.clip->frames(),
+                    0,
+                    command.start.loop};
       if (voice.frames == 0) voice.samples = nullptr;
       voice.gain = command.seconds > 0 ? 0.0f : command.start.gain;
       Glide(voice, command.start.gain, command.seconds);
@@ -63,8 +67,9 @@ void Mixer::MixVoice(Voice& voice, float* stereo, int frames) {
     if (voice.stopAtSilence && voice.step == 0 && voice.gain <= 0) voice.samples = nullptr;
     if (!voice.samples) break;
     const float gain = voice.gain * voice.scale;
-    stereo[2 * i] += voice.samples[2 * voice.position] * gain;
-    stereo[2 * i + 1] += voice.samples[2 * voice.position + 1] * gain;
+    const int16_t* frame = voice.samples + voice.position * voice.channels;
+    stereo[2 * i] += frame[0] * gain;
+    stereo[2 * i + 1] += frame[voice.channels - 1] * gain;
     if (++voice.position < voice.frames) continue;
     voice.position = 0;
     if (!voice.loop) voice.samples = nullptr;

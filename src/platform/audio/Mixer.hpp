@@ -41,7 +41,8 @@ class Mixer {
   };
   struct Voice {
     const int16_t* samples = nullptr;
-    float scale = 0;  // the clip's worth of one sample step
+    int channels = 2;  // samples a frame: one is heard on both sides
+    float scale = 0;   // the clip's worth of one sample step
     int64_t frames = 0;
     int64_t position = 0;
     bool loop = false;

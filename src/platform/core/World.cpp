@@ -3,8 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
+namespace {
+
+// Building a scene (and dropping the one before) leaves many megabytes freed inside the heap, and
+// its first frame frees the arrays of every mesh it uploads; glibc keeps such pages resident
+// until asked to give them back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 World::World(std::unique_ptr<SaveStore> store, uint64_t seed)
     : store_(std::move(store)), random_(seed), scene_(std::make_unique<Scene>(*this, "")) {
@@ -50,6 +65,7 @@ void World::SwitchScene(const std::string& name) {
     (*scenes_.Find(name))(*scene_);
   }
   clock_.ResetForScene();
+  firstFrameOfScene_ = true;
 }
 
 void World::Frame(float realSeconds) {
@@ -72,6 +88,10 @@ void World::Frame(float realSeconds) {
   RunPhase(Phase::kAfterLateUpdate);
   RunPhase(Phase::kRender);
   scene_->ProcessRemovals();
+  if (firstFrameOfScene_) {
+    firstFrameOfScene_ = false;
+    ReturnFreedMemory();
+  }
   if (!pendingScene_.empty()) {
     const std::string next = std::move(pendingScene_);
     pendingScene_.clear();

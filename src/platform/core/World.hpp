@@ -113,6 +113,7 @@ class World {
   int nextHookId_ = 1;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
+  bool firstFrameOfScene_ = false;  // its end returns the load's freed memory to the system
   bool quitRequested_ = false;
 };
 

@@ -1,8 +1,7 @@
 #include "platform/render/GpuMesh.hpp"
 
 #include <cstdint>
-#include <limits>
-#include <vector>
+#include <span>
 
 #include "platform/render/MeshInstance.hpp"
 
@@ -22,19 +21,10 @@ void PointInstances(size_t offset) {
                           ByteOffset(offset + i * sizeof(Vec4)));
 }
 
-// Uploads the indices as 16-bit numbers when every vertex fits them (nearly every mesh does),
-// halving what the driver keeps; returns the GL type they were stored as.
-GLenum UploadIndices(const Mesh& mesh) {
-  const std::vector<uint32_t>& indices = mesh.indices();
-  if (mesh.vertices().size() > std::numeric_limits<uint16_t>::max() + size_t{1}) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
-    return GL_UNSIGNED_INT;
-  }
-  const std::vector<uint16_t> narrow(indices.begin(), indices.end());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * sizeof(uint16_t)),
-               narrow.data(), GL_STATIC_DRAW);
-  return GL_UNSIGNED_SHORT;
+template <class Index>
+void UploadIndices(std::span<const Index> indices) {
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+               GL_STATIC_DRAW);
 }
 
 }  // namespace
@@ -50,24 +40,29 @@ GpuMesh& GpuMesh::Of(const Mesh& mesh, GLuint instanceBuffer,
 
 GpuMesh::GpuMesh(const Mesh& mesh, GLuint instanceBuffer, std::weak_ptr<const void> contextLife)
     : instanceBuffer_(instanceBuffer),
-      indexCount_(static_cast<GLsizei>(mesh.indices().size())),
+      indexCount_(static_cast<GLsizei>(mesh.IndexCount())),
       contextLife_(std::move(contextLife)) {
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
   glGenBuffers(1, &vertices_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(MeshVertex)),
-               mesh.vertices().data(), GL_STATIC_DRAW);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        ByteOffset(offsetof(MeshVertex, position)));
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        ByteOffset(offsetof(MeshVertex, normal)));
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                        ByteOffset(offsetof(MeshVertex, color)));
+  const std::span<const PackedVertex> packed = mesh.packedVertices();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size_bytes()), packed.data(), GL_STATIC_DRAW);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex),
+                        ByteOffset(offsetof(PackedVertex, position)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(PackedVertex),
+                        ByteOffset(offsetof(PackedVertex, normal)));
+  glVertexAttribPointer(2, 4, GL_HALF_FLOAT, GL_FALSE, sizeof(PackedVertex),
+                        ByteOffset(offsetof(PackedVertex, color)));
   for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
   glGenBuffers(1, &indices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  indexType_ = UploadIndices(mesh);
+  if (mesh.wideIndices().empty()) {
+    UploadIndices(mesh.shortIndices());
+  } else {
+    UploadIndices(mesh.wideIndices());
+    indexType_ = GL_UNSIGNED_INT;
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint i = 0; i < kInstanceVec4s; ++i) {
     glEnableVertexAttribArray(kFirstInstanceAttribute + i);

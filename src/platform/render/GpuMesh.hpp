@@ -26,7 +26,7 @@ class GpuMesh final : public MeshGpuData {
   GLuint indices_ = 0;
   GLuint instanceBuffer_ = 0;
   GLsizei indexCount_ = 0;
-  GLenum indexType_ = GL_UNSIGNED_INT;
+  GLenum indexType_ = GL_UNSIGNED_SHORT;
   std::weak_ptr<const void> contextLife_;
 };
 

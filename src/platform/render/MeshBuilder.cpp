@@ -54,10 +54,17 @@ void MeshBuilder::AddGrid(int columns, int rows, const std::function<Vec3(float,
 void MeshBuilder::Append(const Mesh& mesh, const Mat4& transform) {
   const auto base = static_cast<uint32_t>(vertices_.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-  for (const MeshVertex& v : mesh.vertices())
-    vertices_.push_back(
-        MeshVertex{Vec3(transform * Vec4(v.position, 1)), glm::normalize(normalMatrix * v.normal), v.color});
-  for (uint32_t i : mesh.indices()) indices_.push_back(base + i);
+  // The corners of a face share its normal and colour: turn and unpack those once a run.
+  const PackedVertex* last = nullptr;
+  Vec3 normal(0);
+  Vec4 color(0);
+  for (const PackedVertex& packed : mesh.packedVertices()) {
+    if (!last || packed.normal != last->normal) normal = glm::normalize(normalMatrix * packed.UnpackNormal());
+    if (!last || packed.color != last->color) color = packed.UnpackColor();
+    vertices_.push_back(MeshVertex{Vec3(transform * Vec4(packed.position, 1)), normal, color});
+    last = &packed;
+  }
+  for (size_t i = 0; i < mesh.IndexCount(); ++i) indices_.push_back(base + mesh.Index(i));
 }
 
 MeshPtr MeshBuilder::Build() const {

@@ -140,7 +140,7 @@ TEST(AudioBackend, TheDummyDeviceOpensAndRendersDeferredClipsInTheBackground) {
   }
   world.StepFrames(1);
   EXPECT_TRUE(song.ready());
-  EXPECT_EQ(song.samples().size(), 2u * 4800);
+  EXPECT_EQ(song.samples().size(), 4800u);  // the same on both sides: kept once
   EXPECT_TRUE(audio.IsPlaying(voice));
 }
 

@@ -21,6 +21,22 @@ std::vector<float> Render(Mixer& mixer, int frames) {
   return out;
 }
 
+// A clip kept in one channel sounds on both sides; a stereo one keeps its sides apart.
+TEST(Mixer, PlaysAOneChannelClipOnBothSides) {
+  Mixer mixer;
+  const AudioClip centred = Constant(0.5f, 8);
+  const AudioClip leftOnly(1, "left", {0.25f, 0, 0.25f, 0, 0.25f, 0, 0.25f, 0});
+  ASSERT_EQ(centred.channels(), 1);
+  ASSERT_EQ(leftOnly.channels(), 2);
+  mixer.StartVoice(0, {&centred, 1, false, 0});
+  mixer.StartVoice(1, {&leftOnly, 1, false, 0});
+  const auto out = Render(mixer, 4);
+  for (size_t frame = 0; frame < 4; ++frame) {
+    EXPECT_FLOAT_EQ(out[2 * frame], 0.75f) << frame;
+    EXPECT_FLOAT_EQ(out[2 * frame + 1], 0.5f) << frame;
+  }
+}
+
 TEST(Mixer, SilentWithNothingPlaying) {
   Mixer mixer;
   for (float s : Render(mixer, 64)) EXPECT_EQ(s, 0.0f);

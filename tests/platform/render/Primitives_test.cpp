@@ -143,7 +143,7 @@ TEST(PrimitivesTest, ShadowBlobFacesUpDarkAtTheCentreAndFadesToNothingAtItsRim) 
     EXPECT_EQ(Vec3(vertex.color), Vec3(0));
     EXPECT_FLOAT_EQ(vertex.position.y, 0);
     const float r = glm::length(vertex.position);
-    EXPECT_FLOAT_EQ(vertex.color.a, r < 1e-6f ? 0.4f : 0.0f);
+    EXPECT_NEAR(vertex.color.a, r < 1e-6f ? 0.4f : 0.0f, 1e-3f);  // kept as a half float
     if (r > 1e-6f) {
       EXPECT_NEAR(r, 0.5f, 1e-5f);
     }
