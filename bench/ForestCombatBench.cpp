@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "boot/SaveKeys.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/dev/ForestFightStage.hpp"
 #include "content/scenes/MainScene.hpp"
@@ -20,6 +21,7 @@ void ForestCombatFrame(benchmark::State& state) {
   platform::World world(std::make_unique<platform::SaveStore>(), 1);
   world.log().SetSink(nullptr);
   platform::InstallEngine(world, {});
+  world.store().SetInt(boot::keys::AUTO, 1);  // the hero fights by himself, as the player chose
   world.AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForest});
   world.scenes().Register("Main", content::BuildMain);
   world.LoadSceneNow("Main");

@@ -17,6 +17,7 @@ void MeshPatches::Build(platform::Scene& s, platform::GameObject& parent, const 
     platform::GameObject& o = s.CreateObject(name, &parent);
     auto& renderer = o.AddComponent<platform::MeshRenderer>();
     renderer.mesh = finish ? finish(builder.Build()) : builder.Build();
+    renderer.stationary = true;
     out.push_back(&renderer);
   }
 }

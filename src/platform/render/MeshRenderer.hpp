@@ -13,6 +13,9 @@ class MeshRenderer : public Component {
   Material material;
   bool castShadows = true;
   bool receiveShadows = true;
+  // Never moves, changes or turns: its shadow is kept from frame to frame while the shadow box
+  // stands (the scenery; set before it is first drawn).
+  bool stationary = false;
 
   // Fades: sets the material's opacity (0..1), which moves it to the transparent pass below 1.
   void SetOpacity(float opacity);

@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <iterator>
 #include <limits>
@@ -24,6 +26,7 @@
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/RenderTarget.hpp"
 #include "platform/render/Shaders.hpp"
+#include "platform/render/ShadowAnchor.hpp"
 #include "platform/render/ShadowMap.hpp"
 #include "platform/window/Window.hpp"
 
@@ -158,6 +161,16 @@ bool TooSmall(const View& view, Vec3 center, float radius) {
   return camera.PixelRadius(radius, ahead, static_cast<float>(view.pixels.w)) < camera.minPixelRadius;
 }
 
+// Stands for one stationary caster in the sum that tells whether the set cast into the still
+// layer changed: its renderer and mesh, well mixed, so that sums of different sets differ.
+uint64_t CasterMark(const MeshRenderer& r) {
+  uint64_t x =
+      std::hash<const void*>{}(&r) ^ (std::hash<const void*>{}(r.mesh.get()) * 0x9E3779B97F4A7C15ULL);
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
 // A stable insertion sort: std::stable_sort would take a scratch buffer from the heap every frame.
 void SortByDepth(std::vector<Camera*>& cameras) {
   const auto shallower = [](const Camera* a, const Camera* b) { return a->depth < b->depth; };
@@ -185,7 +198,8 @@ struct Renderer::Impl {
   void Upload();
   void DrawRun(const BatchOrder& order, const BatchOrder::Run& run, size_t offset);
   void DrawRuns(const BatchOrder& order, size_t offset);
-  void CastShadows(const Mat4& lightViewProjection);
+  void CastShadows(const Mat4& lightViewProjection, bool boxMoved);
+  void CastStill();
   void DrawSky(const View& view);
   void SetMeshUniforms(const View& view, const Mat4& lightViewProjection);
   void SetLitUniforms(const MeshPass& pass, const View& view, const Mat4& lightViewProjection);
@@ -208,6 +222,9 @@ struct Renderer::Impl {
   ParticleUniforms particleUniforms{particleProgram};
   ParticleBatch particleBatch{particleProgram.Uniform("uAdditive")};
   ShadowMap shadowMap;
+  // The stationary casters' depths alone, kept while the box stands and they stay the same.
+  ShadowMap stillShadowMap;
+  ShadowAnchor shadowAnchor;
   RenderTarget target;
   GLuint instanceBuffer = 0;
   GLuint emptyVao = 0;
@@ -223,9 +240,14 @@ struct Renderer::Impl {
   FlushPacer flushPacer{kTrianglesPerFlush};
   BatchOrder opaque;
   BatchOrder casters;
+  BatchOrder stillCasters;                  // stationary, inside the light's box
+  uint64_t stillSet = 0;                    // this frame's stationary casters, summed by CasterMark
+  uint64_t stillSetCast = 0;                // those in the still layer
+  bool stillCast = false;                   // whether the still layer holds them
   std::vector<CasterCandidate> candidates;  // inside the light's box; kept if their shadow may show
   size_t opaqueOffset = 0;                  // bytes into the instance buffer
   size_t castersOffset = 0;
+  size_t stillCastersOffset = 0;
   std::vector<TransparentItem> transparent;
   std::vector<MeshInstance> instances;
   std::vector<std::unique_ptr<LaggingView>> lagging;  // by camera registry slot
@@ -357,14 +379,15 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
   const bool shadows = first && settings.shadows;
   const Vec3 toSun = -glm::normalize(settings.sunDirection);
   const float reach = settings.shadowDistance * 0.5f;
-  const float lightRadius = reach * 1.15f;
-  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(
-      toSun, view.position + camera.transform().forward() * reach, lightRadius);
+  const bool boxMoved =
+      shadows &&
+      shadowAnchor.Follow(toSun, view.position + camera.transform().forward() * reach, reach * 1.15f);
+  const Mat4& lightViewProjection = shadowAnchor.LightViewProjection();
   const Frustum lightFrustum(lightViewProjection);
   meshPass = shadows ? &shadowedPass : &unshadowedPass;
-  Collect(view, shadows ? &lightFrustum : nullptr, lightRadius);
+  Collect(view, shadows ? &lightFrustum : nullptr, shadowAnchor.Radius());
   Upload();
-  if (shadows) CastShadows(lightViewProjection);
+  if (shadows) CastShadows(lightViewProjection, boxMoved);
   if (first)
     ClearFrame();
   else
@@ -386,6 +409,8 @@ void Renderer::Impl::DrawView(const Camera& camera, const View& view, bool first
 void Renderer::Impl::Collect(const View& view, const Frustum* light, float lightRadius) {
   opaque.Clear();
   casters.Clear();
+  stillCasters.Clear();
+  stillSet = 0;
   transparent.clear();
   instances.clear();
   candidates.clear();
@@ -397,8 +422,14 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light, float light
     const float radius = r->WorldBoundsRadius();
     const bool isTransparent = r->material.IsTransparent();
     if (light && r->castShadows && !isTransparent && ShadowMap::CastsVisibly(radius, lightRadius) &&
-        light->IntersectsSphere(center, radius))
-      candidates.push_back(CasterCandidate{r, center, radius});
+        light->IntersectsSphere(center, radius)) {
+      if (r->stationary) {
+        stillCasters.Add(r->mesh.get(), r, 0);
+        stillSet += CasterMark(*r);
+      } else {
+        candidates.push_back(CasterCandidate{r, center, radius});
+      }
+    }
     if (!frustum.IntersectsSphere(center, radius) || TooSmall(view, center, radius)) {
       ++stats.meshesCulled;
       continue;
@@ -420,9 +451,9 @@ void Renderer::Impl::Collect(const View& view, const Frustum* light, float light
       transparent.push_back(
           TransparentItem{glm::distance(p->transform().position(), view.position), nullptr, p, 0});
   CullCasters(frustum, floor);
-  stats.shadowCasters += static_cast<int>(casters.items().size());
   opaqueOffset = WriteInstances(opaque);
   castersOffset = WriteInstances(casters);
+  stillCastersOffset = WriteInstances(stillCasters);
   std::sort(transparent.begin(), transparent.end(),
             [](const TransparentItem& a, const TransparentItem& b) { return a.distance > b.distance; });
   for (TransparentItem& t : transparent) {
@@ -472,8 +503,9 @@ void Renderer::Impl::DrawRuns(const BatchOrder& order, size_t offset) {
   for (const BatchOrder::Run& run : order.runs()) DrawRun(order, run, offset);
 }
 
-void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
-  shadowMap.BeginCasting();
+// The moving casters go over a copy of the still layer, which is cast again only when the box
+// moved or the stationary casters in it changed (measured: 6 % of the castle's frame CPU).
+void Renderer::Impl::CastShadows(const Mat4& lightViewProjection, bool boxMoved) {
   glUseProgram(shadowProgram.id());
   SetMat4(shadowViewProj, lightViewProjection);
   glEnable(GL_DEPTH_TEST);
@@ -483,8 +515,24 @@ void Renderer::Impl::CastShadows(const Mat4& lightViewProjection) {
   glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
+  glDepthMask(GL_TRUE);  // a lagging view's transparent pass may have left it off
+  if (stillCasters.items().empty()) {
+    shadowMap.BeginCasting();
+  } else {
+    if (boxMoved || !stillCast || stillSet != stillSetCast) CastStill();
+    shadowMap.BeginCastingOver(stillShadowMap);
+  }
   DrawRuns(casters, castersOffset);
+  stats.shadowCasters += static_cast<int>(casters.items().size());
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Impl::CastStill() {
+  stillShadowMap.BeginCasting();
+  DrawRuns(stillCasters, stillCastersOffset);
+  stats.shadowCasters += static_cast<int>(stillCasters.items().size());
+  stillSetCast = stillSet;
+  stillCast = true;
 }
 
 // After the opaque pass, on the far plane: the depth test leaves only the uncovered pixels.

@@ -59,6 +59,14 @@ Vec3 ShadowMap::CasterSweep(Vec3 lightDirection, float top, float floor) {
   return lightDirection * (std::max(top - floor, 0.0f) / drop);
 }
 
+void ShadowMap::BeginCastingOver(const ShadowMap& still) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still.framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kSize, kSize);
+}
+
 void ShadowMap::BeginCasting() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);

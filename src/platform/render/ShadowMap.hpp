@@ -30,6 +30,9 @@ class ShadowMap {
 
   // Binds the map as the target and clears it; the caller draws the casters.
   void BeginCasting() const;
+  // Binds the map as the target holding a copy of `still`'s depths; the caller draws the casters
+  // that were not in it.
+  void BeginCastingOver(const ShadowMap& still) const;
   GLuint texture() const { return texture_; }
 
  private:
