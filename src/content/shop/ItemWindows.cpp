@@ -6,6 +6,7 @@
 
 #include "content/audio/SoundBank.hpp"
 #include "content/hud/HudWidgets.hpp"
+#include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/ui/ButtonSounds.hpp"
@@ -76,8 +77,8 @@ constexpr float kRowHeight = 82;
 constexpr float kListPadding = 10;
 constexpr Vec2 kListSize{400, static_cast<float>(hub::HEAL_NUM) * kRowHeight + 2 * kListPadding};
 
-void BuildItemList(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs& r) {
-  GameObject& list = hud::Panel(s, "ItemWindow", canvas, Vec2(1, 0), Vec2(-620, 270), kListSize);
+void BuildItemList(Scene& s, GameObject& layer, Clicks& clicks, ItemWindowRefs& r) {
+  GameObject& list = hud::Panel(s, "ItemWindow", layer, Vec2(1, 0), Vec2(-620, 270), kListSize);
   r.itemList = &list.AddComponent<platform::WindowToggle>();
   r.itemList->windowName = "ItemWindow";
   auto& w = list.AddComponent<hub::MainItemWindow>();
@@ -228,11 +229,11 @@ platform::WindowToggle& BuiltWindow(Scene& s, const char* name) {
 
 }  // namespace
 
-ItemWindowRefs BuildItemWindows(Scene& s, GameObject& canvas, Clicks& clicks) {
+ItemWindowRefs BuildItemWindows(Scene& s, const MainHudRefs& hud, Clicks& clicks) {
   ItemWindowRefs r;
-  BuildItemList(s, canvas, clicks, r);
-  BuildShop(s, canvas, clicks, r);
-  BuildGetItem(s, canvas, clicks, r);
+  BuildItemList(s, *hud.lists, clicks, r);
+  BuildShop(s, *hud.root, clicks, r);
+  BuildGetItem(s, *hud.root, clicks, r);
   return r;
 }
 
