@@ -431,6 +431,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Ref<ads::MainGoldDubleWindow> m_GoldDuble;  // looked up on the first gold gain
   bool m_GoldDubleLooked = false;
   platform::Vec2 StickValues() const;
+  void Fall();
   void StepMovement(float dt, const Permissions& allowed);
   void Walk(platform::Vec3 move, const Permissions& allowed);
   void FaceTowards(platform::Vec3 target);

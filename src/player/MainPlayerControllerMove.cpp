@@ -164,7 +164,10 @@ void MainPlayerController::PlayLevelUpEffect() {
 
 void MainPlayerController::FixedUpdate() {
   const Permissions allowed = Allowed();
-  if (!allowed.stepRuns) return;
+  if (!allowed.stepRuns) {
+    Fall();
+    return;
+  }
   const float dt = time().DeltaTime();
   RegenerateMP(dt);
   if (allowed.rollMoves) {
@@ -208,12 +211,21 @@ void MainPlayerController::StepMovement(float dt, const Permissions& allowed) {
   const bool wantsToWalk = h != 0 || v != 0;
   if (wantsToWalk && allowed.mayWalk) {
     Walk(move, allowed);
-  } else if (allowed.mayAct && m_State == ATTACK) {
-    if (m_Enemy) FaceTowards(m_Enemy->transform().position());
-    AutoAttack();
+  } else {
+    Fall();
+    if (allowed.mayAct && m_State == ATTACK) {
+      if (m_Enemy) FaceTowards(m_Enemy->transform().position());
+      AutoAttack();
+    }
   }
   m_PastVec = m_plBodyTra->forward();
   m_Animator->SetFloat(m_AnimParam[kSpeed], glm::length(move));
+}
+
+// Gravity pulls a hero who stands, swings or reels as much as one who walks: off a ledge's edge,
+// or when the stone under him goes away.
+void MainPlayerController::Fall() {
+  m_CharCon->SimpleMove(Vec3(0));
 }
 
 void MainPlayerController::FaceTowards(Vec3 target) {

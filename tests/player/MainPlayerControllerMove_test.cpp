@@ -87,6 +87,33 @@ TEST_F(Controls, KeysSteerOnlyWhereAFingerCouldReachTheStick) {
   tw.ReleaseStick();
 }
 
+// He fell only while he walked: standing still, in the middle of an action or reeling from a
+// blow, he hung in the air where the stone under him had gone.
+TEST_F(Controls, TheHeroFallsWhenTheGroundGoesAwayWhateverHeIsDoing) {
+  const struct {
+    const char* doing;
+    void (*start)(MainPlayerController&);
+  } cases[] = {
+      {"standing", [](MainPlayerController&) {}},
+      {"drawing his sword", [](MainPlayerController& pc) { pc.BTN_Attack(); }},
+      {"reeling", [](MainPlayerController& pc) { pc.m_Hit = true; }},
+  };
+  platform::GameObject& ground = *tw.scene().Find("Ground");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.doing);
+    rig.hero->GetComponent<platform::CharacterController>()->Teleport(platform::Vec3(0));
+    ground.SetActive(true);
+    tw.AdvanceSeconds(0.2f);
+    c.start(pc());
+    tw.AdvanceSeconds(0.3f);
+    EXPECT_NEAR(pc().transform().position().y, 0, 0.05f) << "on the ground";
+    ground.SetActive(false);
+    tw.AdvanceSeconds(0.5f);
+    EXPECT_LT(pc().transform().position().y, -1.0f) << "fallen";
+    pc().m_Hit = false;
+  }
+}
+
 TEST_F(Controls, FirstPushUpLeftChangesNoLight) {
   LightAll(false);
   pc().JoystickDirect(-3, 3);  // direction 0, which the lights are taken to show already
