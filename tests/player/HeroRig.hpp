@@ -173,6 +173,10 @@ struct HeroRig {
     pc->m_Axe = &s.CreateObject("Axe", hero);
     pc->m_Axe->SetTag("Axe");
     pc->m_AxeCol = &pc->m_Axe->AddComponent<platform::SphereCollider>();
+    // Hit volumes, as the scene's: no solids his own mover would stand on.
+    for (platform::Collider* volume :
+         {static_cast<platform::Collider*>(pc->m_swordCol), pc->m_HammerCol, pc->m_AxeCol})
+      volume->isTrigger = true;
     pc->m_Bow = &s.CreateObject("Bow", hero);
     pc->m_SE = &hero->AddComponent<platform::SoundPlayer>();
     pc->m_SerchSE = &examineSound;
