@@ -11,6 +11,7 @@
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -36,6 +37,12 @@ bool ScreenCentre(const platform::GameObject& object, Vec2& centre) {
   if (!rect || !canvas) return false;
   centre = canvas->CanvasToScreen(rect->worldRect().center());
   return true;
+}
+
+bool IsAtOrBelow(const platform::GameObject& object, const platform::GameObject& ancestor) {
+  for (const platform::GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
 }
 
 // Active objects named `name` with a rectangle, at or below `object`, in hierarchy order.
@@ -276,6 +283,12 @@ void ScriptRunner::PressObject(const ScriptCommand& c) {
   Vec2 centre;
   if (!ScreenCentre(*found_.front(), centre))
     return Fail(c, "\"" + c.text + "\" has no rectangle on a canvas");
+  // A tap there would go to what covers it (a window opened over a list), not to the element; the
+  // panel it lies on is no cover.
+  const platform::Graphic* hit = platform::UiSystem::Of(world_).Raycast(centre);
+  const platform::GameObject& element = *found_.front();
+  if (hit && !IsAtOrBelow(hit->gameObject(), element) && !IsAtOrBelow(element, hit->gameObject()))
+    return Fail(c, "\"" + c.text + "\" is covered by \"" + hit->gameObject().name() + "\" " + where);
   Tap(kMousePointer, centre);
 }
 

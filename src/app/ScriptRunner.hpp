@@ -24,7 +24,8 @@
 //   at 9 quit                      end the run
 //
 // `press` finds the one active UI element of that name (an active object with a rectangle on a
-// live canvas); none, or several, is an error. Presses and clicks release in the following frame.
+// live canvas); none, or several, is an error, and so is one that something else covers at its
+// centre (a window opened over it). Presses and clicks release in the following frame.
 // An error, in the file or while running (an unknown object, a screenshot that fails), names the
 // file and line and ends the run with exit status 2. An expectation that does not hold, or that
 // the run ends before, names the line, the expected and the found value and ends it with status 3.

@@ -32,6 +32,7 @@ class RectTransform;
 class Slider;
 class SoundPlayer;
 class Text;
+class UiSystem;
 class VirtualCamera;
 class WindowToggle;
 }  // namespace platform
@@ -430,6 +431,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Ref<ads::MainGoldDubleWindow> m_GoldDuble;  // looked up on the first gold gain
   bool m_GoldDubleLooked = false;
   platform::Vec2 StickValues() const;
+  void Fall();
   void StepMovement(float dt, const Permissions& allowed);
   void Walk(platform::Vec3 move, const Permissions& allowed);
   void FaceTowards(platform::Vec3 target);
@@ -449,6 +451,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Animator* m_Animator = nullptr;
   MainStatusWindow* m_StatusWindow = nullptr;
   platform::Input* m_Input = nullptr;  // the desktop's virtual stick, when the service runs
+  platform::UiSystem* m_Ui = nullptr;  // whether a finger could reach the touch stick
   std::array<platform::Tween, 2> m_StageNameFades;
   std::array<int, kParamCount> m_AnimParam{};  // animator ids, resolved once
   // Combat.

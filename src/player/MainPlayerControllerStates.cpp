@@ -137,9 +137,10 @@ void MainPlayerController::BTN_Bow() {
   SwitchState(BOW);
 }
 
-// No put-away clip: he arrives behind the fade already running free. The dead stand up in the
-// idle of this state when revived.
+// No put-away clip: he arrives behind the fade already running free, the tool list he may have
+// taken the orb from closed. The dead stand up in the idle of this state when revived.
 void MainPlayerController::PUB_ArriveHome() {
+  platform::WindowToggle::ToggleAll(world(), "ToolWindow", false);
   EndCombo();
   StrikeVolumesOff();
   for (int use : {kHammerUse, kAxeUse, kBowUse}) SetBool(use, false);

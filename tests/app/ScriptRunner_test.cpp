@@ -11,6 +11,7 @@
 #include "platform/core/World.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/VirtualJoystick.hpp"
@@ -200,6 +201,41 @@ TEST_F(ScriptRunnerTest, PressOfANameThatTwoActiveElementsShareIsAnError) {
   EXPECT_EQ(FramesUntilQuit(10), 1);
   EXPECT_EQ(runner->error(), "play.txt:2: 2 active UI elements are named \"Close\" in scene \"\"");
   EXPECT_EQ(runner->exitStatus(), ScriptRunner::kScriptError);
+}
+
+// The Night King's play script pressed the item list's row while Dore's shop, opened over the
+// list, covered it: the tap bought from the shop's row beneath the pointer instead.
+TEST_F(ScriptRunnerTest, PressOfARowUnderAnOpenedWindowFailsInsteadOfTappingTheWindow) {
+  tw.Build([](platform::Scene& scene) {
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<platform::RectTransform>();
+    canvas.AddComponent<platform::Canvas>();
+    auto& list = scene.CreateObject("List", &canvas);
+    list.AddComponent<platform::RectTransform>().sizeDelta = Vec2(400, 400);
+    list.AddComponent<platform::Image>();
+    auto& row = scene.CreateObject("ItemUse1", &list);
+    row.AddComponent<platform::RectTransform>().sizeDelta = Vec2(300, 80);
+    row.AddComponent<platform::Image>();
+    auto& picture = scene.CreateObject("Picture", &row);
+    picture.AddComponent<platform::RectTransform>().sizeDelta = Vec2(60, 60);
+    picture.AddComponent<platform::Image>();
+    auto& shop = scene.CreateObject("Shop", &canvas);
+    shop.AddComponent<platform::RectTransform>().Stretch();
+    shop.AddComponent<platform::Image>();
+    auto& shopRow = scene.CreateObject("ShopItem2", &shop);
+    shopRow.AddComponent<platform::RectTransform>().sizeDelta = Vec2(1000, 130);
+    shopRow.AddComponent<platform::Image>();
+  });
+  Start("at 0 press ItemUse1");
+  EXPECT_EQ(FramesUntilQuit(10), 1);
+  EXPECT_EQ(runner->error(), "play.txt:1: \"ItemUse1\" is covered by \"ShopItem2\" in scene \"\"");
+  EXPECT_TRUE(input.PointerEvents().empty());
+
+  tw.world().scene().Find("Shop")->SetActive(false);
+  Start("at 0 press ItemUse1");  // the row's own picture at its centre is no cover
+  Frame();
+  EXPECT_FALSE(runner->Failed()) << runner->error();
+  EXPECT_EQ(input.PointerEvents().size(), 1u);
 }
 
 TEST_F(ScriptRunnerTest, ExpectationsThatHoldLetTheRunGoOn) {

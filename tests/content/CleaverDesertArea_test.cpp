@@ -67,8 +67,7 @@ TEST_F(CleaverDesert, TheHeroStandsOnTheGroundAtTheArrival) {
   const Vec3 arrival = CleaverDesertLayout::kOrigin + CleaverDesertLayout::kArrival;
   const Vec3 at = hero->position();
   EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(arrival.x, 0, arrival.z)), 0.5f);
-  EXPECT_GT(at.y, 0.9f);
-  EXPECT_LT(at.y, 1.3f);
+  EXPECT_NEAR(at.y, 0.8f, 0.05f) << "his feet, 0.8 below him, on the ground";
 }
 
 // Cheap to draw on a software renderer, as the forest is: the static desert merged per patch of
@@ -98,7 +97,7 @@ TEST_F(CleaverDesert, TheWorldMapsJourneyLandsAtTheEntrance) {
   ASSERT_NE(arrow->Target(), nullptr);
   EXPECT_EQ(arrow->Target()->name(), "Chest2");
   tw.AdvanceSeconds(1.0f);
-  EXPECT_GT(hero->position().y, 0.9f) << "he stands on the sand, not in it";
+  EXPECT_NEAR(hero->position().y, 0.8f, 0.05f) << "he stands on the sand, not in it";
   EXPECT_EQ(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text(),
             std::string(dungeon::HintBarMessage::m_ClevarMes[0][1]));
 }

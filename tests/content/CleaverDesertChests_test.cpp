@@ -35,6 +35,7 @@ struct DesertRig {
 
   void Load() {
     tw.store().SetInt(keys::LANG, boot::EN);
+    tw.store().SetInt(keys::LV, 30);  // outlives the blows of the monsters about the signs
     tw.world().AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kDesert});
     tw.LoadScene("Main", content::BuildMain);
     pc = tw.scene().FindWithTag("Player")->GetComponent<player::MainPlayerController>();

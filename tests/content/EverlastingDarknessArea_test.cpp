@@ -103,8 +103,7 @@ TEST_F(EverlastingDarkness, TheHeroStandsOnTheStoneAtTheArrival) {
   const Vec3 arrival = L::kOrigin + L::kArrival;
   const Vec3 at = hero->position();
   EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(arrival.x, 0, arrival.z)), 0.5f);
-  EXPECT_GT(at.y, 0.9f);
-  EXPECT_LT(at.y, 1.3f);
+  EXPECT_NEAR(at.y, 0.8f, 0.05f) << "his feet, 0.8 below him, on the ground";
   EXPECT_EQ(HintBarText(), std::string(dungeon::HintBarMessage::m_TheDarkMes[0][boot::JP]));
 }
 
@@ -144,7 +143,7 @@ TEST_F(EverlastingDarkness, TheVoidSetsAFallenHeroDownOnTheNearestPlatform) {
   tw.AdvanceSeconds(0.5f);
   const Vec3 at = hero->position() - L::kOrigin;
   EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(20, 0, 52)), 1.0f);
-  EXPECT_NEAR(at.y, 2.4f + 1.05f, 0.2f) << "on its floor, not falling again";
+  EXPECT_NEAR(at.y, 2.4f + 0.8f, 0.05f) << "his feet on its floor, not falling again";
 }
 
 // Sword, hammer, axe and magic ball leave a seal standing; an arrow loosed at it breaks it, for
@@ -220,7 +219,7 @@ TEST_F(EverlastingDarkness, TheWorldMapsSubCardLeadsThere) {
   EXPECT_LT(glm::distance(Vec3(hero->position().x, 0, hero->position().z), arrival), 0.5f);
   EXPECT_EQ(arrow->Target(), before);
   tw.AdvanceSeconds(1.0f);
-  EXPECT_GT(hero->position().y, 0.9f) << "he stands on the stone";
+  EXPECT_NEAR(hero->position().y, 0.8f, 0.05f) << "he stands on the stone";
   EXPECT_EQ(HintBarText(), std::string(dungeon::HintBarMessage::m_TheDarkMes[0][boot::EN]));
   EXPECT_EQ(tw.scene().Find("BGM")->GetComponent<platform::MusicPlayer>()->clip,
             &content::MusicBank::Of(tw.world()).Clip(content::Music::kEverlastingDarkness));

@@ -162,7 +162,7 @@ TEST_F(ForestPuzzle, TheReturnOrbInTheSceneBringsTheHeroHomePlayable) {
   StrikeAll();
   tw.AdvanceSeconds(1.5f);
   Named("MagicBallWindow").GetComponent<hub::MainMagicBallWindow>()->Move();
-  tw.AdvanceSeconds(1);
+  tw.AdvanceSeconds(1.5f);  // the fade has cleared from the stick
   EXPECT_FALSE(Named("CarbineArea").activeSelf());
   ExpectPlayable();
 }

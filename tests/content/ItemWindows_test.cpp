@@ -13,6 +13,7 @@
 #include "content/audio/SoundBank.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/EventWindowController.hpp"
+#include "hub/ITEM_TYPE.hpp"
 #include "hub/MainGetNormalItemWindow.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
@@ -122,6 +123,26 @@ TEST_F(ItemWindows, AnItemUsedAndAPurchaseSoundThroughSEAudioAtTheStoredVolume) 
   tw.PressButton("ShopItem0");
   EXPECT_EQ(starts(content::Sound::kPurchase), 1);
 }
+
+// The item list was built after the menu's windows and drew over them: the new medal window of a
+// fallen boss showed the list on top, and a tap on it drank a potion through the window.
+class ItemListUnder : public ItemWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ItemListUnder, AWindowOpenedOverTheOpenListCoversItsRows) {
+  Load();
+  tw.PressButton("ItemBtn");
+  platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+  ASSERT_TRUE(ui.ReachedByPointer(*tw.scene().Find("ItemUse1")));
+  Window(GetParam()).Show();
+  tw.StepFrames(1);
+  ASSERT_TRUE(Window("ItemWindow").isOn());
+  for (int i = 0; i < hub::HEAL_NUM; ++i)
+    EXPECT_FALSE(ui.ReachedByPointer(*tw.scene().Find("ItemUse" + std::to_string(i)))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemWindows, ItemListUnder,
+                         ::testing::Values("GetNewMedalWindow", "MedalWindow", "StatusWindow", "HintWindow",
+                                           "ItemShopWindow", "GetNewItemWindow"));
 
 // The HUD's elements, which the open item list must leave clear.
 const char* const kHudElements[] = {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenAspects.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/core/Log.hpp"
@@ -11,6 +12,9 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/VirtualCamera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/MainPlayerController.hpp"
 #include "support/TestWorld.hpp"
@@ -96,6 +100,28 @@ TEST_F(MainCombatScene, TheHammerCostsMpAndItsBlowLandsThroughTheClip) {
   tw.AdvanceSeconds(1.0f);
   EXPECT_FALSE(pc->m_HammerCol->enabled());
   EXPECT_FALSE(pc->m_ActionFrame);
+}
+
+// The Night King's "20920 / 21000" broke onto a second line, out of the panel, at 4:3.
+TEST_F(MainCombatScene, TheTargetPanelShowsEveryNameAndABossHpOnOneLineAtEveryAspect) {
+  platform::UiSystem& ui = platform::UiSystem::Of(tw.world());
+  const auto scale = [&] { return tw.scene().Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor(); };
+  const auto expectOneLine = [&](platform::Text& text, const std::string& shown) {
+    text.SetText(shown);
+    const platform::Vec2 box = text.rectTransform().rect().size * scale();
+    const platform::TextLayout& layout = text.LayoutFor(ui, box, scale());
+    EXPECT_EQ(layout.lineCount(), 1) << shown;
+    EXPECT_TRUE(layout.Fits(box)) << shown << ": " << layout.extent().x << " x " << layout.extent().y
+                                  << " in " << box.x << " x " << box.y;
+  };
+  for (const screens::Screen& screen : screens::kScreens) {
+    SCOPED_TRACE(screen.name);
+    ui.SetScreenSize(screen.pixels);
+    tw.StepFrames(1);
+    expectOneLine(*pc->m_mnHPText, "20920 / 21000");
+    for (const boot::TextPair& name : pc->m_MonsterName)
+      for (const std::string_view language : name) expectOneLine(*pc->m_mnNameText, std::string(language));
+  }
 }
 
 }  // namespace

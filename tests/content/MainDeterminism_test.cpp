@@ -18,7 +18,7 @@ using platform::Vec2;
 
 // The hash of PlayHub(11, Vec2(1, 0.3f)). A change that is meant to alter the hub's play changes
 // it: re-pin it to the value the failing test prints.
-constexpr uint64_t kGoldenHubHash = 0x8d33b0d114626308ull;
+constexpr uint64_t kGoldenHubHash = 0xde1c44dc953dda1eull;
 
 uint64_t Mix(uint64_t h, const void* data, size_t n) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -57,6 +57,9 @@ uint64_t HashWorld(testworld::TestWorld& tw) {
 // Walks, draws the sword, turns back, puts it away and rolls.
 uint64_t PlayHub(uint64_t seed, Vec2 firstStick) {
   testworld::TestWorld tw(seed);
+  // Past Dore's explanation and the attack one: the keys steer only where the stick is in reach.
+  tw.store().SetInt("FirstGame", 1);
+  tw.store().SetInt("AttackInfo", 1);
   tw.LoadScene("Main", content::BuildMain);
   tw.AdvanceSeconds(0.5f);
   tw.HoldStick(firstStick);

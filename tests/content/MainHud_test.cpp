@@ -116,6 +116,9 @@ TEST_F(MainHud, MiniMapDrawsExactlyUnderItsFrameAtEveryAspect) {
 }
 
 TEST_F(MainHud, MiniMapMarksTheHeroAndTurnsWithHim) {
+  // Past Dore's explanation and the attack one, which cover the stick.
+  tw.store().SetInt("FirstGame", 1);
+  tw.store().SetInt("AttackInfo", 1);
   Load();
   platform::RectTransform& marker = Rect("MapHero");
   EXPECT_TRUE(marker.gameObject().activeInHierarchy());

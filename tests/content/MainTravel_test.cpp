@@ -97,7 +97,8 @@ TEST_F(Journey, FromTheHubsGateThroughTheWorldMapIntoTheForest) {
                     content::ReradodOvezadLayout::kOrigin + content::ReradodOvezadLayout::kHammerChest),
       0, 1e-3f);
   tw.AdvanceSeconds(1.0f);
-  EXPECT_GT(hero->transform().position().y, arrival.y + 0.9f) << "he stands on the forest floor, not in it";
+  EXPECT_NEAR(hero->transform().position().y, arrival.y + 0.8f, 0.05f)
+      << "he stands on the forest floor, not in it";
   EXPECT_EQ(pc->m_StageNameText->text(), "Reradod Ovezad");
   EXPECT_EQ(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text(),
             std::string(dungeon::HintBarMessage::m_CarvinMes[0][1]));

@@ -85,8 +85,7 @@ TEST_F(MastiffCastle, TheHeroStandsOnTheGroundAtTheArrival) {
   tw.AdvanceSeconds(1.5f);
   const Vec3 at = Local();
   EXPECT_LT(glm::distance(Vec2(at.x, at.z), Vec2(L::kArrival.x, L::kArrival.z)), 0.5f);
-  EXPECT_GT(at.y, 0.9f);
-  EXPECT_LT(at.y, 1.3f);
+  EXPECT_NEAR(at.y, 0.8f, 0.05f) << "his feet, 0.8 below him, on the ground";
   EXPECT_EQ(tw.scene().Find("BGM")->GetComponent<platform::MusicPlayer>()->clip,
             &content::MusicBank::Of(tw.world()).Clip(content::Music::kMastiffCastle));
 }
@@ -205,7 +204,7 @@ TEST_F(MastiffCastle, TheWorldMapsJourneyLandsAtTheEntrance) {
   ASSERT_NE(arrow->Target(), nullptr);
   EXPECT_EQ(arrow->Target()->name(), "ThroneHallTarget");
   tw.AdvanceSeconds(1.0f);
-  EXPECT_GT(hero->position().y, 0.9f);
+  EXPECT_NEAR(hero->position().y, 0.8f, 0.05f) << "he stands on the ground";
   EXPECT_EQ(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text(),
             std::string(dungeon::HintBarMessage::m_MastiffMes[0][1]));
   EXPECT_EQ(tw.scene().Find("BGM")->GetComponent<platform::MusicPlayer>()->clip,

@@ -123,6 +123,20 @@ TEST_F(ToolWindows, ToolListStaysOpenUnderTheReturnOrbsQuestion) {
   EXPECT_TRUE(ui.ReachedByPointer(Object("HammerBtn")));
 }
 
+// The list the orb was chosen from stood open in the hub after the orb had brought him home.
+TEST_F(ToolWindows, TheToolListClosesAsTheOrbBringsTheHeroHome) {
+  Load(true);
+  tw.PressButton("ToolBtn");
+  tw.PressButton("BallBtn");
+  tw.PressButton("ReturnBtn");
+  EXPECT_TRUE(Window("ToolWindow").isOn()) << "still open behind the fade";
+  tw.AdvanceSeconds(1.0f);
+  ASSERT_LT(FromHubArrival(), 0.5f);
+  EXPECT_FALSE(Window("ToolWindow").isOn());
+  tw.PressButton("ToolBtn");
+  EXPECT_TRUE(Window("ToolWindow").isOn()) << "the magic button opens it again";
+}
+
 TEST_F(ToolWindows, AFindIsAnnouncedAndListedAtOnce) {
   tw.store().SetInt(keys::LANG, boot::EN);
   Load(false);

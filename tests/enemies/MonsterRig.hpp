@@ -67,9 +67,6 @@ struct MonsterRig {
   template <class F>
   void Build(F&& configure) {
     hero.Build(tw, [&](platform::Scene& s, player::MainPlayerController&) {
-      platform::GameObject& ground = s.CreateObject("Ground");
-      ground.transform().SetPosition(platform::Vec3(0, -1.5f, 0));
-      ground.AddComponent<platform::BoxCollider>().size = platform::Vec3(400, 1, 400);
       hurt = &s.CreateObject("PlayerDamege", hero.hero);
       hurt->SetTag("PlayerDamege");
       auto& hurtVolume = hurt->AddComponent<platform::CapsuleCollider>();

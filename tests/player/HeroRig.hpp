@@ -173,6 +173,10 @@ struct HeroRig {
     pc->m_Axe = &s.CreateObject("Axe", hero);
     pc->m_Axe->SetTag("Axe");
     pc->m_AxeCol = &pc->m_Axe->AddComponent<platform::SphereCollider>();
+    // Hit volumes, as the scene's: no solids his own mover would stand on.
+    for (platform::Collider* volume :
+         {static_cast<platform::Collider*>(pc->m_swordCol), pc->m_HammerCol, pc->m_AxeCol})
+      volume->isTrigger = true;
     pc->m_Bow = &s.CreateObject("Bow", hero);
     pc->m_SE = &hero->AddComponent<platform::SoundPlayer>();
     pc->m_SerchSE = &examineSound;
@@ -180,6 +184,10 @@ struct HeroRig {
     pc->m_LevelUpEF = &s.CreateObject("LevelUpEffect", hero).AddComponent<platform::ParticleSystem>();
     hero->AddComponent<platform::CharacterController>();
     hero->AddComponent<platform::Animator>().controller = ControlsController();
+    // The floor under him: his capsule's foot rests on it wherever a test puts him at height 0.
+    platform::GameObject& ground = s.CreateObject("Ground");
+    ground.transform().SetPosition(platform::Vec3(0, -1.5f, 0));
+    ground.AddComponent<platform::BoxCollider>().size = platform::Vec3(400, 1, 400);
   }
   // Every combat reference, as the scene builder wires them. The lock-on sensor is a 6-unit box.
   void WireCombat(platform::Scene& s) {

@@ -239,6 +239,7 @@ TEST_F(Combat, AutoAttackNeverTakesTheExamineBranch) {
   platform::GameObject& door = tw.scene().CreateObject("Sign");
   door.SetTag("BaseEvent");
   auto& volume = door.AddComponent<platform::BoxCollider>();
+  volume.isTrigger = true;  // an examine volume, not a wall that would push him off his target
   pc().PUB_EventHit(volume);
   pc().m_AttackOn = true;
   for (int i = 0; i < 3; ++i) {

@@ -75,6 +75,16 @@ platform::Text& Text(platform::Scene& s, const std::string& name, platform::Game
   return t;
 }
 
+platform::Text& FittedLine(platform::Scene& s, const std::string& name, platform::GameObject& parent,
+                           int size, platform::Color color, Vec2 anchor, Vec2 position, Vec2 boxSize) {
+  platform::Text& t = Text(s, name, parent, "", size, color, anchor, position, boxSize);
+  t.wrap = false;
+  t.bestFit = true;
+  t.minSize = size / 2;
+  t.maxSize = size;
+  return t;
+}
+
 platform::Text& Label(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                       const std::string& text, int size, platform::Color color) {
   platform::Text& t = Text(s, name, parent, text, size, color, Vec2(0.5f), Vec2(0), Vec2(100));

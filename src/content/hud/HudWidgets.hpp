@@ -36,6 +36,10 @@ platform::Image& Box(platform::Scene& s, const std::string& name, platform::Game
 platform::Text& Text(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                      const std::string& text, int size, platform::Color color, platform::Vec2 anchor,
                      platform::Vec2 position, platform::Vec2 boxSize);
+// A one-line text, empty at first, that shrinks to its box (to half its size) rather than break.
+platform::Text& FittedLine(platform::Scene& s, const std::string& name, platform::GameObject& parent,
+                           int size, platform::Color color, platform::Vec2 anchor, platform::Vec2 position,
+                           platform::Vec2 boxSize);
 // A centred label filling nothing yet: callers stretch or place it.
 platform::Text& Label(platform::Scene& s, const std::string& name, platform::GameObject& parent,
                       const std::string& text, int size, platform::Color color);

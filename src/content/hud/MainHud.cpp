@@ -250,6 +250,10 @@ MainHudRefs BuildMainHud(platform::Scene& s, StickMaker makeStick) {
   platform::GameObject& texts = s.CreateObject("FloatingTexts", &canvas);
   texts.AddComponent<platform::RectTransform>().Stretch();
   r.floatingTexts = &texts;
+  // The HUD's own lists open here: over its controls, under every window built after it.
+  platform::GameObject& lists = s.CreateObject("HudLists", &canvas);
+  lists.AddComponent<platform::RectTransform>().Stretch();
+  r.lists = &lists;
   return r;
 }
 

@@ -61,6 +61,7 @@ struct MainHudRefs {
   platform::Button* zoomIn = nullptr;
   platform::Button* zoomOut = nullptr;
   platform::GameObject* floatingTexts = nullptr;
+  platform::GameObject* lists = nullptr;  // the layer of the HUD's lists (the item list), under the windows
   dungeon::HintBarMessage* hintBar = nullptr;
   hub::TroffiTabView* stageClear = nullptr;
 };

@@ -193,17 +193,17 @@ hub::MainMagicBallWindow& BuildBallWindow(Scene& s, const MainCombatRefs& r,
 }
 
 // Name and HP of the monster locked on, at the right edge under the mini map: anchored x −147
-// shown, 200 (beyond the edge) hidden.
+// shown, 200 (beyond the edge) hidden. Each on one line: a boss's five-digit HP shrinks to fit.
 void BuildTargetPanel(Scene& s, GameObject& canvas, MainPlayerController& pc) {
   GameObject& panel = hud::Panel(s, "EnemyState", canvas, Vec2(1, 1), Vec2(200, -480), Vec2(260, 120));
   pc.m_mnState = panel.GetComponent<platform::RectTransform>();
   pc.m_mnState->pivot = Vec2(0.5f, 1);
   pc.m_mnNameText =
-      &hud::Text(s, "EnemyName", panel, "", 30, hud::kGold, Vec2(0, 1), Vec2(16, -8), Vec2(228, 44));
+      &hud::FittedLine(s, "EnemyName", panel, 30, hud::kGold, Vec2(0, 1), Vec2(16, -8), Vec2(228, 44));
   pc.m_mnHPGage = &hud::Gauge(s, "EnemyHPGage", panel, Vec2(0, 1), Vec2(16, -58), Vec2(228, 22),
                               platform::Color(0.95f, 0.3f, 0.25f, 1));
   pc.m_mnHPText =
-      &hud::Text(s, "EnemyHPText", panel, "", 26, hud::kWhite, Vec2(0, 1), Vec2(16, -82), Vec2(228, 34));
+      &hud::FittedLine(s, "EnemyHPText", panel, 26, hud::kWhite, Vec2(0, 1), Vec2(16, -82), Vec2(228, 34));
   pc.m_MonsterName = hub::MainMedalWindow::m_MonsterName;
 }
 

@@ -271,7 +271,7 @@ void WireFreya(const ZidodoRefs& hub, const SkinShopRefs& shop) {
 
 // The HUD's item button opens the item list; examining Dore opens her shop.
 void WireItems(Scene& s, const MainHudRefs& hud, const ZidodoRefs& hub, Clicks& clicks) {
-  const ItemWindowRefs items = BuildItemWindows(s, *hud.root, clicks);
+  const ItemWindowRefs items = BuildItemWindows(s, hud, clicks);
   ui::Bind(*hud.itemButton, *items.itemWindow, clicks, [w = items.itemWindow] { w->BTN_OpenClick(); });
   hub.dore->AddComponent<dungeon::EventWindowController>().m_Window = items.shop;
 }

@@ -6,6 +6,7 @@
 
 #include "content/audio/SoundBank.hpp"
 #include "content/hud/HudWidgets.hpp"
+#include "content/hud/MainHud.hpp"
 #include "content/hud/MainWindows.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "content/ui/ButtonSounds.hpp"
@@ -55,17 +56,6 @@ platform::Image& Picture(Scene& s, GameObject& parent, Vec2 anchor, Vec2 positio
   return picture;
 }
 
-// A one-line text that shrinks to its box rather than break.
-platform::Text& FittedLine(Scene& s, GameObject& parent, const std::string& name, int size,
-                           platform::Color color, Vec2 anchor, Vec2 position, Vec2 box) {
-  platform::Text& t = hud::Text(s, name, parent, "", size, color, anchor, position, box);
-  t.wrap = false;
-  t.bestFit = true;
-  t.minSize = size / 2;
-  t.maxSize = size;
-  return t;
-}
-
 const platform::AudioClip& ClipOf(Scene& s, Sound sound) {
   return SoundBank::Of(s.world()).Clip(sound);
 }
@@ -76,8 +66,8 @@ constexpr float kRowHeight = 82;
 constexpr float kListPadding = 10;
 constexpr Vec2 kListSize{400, static_cast<float>(hub::HEAL_NUM) * kRowHeight + 2 * kListPadding};
 
-void BuildItemList(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs& r) {
-  GameObject& list = hud::Panel(s, "ItemWindow", canvas, Vec2(1, 0), Vec2(-620, 270), kListSize);
+void BuildItemList(Scene& s, GameObject& layer, Clicks& clicks, ItemWindowRefs& r) {
+  GameObject& list = hud::Panel(s, "ItemWindow", layer, Vec2(1, 0), Vec2(-620, 270), kListSize);
   r.itemList = &list.AddComponent<platform::WindowToggle>();
   r.itemList->windowName = "ItemWindow";
   auto& w = list.AddComponent<hub::MainItemWindow>();
@@ -91,10 +81,10 @@ void BuildItemList(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs&
     Picture(s, c, Vec2(0, 0.5f), Vec2(42, 0), 64, kHealIcons[i]);
     w.m_ItemBtn[i] = &row;
     w.m_ItemNameText[i] =
-        &FittedLine(s, c, "Name", 32, hud::kWhite, Vec2(0, 0.5f), Vec2(84, 0), Vec2(200, 60));
+        &hud::FittedLine(s, "Name", c, 32, hud::kWhite, Vec2(0, 0.5f), Vec2(84, 0), Vec2(200, 60));
     w.m_ItemNameText[i]->rectTransform().pivot = Vec2(0, 0.5f);
     w.m_ItemNumText[i] =
-        &FittedLine(s, c, "Count", 34, hud::kWhite, Vec2(1, 0.5f), Vec2(-14, 0), Vec2(80, 60));
+        &hud::FittedLine(s, "Count", c, 34, hud::kWhite, Vec2(1, 0.5f), Vec2(-14, 0), Vec2(80, 60));
     w.m_ItemNumText[i]->rectTransform().pivot = Vec2(1, 0.5f);
     w.m_ItemNumText[i]->alignment = platform::TextAnchor::kMiddleRight;
   }
@@ -130,8 +120,10 @@ void BuildShopRow(Scene& s, GameObject& panel, Clicks& clicks, hub::MainItemShop
   GameObject& c = row.gameObject();
   Picture(s, c, Vec2(0, 0.5f), Vec2(75, 0), 112, kHealIcons[i]);
   w.m_ItemBtn[i] = &row;
-  w.m_ItemNameText[i] = &FittedLine(s, c, "Name", 42, hud::kGold, kTopLeft, Vec2(150, -12), Vec2(560, 56));
-  w.m_ItemExpText[i] = &FittedLine(s, c, "Exp", 30, hud::kWhite, kTopLeft, Vec2(150, -76), Vec2(640, 50));
+  w.m_ItemNameText[i] =
+      &hud::FittedLine(s, "Name", c, 42, hud::kGold, kTopLeft, Vec2(150, -12), Vec2(560, 56));
+  w.m_ItemExpText[i] =
+      &hud::FittedLine(s, "Exp", c, 30, hud::kWhite, kTopLeft, Vec2(150, -76), Vec2(640, 50));
   // The price on a gold tag: what a tap on the row pays.
   platform::Image& tag = hud::Box(s, "PriceTag", c, Vec2(1, 0.5f), Vec2(-24, 0), Vec2(200, 92), hud::kGold);
   tag.sprite = &ui::Theme::Sprites(s).roundedRect();
@@ -145,7 +137,7 @@ void BuildShopRow(Scene& s, GameObject& panel, Clicks& clicks, hub::MainItemShop
 void BuildShop(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs& r) {
   GameObject& panel = ModalWindow(s, canvas, clicks, "ItemShopWindow", Vec2(1640, 900), r.shop);
   auto& w = r.shop->gameObject().AddComponent<hub::MainItemShopWindow>();
-  w.m_TitleText = &FittedLine(s, panel, "Title", 52, hud::kGold, kTopLeft, Vec2(50, -30), Vec2(440, 80));
+  w.m_TitleText = &hud::FittedLine(s, "Title", panel, 52, hud::kGold, kTopLeft, Vec2(50, -30), Vec2(440, 80));
   w.m_MegamiNameText =
       &hud::Text(s, "Megami", panel, "", 44, hud::kGold, kTopLeft, Vec2(50, -150), Vec2(440, 70));
   w.m_MegamiMesText =
@@ -160,7 +152,8 @@ void BuildShop(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs& r) 
   w.m_BuySE = &ClipOf(s, Sound::kPurchase);
 
   GameObject& alert = ModalWindow(s, canvas, clicks, "ItemAlertWindow", Vec2(900, 360), w.m_AlertWindow);
-  w.m_AlertMainText = &FittedLine(s, alert, "Message", 48, hud::kWhite, Vec2(0.5f), Vec2(0), Vec2(780, 120));
+  w.m_AlertMainText =
+      &hud::FittedLine(s, "Message", alert, 48, hud::kWhite, Vec2(0.5f), Vec2(0), Vec2(780, 120));
   w.m_AlertMainText->rectTransform().pivot = Vec2(0.5f);
   w.m_AlertMainText->alignment = platform::TextAnchor::kMiddleCenter;
   r.shop->onShown.AddListener(w, [&w] { w.PUB_Open(); });
@@ -175,7 +168,7 @@ void BuildGetItem(Scene& s, GameObject& canvas, Clicks& clicks, ItemWindowRefs& 
   w.m_SPItemSprite[0] = &IconOf(s, ui::Icon::kKey);
   w.m_GOLDItemSprite[0] = &IconOf(s, ui::Icon::kCoinBag);
   w.m_ItemNameText =
-      &FittedLine(s, panel, "ItemName", 56, hud::kGold, kTopLeft, Vec2(330, -90), Vec2(520, 90));
+      &hud::FittedLine(s, "ItemName", panel, 56, hud::kGold, kTopLeft, Vec2(330, -90), Vec2(520, 90));
   platform::Image& box = hud::Box(s, "ExpBox", panel, kTopLeft, Vec2(330, -200), Vec2(570, 300), hud::kDark);
   box.sprite = &ui::Theme::Sprites(s).roundedRect();
   box.type = platform::Image::Type::kSliced;
@@ -228,11 +221,11 @@ platform::WindowToggle& BuiltWindow(Scene& s, const char* name) {
 
 }  // namespace
 
-ItemWindowRefs BuildItemWindows(Scene& s, GameObject& canvas, Clicks& clicks) {
+ItemWindowRefs BuildItemWindows(Scene& s, const MainHudRefs& hud, Clicks& clicks) {
   ItemWindowRefs r;
-  BuildItemList(s, canvas, clicks, r);
-  BuildShop(s, canvas, clicks, r);
-  BuildGetItem(s, canvas, clicks, r);
+  BuildItemList(s, *hud.lists, clicks, r);
+  BuildShop(s, *hud.root, clicks, r);
+  BuildGetItem(s, *hud.root, clicks, r);
   return r;
 }
 

@@ -26,10 +26,12 @@ struct ItemWindowRefs {
   hub::MainGetNormalItemWindow* getItemWindow = nullptr;
 };
 
-// The item command list above the HUD's item button, Dore's shop with its alert, and the item-get
-// window, on the HUD canvas `canvas`. The scene needs the hero (tag "Player") and the sound player
-// "SEAudio" first. Every button plays `clicks`.
-ItemWindowRefs BuildItemWindows(platform::Scene& s, platform::GameObject& canvas,
+struct MainHudRefs;
+
+// The item command list above the HUD's item button, in the HUD's layer of lists; Dore's shop with
+// its alert and the item-get window on the HUD canvas. The scene needs the hero (tag "Player") and
+// the sound player "SEAudio" first. Every button plays `clicks`.
+ItemWindowRefs BuildItemWindows(platform::Scene& s, const MainHudRefs& hud,
                                 ::effects::ClickOnSoundEffect& clicks);
 
 // A developer scene ("ItemWindows"): the hub, where the item list opens at once, the item-get
