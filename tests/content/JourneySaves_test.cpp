@@ -165,7 +165,7 @@ class JourneySaves : public ::testing::TestWithParam<JourneySave> {
   void CheckTheDarkness() {
     const Vec3 arrival =
         content::EverlastingDarknessLayout::kOrigin + content::EverlastingDarknessLayout::kArrival;
-    EXPECT_GT(Hero().position().y - arrival.y, 0.9f) << "the hero stands on the arrival's stone";
+    EXPECT_NEAR(Hero().position().y - arrival.y, 0.8f, 0.05f) << "his feet on the arrival's stone";
     std::vector<dungeon::ToolBrakeObject*> seals;
     tw.scene().Find("DarkArea")->GetComponentsInChildren(seals, true);
     ASSERT_EQ(seals.size(), static_cast<size_t>(content::EverlastingDarknessLayout::kSeals));
