@@ -32,6 +32,7 @@ class RectTransform;
 class Slider;
 class SoundPlayer;
 class Text;
+class UiSystem;
 class VirtualCamera;
 class WindowToggle;
 }  // namespace platform
@@ -450,6 +451,7 @@ class MainPlayerController : public platform::Component, public platform::Animat
   platform::Animator* m_Animator = nullptr;
   MainStatusWindow* m_StatusWindow = nullptr;
   platform::Input* m_Input = nullptr;  // the desktop's virtual stick, when the service runs
+  platform::UiSystem* m_Ui = nullptr;  // whether a finger could reach the touch stick
   std::array<platform::Tween, 2> m_StageNameFades;
   std::array<int, kParamCount> m_AnimParam{};  // animator ids, resolved once
   // Combat.

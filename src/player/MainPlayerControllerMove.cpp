@@ -25,6 +25,7 @@
 #include "platform/ui/FloatingTextDisplay.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "player/FixedFloatingJoystick.hpp"
 #include "player/MainPlayerController.hpp"
 
@@ -96,6 +97,7 @@ void MainPlayerController::ResolveAnimator() {
       "Hammer",   "Axe",          "Bow",           "Roll",       "Step",       "Attack1", "Hit",
       "GameOver", "SwordTree",    "NonTree",       "HammerTree", "AxeTree",    "BowTree"};
   m_Input = world().Service<platform::Input>();
+  m_Ui = world().Service<platform::UiSystem>();
   for (size_t i = 0; i < kNames.size(); ++i)
     m_AnimParam[i] = i < kRollState ? m_Animator->ParameterId(kNames[i]) : m_Animator->StateId(kNames[i]);
 }
@@ -187,9 +189,11 @@ void MainPlayerController::RegenerateMP(float dt) {
   PUB_MPHeal(1);
 }
 
+// Keys and pads steer as the touch stick does, so not while a window or a fade covers it.
 platform::Vec2 MainPlayerController::StickValues() const {
   platform::Vec2 stick = m_Joystick->Direction();
-  if (m_Input) stick += m_Input->Stick();
+  const platform::Vec2 keys = m_Input ? m_Input->Stick() : platform::Vec2(0);
+  if (keys != platform::Vec2(0) && (!m_Ui || m_Ui->ReachedByPointer(m_Joystick->gameObject()))) stick += keys;
   const float length = glm::length(stick);
   return length > 1 ? stick / length : stick;
 }

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, HeroOnScreen,
 std::vector<float> TurnAndWatch(float frameSeconds) {
   constexpr float kSweep = 90.0f * platform::kDeg2Rad;  // radians per second
   testworld::TestWorld tw;
+  tw.store().SetInt("FirstGame", 1);  // past Dore's explanation, which hides the stick
   tw.LoadScene("Main", content::BuildMain);
   tw.AdvanceSeconds(0.5f);
   platform::GameObject* body = tw.scene().FindWithTag("Player")->FindChild("PlayerBody");

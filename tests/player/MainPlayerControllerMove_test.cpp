@@ -3,6 +3,8 @@
 #include "boot/SaveKeys.hpp"
 #include "dungeon/EventWindowController.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/WindowToggle.hpp"
 #include "player/HeroRig.hpp"
 #include "player/MainPlayerController.hpp"
@@ -61,6 +63,28 @@ TEST_F(Controls, LightsFollowTheStickDirection) {
   pc().JoystickDirect(0, 0);
   EXPECT_EQ(Lights(), (std::array<bool, 4>{false, false, false, false}));
   EXPECT_EQ(pc().m_joy_direct, -1);
+}
+
+// The keyboard's stick walked the hero while a window's backdrop covered the touch stick.
+TEST_F(Controls, KeysSteerOnlyWhereAFingerCouldReachTheStick) {
+  platform::Scene& s = tw.scene();
+  platform::GameObject& window = s.CreateObject("Window", s.Find("Canvas"));
+  window.AddComponent<platform::RectTransform>().Stretch();
+  window.AddComponent<platform::Image>();
+  const auto flat = [&] {
+    const platform::Vec3 p = pc().transform().position();
+    return platform::Vec2(p.x, p.z);
+  };
+  const platform::Vec2 start = flat();
+  tw.HoldStick(platform::Vec2(1, 0));
+  tw.AdvanceSeconds(0.5f);
+  EXPECT_LT(glm::distance(flat(), start), 0.01f);
+  EXPECT_EQ(pc().m_joy_direct, -1);
+  window.SetActive(false);
+  tw.AdvanceSeconds(0.5f);
+  EXPECT_GT(flat().x - start.x, 1.0f);
+  EXPECT_EQ(pc().m_joy_direct, 5);
+  tw.ReleaseStick();
 }
 
 // He fell only while he walked: standing still, in the middle of an action or reeling from a
