@@ -133,6 +133,47 @@ TEST_F(EverlastingDarkness, TheRailsHoldTheHeroOnTheBridges) {
   }
 }
 
+// Pushed by the stick into either rail of a slanting bridge, the hero slides along it from one
+// platform to the other, up the stairs and down them: the rails were once a staircase of square
+// corners there, and he stuck on the first one he met.
+TEST_F(EverlastingDarkness, TheHeroSnaggedOnTheRailsOfTheSlantingBridges) {
+  for (const char* seal : {"DarkSeal0", "DarkSeal1", "DarkSeal2"}) tw.store().SetInt(seal, 1);
+  Load(content::StartArea::Id::kDarkness);
+  for (GameObject* child : area->children())
+    if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);  // only the rails act on him
+  struct Round {
+    platform::Vec2 centre;
+    float radius, floor;
+  };
+  const struct {
+    Round low, high;
+  } bridges[] = {
+      {{{0, 28}, 7, 0}, {{-24, 32}, 6, 0}},       {{{0, 28}, 7, 0}, {{20, 52}, 7, 2.4f}},
+      {{{20, 52}, 7, 2.4f}, {{42, 46}, 6, 2.4f}}, {{{20, 52}, 7, 2.4f}, {{0, 78}, 7, 4.8f}},
+      {{{0, 78}, 7, 4.8f}, {{-24, 82}, 6, 4.8f}},
+  };
+  for (const auto& b : bridges)
+    for (const bool up : {true, false})
+      for (const float side : {-1.0f, 1.0f}) {
+        const Round &from = up ? b.low : b.high, &to = up ? b.high : b.low;
+        const platform::Vec2 along = glm::normalize(to.centre - from.centre), across(along.y, -along.x);
+        const platform::Vec2 start = from.centre + along * (from.radius + 0.5f) + across * side;
+        PutHero(Vec3(start.x, from.floor, start.y));
+        tw.AdvanceSeconds(0.2f);
+        tw.HoldStick(glm::normalize(along + across * side * 0.4f));
+        const auto there = [&] {
+          const Vec3 at = hero->position() - L::kOrigin;
+          return glm::distance(platform::Vec2(at.x, at.z), to.centre) < to.radius - 1;
+        };
+        for (int tenth = 0; tenth < 100 && !there(); ++tenth) tw.AdvanceSeconds(0.1f);
+        tw.ReleaseStick();
+        const Vec3 at = hero->position() - L::kOrigin;
+        EXPECT_TRUE(there()) << (up ? "up" : "down") << " from " << from.centre.x << "," << from.centre.y
+                             << " on side " << side << ": stopped at " << at.x << "," << at.z;
+        EXPECT_GT(at.y, to.floor + 0.5f) << "on its floor, not below it";
+      }
+}
+
 // Should he go over an edge all the same, he falls no further than the void's floor: he is set
 // down on the platform nearest to where he fell and stands there.
 TEST_F(EverlastingDarkness, TheVoidSetsAFallenHeroDownOnTheNearestPlatform) {
