@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -53,6 +54,11 @@ class EverlastingDarkness : public ::testing::Test {
     mover->SetEnabled(false);
     hero->SetPosition(L::kOrigin + feet + Vec3(0, 1.05f, 0));
     mover->SetEnabled(true);
+  }
+  // Only the rails act on him: the monsters, who would knock him about, are switched off.
+  void SendTheGroupsAway() {
+    for (GameObject* child : area->children())
+      if (child->GetComponent<enemies::EnemyManager>()) child->SetActive(false);
   }
   std::string HintBarText() {
     return std::string(tw.scene().Find("HintBar")->GetComponent<dungeon::HintBarMessage>()->m_Mes->text());
@@ -130,6 +136,87 @@ TEST_F(EverlastingDarkness, TheRailsHoldTheHeroOnTheBridges) {
           << "from " << c.feet.x << "," << c.feet.z << " way " << way.x << "," << way.y;
     }
   }
+}
+
+// The platforms' rounds at the ends of every bridge, lower end first, in the area's space.
+struct Round {
+  platform::Vec2 centre;
+  float radius, floor;
+};
+struct BridgeEnds {
+  Round low, high;
+};
+constexpr Round kArrival{{0, 0}, 8, 0}, kFirst{{0, 28}, 7, 0}, kWest{{-24, 32}, 6, 0},
+    kRaised{{20, 52}, 7, 2.4f}, kEast{{42, 46}, 6, 2.4f}, kUpper{{0, 78}, 7, 4.8f},
+    kUpperWest{{-24, 82}, 6, 4.8f}, kTop{{0, 112}, 13, 7.2f};
+constexpr BridgeEnds kBridgeEnds[] = {{kArrival, kFirst}, {kFirst, kWest},   {kFirst, kRaised},
+                                      {kRaised, kEast},   {kRaised, kUpper}, {kUpper, kUpperWest},
+                                      {kUpper, kTop}};
+
+void BreakEverySeal(platform::SaveStore& store) {
+  for (const char* seal : {"DarkSeal0", "DarkSeal1", "DarkSeal2"}) store.SetInt(seal, 1);
+}
+
+// Pushed by the stick into either rail of a slanting bridge, the hero slides along it from one
+// platform to the other, up the stairs and down them: the rails were once a staircase of square
+// corners there, and he stuck on the first one he met.
+TEST_F(EverlastingDarkness, TheHeroSnaggedOnTheRailsOfTheSlantingBridges) {
+  BreakEverySeal(tw.store());
+  Load(content::StartArea::Id::kDarkness);
+  SendTheGroupsAway();
+  for (const BridgeEnds& b : kBridgeEnds) {
+    if (b.low.centre.x == b.high.centre.x) continue;  // straight north: no corners to snag on before
+    for (const bool up : {true, false})
+      for (const float side : {-1.0f, 1.0f}) {
+        const Round &from = up ? b.low : b.high, &to = up ? b.high : b.low;
+        const platform::Vec2 along = glm::normalize(to.centre - from.centre), across(along.y, -along.x);
+        const platform::Vec2 start = from.centre + along * (from.radius + 0.5f) + across * side;
+        PutHero(Vec3(start.x, from.floor, start.y));
+        tw.AdvanceSeconds(0.2f);
+        tw.HoldStick(glm::normalize(along + across * side * 0.4f));
+        const auto there = [&] {
+          const Vec3 at = hero->position() - L::kOrigin;
+          return glm::distance(platform::Vec2(at.x, at.z), to.centre) < to.radius - 1;
+        };
+        for (int tenth = 0; tenth < 100 && !there(); ++tenth) tw.AdvanceSeconds(0.1f);
+        tw.ReleaseStick();
+        const Vec3 at = hero->position() - L::kOrigin;
+        EXPECT_TRUE(there()) << (up ? "up" : "down") << " from " << from.centre.x << "," << from.centre.y
+                             << " on side " << side << ": stopped at " << at.x << "," << at.z;
+        EXPECT_GT(at.y, to.floor + 0.5f) << "on its floor, not below it";
+      }
+  }
+}
+
+// Where a bridge's side meets a platform's round the rails turn a corner; run at it from the
+// platform, a little away from the bridge, the hero finds no gap there to slip into the void.
+TEST_F(EverlastingDarkness, TheRailsLeaveNoGapWhereABridgeMeetsAPlatform) {
+  BreakEverySeal(tw.store());
+  Load(content::StartArea::Id::kDarkness);
+  SendTheGroupsAway();
+  for (const BridgeEnds& b : kBridgeEnds)
+    for (const bool lowEnd : {true, false})
+      for (const float side : {-1.0f, 1.0f}) {
+        const Round &at = lowEnd ? b.low : b.high, &other = lowEnd ? b.high : b.low;
+        const float toward = std::atan2(other.centre.y - at.centre.y, other.centre.x - at.centre.x);
+        const float corner = toward + side * std::asin(1.5f / at.radius);  // the bridge is 3 m wide
+        const platform::Vec2 out(std::cos(corner + side * 0.3f), std::sin(corner + side * 0.3f));
+        const platform::Vec2 start =
+            at.centre + platform::Vec2(std::cos(corner), std::sin(corner)) * (at.radius - 1.5f);
+        PutHero(Vec3(start.x, at.floor, start.y));
+        tw.AdvanceSeconds(0.2f);
+        tw.HoldStick(out);
+        tw.AdvanceSeconds(1.2f);
+        tw.ReleaseStick();
+        tw.AdvanceSeconds(0.5f);
+        const Vec3 now = hero->position() - L::kOrigin;
+        // The floor runs square under the round, so a hero through a gap would stand beyond the rail,
+        // which holds his middle his own 0.4 m inside the round.
+        EXPECT_LT(glm::distance(platform::Vec2(now.x, now.z), at.centre), at.radius - 0.3f)
+            << "off the round at " << at.centre.x << "," << at.centre.y << " by the bridge to "
+            << other.centre.x << "," << other.centre.y << " on side " << side;
+        EXPECT_GT(now.y, at.floor + 0.5f);
+      }
 }
 
 // Should he go over an edge all the same, he falls no further than the void's floor: he is set

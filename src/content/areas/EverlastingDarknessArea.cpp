@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/areas/AreaRoot.hpp"
 #include "content/areas/EverlastingDarknessVoid.hpp"
@@ -93,21 +94,6 @@ struct Span {
   }
 };
 
-float BridgeDistance(Vec2 p, const Bridge& b) {
-  const Span s(b);
-  return SegmentDistance(p, s.start, s.At(s.length)) - kBridgeHalfWidth;
-}
-
-// Metres outside the walkable stone; negative on it.
-float WalkDistance(Vec2 p) {
-  float d = 1e9f;
-  for (const Platform& pl : kPlatforms) d = std::min(d, glm::length(p - pl.centre) - pl.radius);
-  for (const Bridge& b : kBridges) d = std::min(d, BridgeDistance(p, b));
-  return d;
-}
-
-constexpr float kMinX = -36, kMaxX = 54, kMinZ = -12, kMaxZ = 130;
-
 // ---- Solids: floors, steps, and rails nobody sees along every edge over the void ----
 
 void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) {
@@ -117,19 +103,69 @@ void Solid(Scene& s, GameObject& parent, Vec3 centre, Vec3 size, float yaw = 0) 
   o.AddComponent<platform::BoxCollider>().size = size;
 }
 
-// One cell of the grid is solid wherever the stone ends, from below the lowest floor to above the
-// highest head: nobody walks, rolls or is knocked off into the void.
-constexpr float kRailCell = 1;
-constexpr float kRailFrom = 0.5f;  // metres outside the stone: the cell then covers up to its edge
+// A rail is a wall from below the lowest floor to above the highest head, its inner face on the
+// stone's edge, so nobody walks, rolls or is knocked off into the void. Straight along a bridge's
+// sides and in short chords round a platform, the hero slides along it wherever he meets it.
+constexpr float kRailThickness = 1;
+constexpr float kRailChord = 1.5f;  // longest chord of a platform's ring, metres
+constexpr float kRailMidHeight = 4.5f, kRailHeight = 16;
+
+// From `a` to `b` along the edge, the void on the side of `outward`.
+void Rail(Scene& s, GameObject& solids, Vec2 a, Vec2 b, Vec2 outward) {
+  const Vec2 along = b - a;
+  const Vec2 mid = (a + b) * 0.5f + outward * (kRailThickness * 0.5f);
+  Solid(s, solids, Vec3(mid.x, kRailMidHeight, mid.y), Vec3(kRailThickness, kRailHeight, glm::length(along)),
+        std::atan2(along.x, along.y) * platform::kRad2Deg);
+}
+
+// Where a bridge's side leaves a platform's round: the side runs kBridgeHalfWidth off the line
+// between the centres.
+float MouthHalfAngle(const Platform& p) {
+  return std::asin(kBridgeHalfWidth / p.radius);
+}
+float AngleOf(Vec2 v) {
+  return std::atan2(v.y, v.x);
+}
+Vec2 OnTheRound(const Platform& p, float angle) {
+  return p.centre + Vec2(std::cos(angle), std::sin(angle)) * p.radius;
+}
+
+void RailTheBridge(Scene& s, GameObject& solids, const Bridge& b) {
+  const Platform &p = kPlatforms[static_cast<size_t>(b.from)], &q = kPlatforms[static_cast<size_t>(b.to)];
+  const Span sp(b);
+  const float toward = AngleOf(sp.along), back = AngleOf(-sp.along);
+  // The right side (along +across) leaves p clockwise of `toward` and meets q anticlockwise of `back`.
+  Rail(s, solids, OnTheRound(p, toward - MouthHalfAngle(p)), OnTheRound(q, back + MouthHalfAngle(q)),
+       sp.across);
+  Rail(s, solids, OnTheRound(q, back - MouthHalfAngle(q)), OnTheRound(p, toward + MouthHalfAngle(p)),
+       -sp.across);
+}
+
+// The round of platform `i` between its bridges' mouths, in chords.
+void RailThePlatform(Scene& s, GameObject& solids, int i) {
+  const Platform& p = kPlatforms[static_cast<size_t>(i)];
+  std::vector<float> mouths;  // the angles of its bridges
+  for (const Bridge& b : kBridges) {
+    if (b.from == i) mouths.push_back(AngleOf(Span(b).along));
+    if (b.to == i) mouths.push_back(AngleOf(-Span(b).along));
+  }
+  std::sort(mouths.begin(), mouths.end());
+  const float opening = MouthHalfAngle(p);
+  for (size_t k = 0; k < mouths.size(); ++k) {
+    const float from = mouths[k] + opening;
+    const float to = (k + 1 < mouths.size() ? mouths[k + 1] : mouths.front() + 2 * platform::kPi) - opening;
+    const int chords = static_cast<int>(std::ceil((to - from) * p.radius / kRailChord));
+    const float step = (to - from) / static_cast<float>(chords);
+    for (int c = 0; c < chords; ++c) {
+      const float a0 = from + step * static_cast<float>(c), a1 = a0 + step, mid = (a0 + a1) * 0.5f;
+      Rail(s, solids, OnTheRound(p, a0), OnTheRound(p, a1), Vec2(std::cos(mid), std::sin(mid)));
+    }
+  }
+}
 
 void RailTheEdges(Scene& s, GameObject& solids) {
-  for (float z = kMinZ; z < kMaxZ; z += kRailCell)
-    for (float x = kMinX; x < kMaxX; x += kRailCell) {
-      const Vec2 c(x + kRailCell * 0.5f, z + kRailCell * 0.5f);
-      const float d = WalkDistance(c);
-      if (d >= kRailFrom && d < kRailFrom + 1.5f * kRailCell)
-        Solid(s, solids, Vec3(c.x, 4.5f, c.y), Vec3(kRailCell, 16, kRailCell));
-    }
+  for (const Bridge& b : kBridges) RailTheBridge(s, solids, b);
+  for (int i = 0; i < static_cast<int>(kPlatforms.size()); ++i) RailThePlatform(s, solids, i);
 }
 
 // ---- Looks: dark stone, violet glow ----
