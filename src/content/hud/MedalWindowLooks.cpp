@@ -52,6 +52,17 @@ GameObject& Inset(Scene& s, const std::string& name, GameObject& parent, Vec2 po
   return inset.gameObject();
 }
 
+// Body text filling its inset: shrinks to fit, its lines spaced so that a wrapped bonus reads
+// as two lines, not one smudge.
+platform::Text& FittedBody(Scene& s, const std::string& name, GameObject& box, int size, float margin) {
+  platform::Text& text = hud::Label(s, name, box, "", size, hud::kWhite);
+  text.rectTransform().Stretch(Vec2(margin), Vec2(margin));
+  text.bestFit = true;
+  text.minSize = 20;
+  text.lineSpacing = 1.25f;
+  return text;
+}
+
 // The scroll view "MedalList" > "Viewport" > "Content" the medal window fills with its entries.
 void BuildList(Scene& s, GameObject& panel) {
   GameObject& list = Inset(s, "MedalList", panel, Vec2(40, -130), kListSize);
@@ -72,10 +83,7 @@ platform::CanvasGroup& ActionButton(Scene& s, GameObject& panel, const std::stri
 void BuildDetail(Scene& s, GameObject& panel, hub::MainMedalWindow& w, Clicks& clicks) {
   MedalIcon(s, panel, kTopLeft, Vec2(kDetailX + kDetailWidth / 2, -230), 170);
   GameObject& box = Inset(s, "TypeBox", panel, Vec2(kDetailX, -340), Vec2(kDetailWidth, 220));
-  w.m_TypeText = &hud::Label(s, "TypeText", box, "", 40, hud::kWhite);
-  w.m_TypeText->rectTransform().Stretch(Vec2(20), Vec2(20));
-  w.m_TypeText->bestFit = true;
-  w.m_TypeText->minSize = 20;
+  w.m_TypeText = &FittedBody(s, "TypeText", box, 40, 20);
   w.SetBtn = &ActionButton(s, panel, "SetBtn", -600, w.SetBtnText, clicks, w, [&w] { w.BTN_SetMedal(); });
   w.OutBtn = &ActionButton(s, panel, "OutBtn", -715, w.OutBtnText, clicks, w, [&w] { w.BTN_OutMedal(); });
 }
@@ -100,10 +108,7 @@ void BuildHelp(Scene& s, GameObject& canvas, Clicks& clicks, GameObject& medalPa
   w.m_TitleText->bestFit = true;
   w.m_TitleText->maxSize = 48;
   GameObject& body = Inset(s, "Body", panel, Vec2(40, -130), Vec2(780, 510));
-  w.m_SubText = &hud::Label(s, "SubText", body, "", 36, hud::kWhite);
-  w.m_SubText->rectTransform().Stretch(Vec2(24), Vec2(24));
-  w.m_SubText->bestFit = true;
-  w.m_SubText->minSize = 20;
+  w.m_SubText = &FittedBody(s, "SubText", body, 36, 24);
   r.help->onShown.AddListener(w, [&w] { w.PUB_Open(); });
   // Beside the medal window's title.
   platform::Button& open = hud::RoundButton(s, "MedalHelpBtn", medalPanel, kTopLeft, Vec2(650, -70),
@@ -128,10 +133,7 @@ void BuildNewMedal(Scene& s, GameObject& canvas, Clicks& clicks, MedalWindowRefs
   w.m_MedalName->bestFit = true;
   w.m_MedalName->maxSize = 52;
   GameObject& box = Inset(s, "ExpBox", panel, Vec2(330, -260), Vec2(570, 240));
-  w.m_MedalExpText = &hud::Label(s, "MedalExpText", box, "", 40, hud::kWhite);
-  w.m_MedalExpText->rectTransform().Stretch(Vec2(20), Vec2(20));
-  w.m_MedalExpText->bestFit = true;
-  w.m_MedalExpText->minSize = 20;
+  w.m_MedalExpText = &FittedBody(s, "MedalExpText", box, 40, 20);
   r.newMedalWindow = &w;
 }
 
