@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "GameFrame.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/BossGateController.hpp"
@@ -14,8 +15,6 @@
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/ui/UiMesh.hpp"
-#include "platform/ui/UiSystem.hpp"
 #include "player/MainPlayerController.hpp"
 
 namespace {
@@ -47,15 +46,10 @@ void BossFightFrame(benchmark::State& state) {
     world.Frame(platform::Clock::kFixedStep);
   }
   if (!hero.m_AttackOn) throw std::runtime_error("the hero never locked on");
-  platform::UiSystem& ui = platform::UiSystem::Of(world);
-  platform::UiMesh mesh;
+  bench::GameFrame game(world);
   for (auto _ : state) {
     tap();
-    world.Frame(1.0f / 30.0f);
-    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
-    ui.ApplyLayouts();
-    ui.BuildMesh(mesh);
-    benchmark::DoNotOptimize(mesh);
+    game.Run();
   }
 }
 BENCHMARK(BossFightFrame)->Unit(benchmark::kMicrosecond);

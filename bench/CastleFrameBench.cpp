@@ -6,14 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GameFrame.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "enemies/EnemyManager.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/ui/UiMesh.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace {
 
@@ -38,14 +37,9 @@ void CastleFrame(benchmark::State& state) {
   for (int i = 0; i < 150; ++i) world.Frame(platform::Clock::kFixedStep);  // every group has sent its monster
   const int monsters = MonstersOut(world.scene());
   if (monsters == 0) throw std::runtime_error("no monster is out in the castle");
-  platform::UiSystem& ui = platform::UiSystem::Of(world);
-  platform::UiMesh mesh;
+  bench::GameFrame game(world);
   for (auto _ : state) {
-    world.Frame(1.0f / 30.0f);
-    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
-    ui.ApplyLayouts();
-    ui.BuildMesh(mesh);
-    benchmark::DoNotOptimize(mesh);
+    game.Run();
   }
   state.counters["monsters"] = static_cast<double>(monsters);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "GameFrame.hpp"
 #include "boot/SaveKeys.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/dev/ForestFightStage.hpp"
@@ -12,8 +13,6 @@
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/ui/UiMesh.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace {
 
@@ -28,14 +27,9 @@ void ForestCombatFrame(benchmark::State& state) {
   auto& stage = world.scene().CreateObject("FightStage").AddComponent<content::ForestFightStage>();
   for (int i = 0; i < 150; ++i) world.Frame(platform::Clock::kFixedStep);  // they close in, he swings
   if (!stage.swinging()) throw std::runtime_error("the hero never locked on");
-  platform::UiSystem& ui = platform::UiSystem::Of(world);
-  platform::UiMesh mesh;
+  bench::GameFrame game(world);
   for (auto _ : state) {
-    world.Frame(1.0f / 30.0f);
-    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
-    ui.ApplyLayouts();
-    ui.BuildMesh(mesh);
-    benchmark::DoNotOptimize(mesh);
+    game.Run();
   }
   state.counters["monsters"] = static_cast<double>(stage.monsters().size());
 }

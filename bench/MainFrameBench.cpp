@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "GameFrame.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "platform/core/SaveStore.hpp"
 #include "platform/core/World.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/ui/UiMesh.hpp"
-#include "platform/ui/UiSystem.hpp"
 
 namespace {
 
@@ -22,17 +21,12 @@ void MainFrame(benchmark::State& state) {
   world.LoadSceneNow("Main");
   for (int i = 0; i < 100; ++i) world.Frame(platform::Clock::kFixedStep);  // settle: land, start-up
   input.SetInjectedStick(platform::Vec2(0.6f, 0.8f));
-  platform::UiSystem& ui = platform::UiSystem::Of(world);
-  platform::UiMesh mesh;
+  bench::GameFrame game(world);
   int frame = 0;
   for (auto _ : state) {
     // Walk in a slow circle so the hero, camera, mini map and lights keep changing.
     if (++frame % 50 == 0) input.SetInjectedStick(platform::Vec2(-input.Stick().y, input.Stick().x));
-    world.Frame(1.0f / 30.0f);
-    // The HUD's quads, as the renderer builds them each frame (the GL upload is not counted).
-    ui.ApplyLayouts();
-    ui.BuildMesh(mesh);
-    benchmark::DoNotOptimize(mesh);
+    game.Run();
   }
 }
 BENCHMARK(MainFrame)->Unit(benchmark::kMicrosecond);
