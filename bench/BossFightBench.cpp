@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "GameFrame.hpp"
+#include "boot/SaveKeys.hpp"
 #include "content/areas/StartArea.hpp"
 #include "content/scenes/MainScene.hpp"
 #include "dungeon/BossGateController.hpp"
@@ -24,6 +25,7 @@ void BossFightFrame(benchmark::State& state) {
   platform::World world(std::make_unique<platform::SaveStore>(), 1);
   world.log().SetSink(nullptr);
   platform::InstallEngine(world, {});
+  world.store().SetInt(boot::keys::AUTO, 1);  // locked on, he swings by himself between taps
   world.AddService<content::StartArea>(content::StartArea{content::StartArea::Id::kForestBoss});
   world.scenes().Register("Main", content::BuildMain);
   world.LoadSceneNow("Main");
